@@ -1,0 +1,33 @@
+# Entry points; the build itself is CMake's.
+BUILD    ?= build
+SANITIZE ?= build-sanitize
+JOBS     ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all deps build test sanitize demo bench clean
+
+all: build
+
+deps:
+	@./tools/deps.sh
+
+build:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: deps build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize: deps
+	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DZIDEDE_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE) -j $(JOBS)
+	@cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
+
+demo: deps build
+	@$(BUILD)/emulator/zidede-host demo --out $(BUILD)/demo
+
+bench: deps build
+	@$(BUILD)/bench/bench_hit_test
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE)
