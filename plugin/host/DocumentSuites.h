@@ -354,7 +354,7 @@ struct ParaFeatures {
     float leading = 0;        // points, when not automatic
 };
 
-// Features applied to an empty range become those of the text inserted there next.
+// Features applied to the empty range of an empty text become those of the text inserted next.
 class TextRangeSuite {
 public:
     static constexpr const char* kName = "Text Range Suite";

@@ -1,0 +1,529 @@
+#include "core/AppSuites.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/Host.h"
+#include "document/TextCodec.h"
+#include "host/Utf8.h"
+
+namespace emu {
+
+namespace {
+
+using host::ErrCode;
+using host::kBadParameterErr;
+using host::kNoErr;
+using host::kStaleHandleErr;
+
+// Registry handles are positions from 1; entries are never removed while the host runs.
+template <typename Handle>
+Handle HandleOf(std::size_t index) {
+    return reinterpret_cast<Handle>(index + 1);
+}
+
+template <typename T, typename Handle>
+T* Lookup(std::vector<T>& table, Handle handle) {
+    const auto position = reinterpret_cast<std::uintptr_t>(handle);
+    if (position == 0 || position > table.size()) return nullptr;
+    return &table[position - 1];
+}
+
+bool Text(const char* text) { return text != nullptr && IsValidUtf8(text); }
+
+ErrCode CopyOut(const std::string& text, char* out, std::size_t size) {
+    if (out == nullptr || size == 0) return kBadParameterErr;
+    host::CopyUtf8(out, size, text);
+    return kNoErr;
+}
+
+class Base {
+public:
+    explicit Base(Host& host) : host_(host) {}
+
+protected:
+    LoadedPlugin* Plugin(host::PluginRef ref) const {
+        LoadedPlugin* plugin = host_.FindPlugin(ref);
+        return plugin && plugin->main ? plugin : nullptr;
+    }
+    Host& host_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class MenuSuiteImpl final : public host::MenuSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode AddMenuItem(host::PluginRef ref, const char* name, const char* group, const char* text,
+                        std::uint32_t options, host::MenuItemHandle* item) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (item == nullptr || !Text(name) || !Text(group) || !Text(text)) return kBadParameterErr;
+        if (plugin == nullptr) return kStaleHandleErr;
+        if (FindGroup(group) < 0) return host::kNotFoundErr;
+        auto& items = host_.MenuItems();
+        items.push_back({name, group, text, options, plugin, true, false});
+        *item = HandleOf<host::MenuItemHandle>(items.size() - 1);
+        return kNoErr;
+    }
+    ErrCode AddMenuGroupAsSubMenu(const char* name, std::uint32_t options, host::MenuItemHandle parent,
+                                  host::MenuGroupHandle* group) override {
+        if (group == nullptr || !Text(name)) return kBadParameterErr;
+        if (Lookup(host_.MenuItems(), parent) == nullptr) return kStaleHandleErr;
+        if (FindGroup(name) >= 0) return host::kAlreadyExistsErr;
+        auto& groups = host_.MenuGroups();
+        groups.push_back({name, options, static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(parent) - 1)});
+        *group = HandleOf<host::MenuGroupHandle>(groups.size() - 1);
+        return kNoErr;
+    }
+    ErrCode CountMenuGroups(std::int32_t* count) override {
+        if (count == nullptr) return kBadParameterErr;
+        *count = static_cast<std::int32_t>(host_.MenuGroups().size());
+        return kNoErr;
+    }
+    ErrCode GetNthMenuGroup(std::int32_t index, host::MenuGroupHandle* group) override {
+        if (group == nullptr) return kBadParameterErr;
+        if (index < 0 || static_cast<std::size_t>(index) >= host_.MenuGroups().size()) return host::kOutOfRangeErr;
+        *group = HandleOf<host::MenuGroupHandle>(static_cast<std::size_t>(index));
+        return kNoErr;
+    }
+    ErrCode GetMenuGroupName(host::MenuGroupHandle handle, char* name, std::size_t size) override {
+        MenuGroup* group = Lookup(host_.MenuGroups(), handle);
+        return group ? CopyOut(group->name, name, size) : kStaleHandleErr;
+    }
+    ErrCode SetItemText(host::MenuItemHandle handle, const char* text) override {
+        MenuItem* item = Lookup(host_.MenuItems(), handle);
+        if (!Text(text)) return kBadParameterErr;
+        if (item == nullptr) return kStaleHandleErr;
+        item->text = text;
+        return kNoErr;
+    }
+    ErrCode GetItemText(host::MenuItemHandle handle, char* text, std::size_t size) override {
+        MenuItem* item = Lookup(host_.MenuItems(), handle);
+        return item ? CopyOut(item->text, text, size) : kStaleHandleErr;
+    }
+    ErrCode EnableItem(host::MenuItemHandle handle, bool enabled) override { return Set(handle, &MenuItem::enabled, enabled); }
+    ErrCode IsItemEnabled(host::MenuItemHandle handle, bool* enabled) override { return Get(handle, &MenuItem::enabled, enabled); }
+    ErrCode CheckItem(host::MenuItemHandle handle, bool checked) override { return Set(handle, &MenuItem::checked, checked); }
+    ErrCode IsItemChecked(host::MenuItemHandle handle, bool* checked) override { return Get(handle, &MenuItem::checked, checked); }
+
+private:
+    std::int32_t FindGroup(const char* name) const {
+        const auto& groups = host_.MenuGroups();
+        for (std::size_t i = groups.size(); i-- > 0;)
+            if (groups[i].name == name) return static_cast<std::int32_t>(i);
+        return -1;
+    }
+    ErrCode Set(host::MenuItemHandle handle, bool MenuItem::*field, bool value) {
+        MenuItem* item = Lookup(host_.MenuItems(), handle);
+        if (item == nullptr) return kStaleHandleErr;
+        item->*field = value;
+        return kNoErr;
+    }
+    ErrCode Get(host::MenuItemHandle handle, bool MenuItem::*field, bool* value) {
+        MenuItem* item = Lookup(host_.MenuItems(), handle);
+        if (value == nullptr) return kBadParameterErr;
+        if (item == nullptr) return kStaleHandleErr;
+        *value = item->*field;
+        return kNoErr;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class ToolSuiteImpl final : public host::ToolSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode AddTool(host::PluginRef ref, const char* name, const host::ToolData& data, std::uint32_t options,
+                    host::ToolHandle* handle) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (handle == nullptr || !Text(name) || !Text(data.title) || (data.tooltip && !Text(data.tooltip)))
+            return kBadParameterErr;
+        if (plugin == nullptr) return kStaleHandleErr;
+        auto& tools = host_.Tools();
+        auto& groups = host_.ToolGroups();
+        for (const Tool& tool : tools)
+            if (tool.title == data.title) return host::kAlreadyExistsErr;
+        Tool tool;
+        tool.number = static_cast<std::int32_t>(tools.size());
+        tool.name = name;
+        tool.title = data.title;
+        tool.tooltip = data.tooltip ? data.tooltip : "";
+        tool.plugin = plugin;
+        tool.options = options;
+        if (Icon* icon = Lookup(host_.Icons(), data.icon)) tool.icon = icon->id;
+        // Into the slot of the tool named by sameGroupAs (after sameToolsetAs when that tool is
+        // in the slot), else into a slot of its own.
+        std::vector<std::int32_t>* slot = nullptr;
+        for (auto& group : groups)
+            if (std::find(group.begin(), group.end(), data.sameGroupAs) != group.end()) slot = &group;
+        if (data.sameGroupAs != host::kNoTool && slot == nullptr) return host::kNotFoundErr;
+        if (slot == nullptr) {
+            groups.push_back({tool.number});
+        } else {
+            auto after = std::find(slot->begin(), slot->end(), data.sameToolsetAs);
+            slot->insert(after == slot->end() ? slot->end() : after + 1, tool.number);
+        }
+        tools.push_back(std::move(tool));
+        *handle = HandleOf<host::ToolHandle>(tools.size() - 1);
+        return kNoErr;
+    }
+    ErrCode GetToolNumberFromTitle(const char* title, std::int32_t* number) override {
+        if (title == nullptr || number == nullptr) return kBadParameterErr;
+        for (const Tool& tool : host_.Tools())
+            if (tool.title == title) {
+                *number = tool.number;
+                return kNoErr;
+            }
+        return host::kNotFoundErr;
+    }
+    ErrCode GetToolNumber(host::ToolHandle handle, std::int32_t* number) override {
+        Tool* tool = Lookup(host_.Tools(), handle);
+        if (number == nullptr) return kBadParameterErr;
+        if (tool == nullptr) return kStaleHandleErr;
+        *number = tool->number;
+        return kNoErr;
+    }
+    ErrCode SetToolRolloverIcon(host::ToolHandle handle, host::IconHandle iconHandle) override {
+        Tool* tool = Lookup(host_.Tools(), handle);
+        Icon* icon = Lookup(host_.Icons(), iconHandle);
+        if (tool == nullptr || icon == nullptr) return kStaleHandleErr;
+        tool->rolloverIcon = icon->id;
+        return kNoErr;
+    }
+    ErrCode SetToolInfoVars(host::ToolHandle handle, const std::int32_t* variables) override {
+        Tool* tool = Lookup(host_.Tools(), handle);
+        if (variables == nullptr) return kBadParameterErr;
+        if (tool == nullptr) return kStaleHandleErr;
+        std::vector<std::int32_t> declared;
+        for (; *variables != host::kInfoEndOfList; ++variables) {
+            if (!Known(*variables) || declared.size() >= kMaxInfoVariables) return kBadParameterErr;
+            declared.push_back(*variables);
+        }
+        tool->infoVariables = std::move(declared);
+        return kNoErr;
+    }
+    ErrCode SetToolInfoVarValues(host::ToolHandle handle, const std::int32_t* variables,
+                                 const host::InfoValue* values) override {
+        Tool* tool = Lookup(host_.Tools(), handle);
+        if (variables == nullptr || values == nullptr) return kBadParameterErr;
+        if (tool == nullptr) return kStaleHandleErr;
+        std::vector<InfoValue> shown;
+        for (std::size_t i = 0; variables[i] != host::kInfoEndOfList; ++i) {
+            const std::int32_t variable = variables[i];
+            if (i >= kMaxInfoVariables ||
+                std::find(tool->infoVariables.begin(), tool->infoVariables.end(), variable) == tool->infoVariables.end())
+                return kBadParameterErr;
+            InfoValue value;
+            value.variable = variable;
+            value.isText = variable == host::kInfoText;
+            if (value.isText) {
+                if (!Text(values[i].text)) return kBadParameterErr;
+                value.text = values[i].text;
+            } else {
+                value.number = values[i].number;
+            }
+            shown.push_back(std::move(value));
+        }
+        host_.Info() = std::move(shown);
+        return kNoErr;
+    }
+    ErrCode GetSelectedTool(host::ToolHandle* handle) override {
+        if (handle == nullptr) return kBadParameterErr;
+        *handle = HandleOf<host::ToolHandle>(static_cast<std::size_t>(host_.SelectedTool()));
+        return kNoErr;
+    }
+
+private:
+    static constexpr std::size_t kMaxInfoVariables = 16;
+    static bool Known(std::int32_t variable) {
+        return variable == host::kInfoCursorX || variable == host::kInfoCursorY || variable == host::kInfoText;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class NotifierSuiteImpl final : public host::NotifierSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode AddNotifier(host::PluginRef ref, const char* name, const char* type, host::NotifierHandle* handle) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (handle == nullptr || !Text(name) || !Text(type)) return kBadParameterErr;
+        if (plugin == nullptr) return kStaleHandleErr;
+        auto& notifiers = host_.Notifiers();
+        notifiers.push_back({name, type, plugin, true});
+        *handle = HandleOf<host::NotifierHandle>(notifiers.size() - 1);
+        return kNoErr;
+    }
+    ErrCode SetNotifierActive(host::NotifierHandle handle, bool active) override {
+        Notifier* notifier = Lookup(host_.Notifiers(), handle);
+        if (notifier == nullptr) return kStaleHandleErr;
+        notifier->active = active;
+        return kNoErr;
+    }
+    ErrCode GetNotifierActive(host::NotifierHandle handle, bool* active) override {
+        Notifier* notifier = Lookup(host_.Notifiers(), handle);
+        if (active == nullptr) return kBadParameterErr;
+        if (notifier == nullptr) return kStaleHandleErr;
+        *active = notifier->active;
+        return kNoErr;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class AnnotatorSuiteImpl final : public host::AnnotatorSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode AddAnnotator(host::PluginRef ref, const char* name, host::AnnotatorHandle* handle) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (handle == nullptr || !Text(name)) return kBadParameterErr;
+        if (plugin == nullptr) return kStaleHandleErr;
+        auto& annotators = host_.Annotators();
+        annotators.push_back({name, plugin, true});
+        *handle = HandleOf<host::AnnotatorHandle>(annotators.size() - 1);
+        return kNoErr;
+    }
+    ErrCode SetAnnotatorActive(host::AnnotatorHandle handle, bool active) override {
+        Annotator* annotator = Lookup(host_.Annotators(), handle);
+        if (annotator == nullptr) return kStaleHandleErr;
+        annotator->active = active;
+        return kNoErr;
+    }
+    ErrCode GetAnnotatorActive(host::AnnotatorHandle handle, bool* active) override {
+        Annotator* annotator = Lookup(host_.Annotators(), handle);
+        if (active == nullptr) return kBadParameterErr;
+        if (annotator == nullptr) return kStaleHandleErr;
+        *active = annotator->active;
+        return kNoErr;
+    }
+    ErrCode InvalidateView(host::ViewHandle view) override {
+        Document* document = host_.CurrentDocument();
+        if (document == nullptr) return host::kNoDocumentErr;
+        return document->FindView(view) ? kNoErr : kStaleHandleErr;
+    }
+};
+
+// Records what annotators draw. A drawer is valid only while its annotator is drawing.
+class AnnotationDrawerSuiteImpl final : public host::AnnotationDrawerSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode SetColour(host::AnnotationDrawer drawer, const host::RGBColour16& colour) override {
+        AnnotationOp op{AnnotationOp::Kind::Colour};
+        op.colour = colour;
+        return Record(drawer, std::move(op));
+    }
+    ErrCode SetLineWidth(host::AnnotationDrawer drawer, float width) override {
+        if (!(width >= 0) || !std::isfinite(width)) return kBadParameterErr;
+        AnnotationOp op{AnnotationOp::Kind::LineWidth};
+        op.width = width;
+        return Record(drawer, std::move(op));
+    }
+    ErrCode DrawLine(host::AnnotationDrawer drawer, const host::PixelPoint& from, const host::PixelPoint& to) override {
+        AnnotationOp op{AnnotationOp::Kind::Line};
+        op.points = {from, to};
+        return Record(drawer, std::move(op));
+    }
+    ErrCode DrawRect(host::AnnotationDrawer drawer, const host::PixelRect& rect, bool fill) override {
+        AnnotationOp op{fill ? AnnotationOp::Kind::FilledRect : AnnotationOp::Kind::Rect};
+        op.rect = rect;
+        return Record(drawer, std::move(op));
+    }
+    ErrCode DrawBeziers(host::AnnotationDrawer drawer, const host::PixelPoint* points, std::int32_t count, bool fill) override {
+        if (points == nullptr || count < 1 || (count - 1) % 3 != 0 || count > kMaxPoints) return kBadParameterErr;
+        AnnotationOp op{fill ? AnnotationOp::Kind::FilledBeziers : AnnotationOp::Kind::Beziers};
+        op.points.assign(points, points + count);
+        return Record(drawer, std::move(op));
+    }
+    ErrCode SetDefaultFont(host::AnnotationDrawer drawer) override { return Record(drawer, AnnotationOp{AnnotationOp::Kind::Font}); }
+    ErrCode DrawText(host::AnnotationDrawer drawer, const host::PixelRect& box, const char* text) override {
+        if (!Text(text)) return kBadParameterErr;
+        AnnotationOp op{AnnotationOp::Kind::Text};
+        op.rect = box;
+        op.text = text;
+        return Record(drawer, std::move(op));
+    }
+
+private:
+    static constexpr std::int32_t kMaxPoints = 1 << 22;
+    ErrCode Record(host::AnnotationDrawer drawer, AnnotationOp op) {
+        if (Lookup(host_.Annotators(), drawer) == nullptr) return kStaleHandleErr;
+        host_.Annotations().push_back(std::move(op));
+        return kNoErr;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class CursorSnapSuiteImpl final : public host::CursorSnapSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode UseSmartGuides(host::ViewHandle view, bool* on) override {
+        Document* document = host_.CurrentDocument();
+        if (on == nullptr) return kBadParameterErr;
+        if (document == nullptr) return host::kNoDocumentErr;
+        if (document->FindView(view) == nullptr) return kStaleHandleErr;
+        *on = host_.SmartGuides();
+        return kNoErr;
+    }
+};
+
+class WebBrowserSuiteImpl final : public host::WebBrowserSuite, Base {
+public:
+    using Base::Base;
+
+    // The page is recorded, never opened: the host runs without a desktop.
+    ErrCode OpenURL(const char* url) override {
+        if (!Text(url) || !(std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0))
+            return kBadParameterErr;
+        host_.journal().urls.push_back(url);
+        return kNoErr;
+    }
+};
+
+class IconSuiteImpl final : public host::IconSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode GetFromResource(host::PluginRef ref, std::int32_t id, host::IconHandle* handle) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (handle == nullptr) return kBadParameterErr;
+        if (plugin == nullptr) return kStaleHandleErr;
+        auto& icons = host_.Icons();
+        icons.push_back({plugin, id, plugin->resources.Icon(id) != nullptr});
+        *handle = HandleOf<host::IconHandle>(icons.size() - 1);
+        return kNoErr;
+    }
+    ErrCode GetType(host::IconHandle handle, std::int32_t* type) override {
+        Icon* icon = Lookup(host_.Icons(), handle);
+        if (type == nullptr) return kBadParameterErr;
+        if (icon == nullptr) return kStaleHandleErr;
+        *type = icon->loaded ? host::kPictureIcon : host::kUnknownIcon;
+        return kNoErr;
+    }
+    ErrCode GetSize(host::IconHandle handle, std::int32_t* width, std::int32_t* height) override {
+        Icon* icon = Lookup(host_.Icons(), handle);
+        if (width == nullptr || height == nullptr) return kBadParameterErr;
+        if (icon == nullptr) return kStaleHandleErr;
+        *width = *height = icon->loaded ? 24 : 0;
+        return kNoErr;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class BasicServicesSuiteImpl final : public host::BasicServicesSuite, Base {
+public:
+    using Base::Base;
+
+    // Alerts are answered at once: the host runs scripted.
+    ErrCode Alert(std::int32_t kind, const char* text) override {
+        if (!Text(text)) return kBadParameterErr;
+        host_.journal().alerts.push_back({kind, text});
+        return kNoErr;
+    }
+    ErrCode Beep() override {
+        ++host_.journal().beeps;
+        return kNoErr;
+    }
+    ErrCode AboutBox(host::PluginRef ref, const char* text1, const char* text2) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (!Text(text1) || !Text(text2)) return kBadParameterErr;
+        if (plugin == nullptr) return kStaleHandleErr;
+        host_.journal().aboutBoxes.push_back({plugin->name, text1, text2});
+        return kNoErr;
+    }
+    ErrCode ValueToText(float value, std::int32_t units, std::int32_t decimals, char* text, std::size_t size) override {
+        if (text == nullptr || size == 0 || decimals < 0 || decimals > 6 || !std::isfinite(value)) return kBadParameterErr;
+        const char* suffix = "";
+        double shown = value;
+        switch (units) {
+            case host::kNoUnits: break;
+            case host::kPointUnits: suffix = " pt"; break;
+            case host::kInchUnits: shown /= 72; suffix = " in"; break;
+            case host::kMillimetreUnits: shown *= 25.4 / 72; suffix = " mm"; break;
+            case host::kCentimetreUnits: shown *= 2.54 / 72; suffix = " cm"; break;
+            case host::kPicaUnits: shown /= 12; suffix = " pc"; break;
+            case host::kPercentUnits: suffix = "%"; break;
+            default: return kBadParameterErr;
+        }
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f%s", static_cast<int>(decimals), shown, suffix);
+        host::CopyUtf8(text, size, buffer);
+        return kNoErr;
+    }
+    ErrCode TextToValue(const char*, std::int32_t, float*) override { return host::kCantHappenErr; }
+    ErrCode GetScreenRect(host::PixelRect* rect) override {
+        if (rect == nullptr) return kBadParameterErr;
+        *rect = host_.ScreenRect();
+        return kNoErr;
+    }
+    ErrCode SetCursor(host::PluginRef ref, std::int32_t id) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (plugin == nullptr) return kStaleHandleErr;
+        host_.CurrentCursor() = {plugin->name, id};
+        return plugin->resources.Cursor(id) ? kNoErr : host::kNotFoundErr;
+    }
+    ErrCode PlaySound(host::PluginRef ref, std::int32_t id) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (plugin == nullptr) return kStaleHandleErr;
+        if (plugin->resources.Sound(id) == nullptr) return host::kNotFoundErr;
+        host_.journal().sounds.push_back(id);
+        return kNoErr;
+    }
+    ErrCode GetIndexString(host::PluginRef ref, std::int32_t listId, std::int32_t index, char* text,
+                           std::size_t size) override {
+        LoadedPlugin* plugin = Plugin(ref);
+        if (text == nullptr || size == 0) return kBadParameterErr;
+        if (plugin == nullptr) return kStaleHandleErr;
+        const std::vector<std::string>* list = plugin->resources.Strings(listId);
+        if (list == nullptr || index < 1 || static_cast<std::size_t>(index) > list->size()) return host::kNotFoundErr;
+        host::CopyUtf8(text, size, (*list)[static_cast<std::size_t>(index) - 1]);
+        return kNoErr;
+    }
+};
+
+}  // namespace
+
+struct AppSuites::Impl {
+    explicit Impl(Host& host)
+        : menu(host), tool(host), notifier(host), annotator(host), drawer(host), snap(host), browser(host),
+          icon(host), basic(host) {}
+
+    MenuSuiteImpl menu;
+    ToolSuiteImpl tool;
+    NotifierSuiteImpl notifier;
+    AnnotatorSuiteImpl annotator;
+    AnnotationDrawerSuiteImpl drawer;
+    CursorSnapSuiteImpl snap;
+    WebBrowserSuiteImpl browser;
+    IconSuiteImpl icon;
+    BasicServicesSuiteImpl basic;
+};
+
+AppSuites::AppSuites(Host& host) : impl_(std::make_unique<Impl>(host)) {}
+AppSuites::~AppSuites() = default;
+
+template <typename Suite>
+static void Add(const std::function<void(const char*, std::int32_t, void*)>& add, Suite& suite) {
+    add(Suite::kName, Suite::kVersion, static_cast<void*>(&suite));
+}
+
+void AppSuites::ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add) {
+    Add<host::MenuSuite>(add, impl_->menu);
+    Add<host::ToolSuite>(add, impl_->tool);
+    Add<host::NotifierSuite>(add, impl_->notifier);
+    Add<host::AnnotatorSuite>(add, impl_->annotator);
+    Add<host::AnnotationDrawerSuite>(add, impl_->drawer);
+    Add<host::CursorSnapSuite>(add, impl_->snap);
+    Add<host::WebBrowserSuite>(add, impl_->browser);
+    Add<host::IconSuite>(add, impl_->icon);
+    Add<host::BasicServicesSuite>(add, impl_->basic);
+}
+
+}  // namespace emu

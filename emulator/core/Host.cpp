@@ -1,0 +1,338 @@
+#include "core/Host.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/AppSuites.h"
+#include "document/DocumentSuites.h"
+#include "prefs/PreferenceSuiteImpl.h"
+
+namespace emu {
+
+namespace {
+
+// A four-character code as its characters when they print, else the number.
+std::string CodeText(host::ErrCode code) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = static_cast<char>((static_cast<std::uint32_t>(code) >> shift) & 0xFF);
+        if (c < 0x20 || c > 0x7E) return std::to_string(code);
+        text += c;
+    }
+    return "'" + text + "'";
+}
+
+}  // namespace
+
+class Host::BasicSuiteImpl final : public host::BasicSuite {
+public:
+    explicit BasicSuiteImpl(Host& host) : host_(host) {}
+
+    host::ErrCode AcquireSuite(const char* name, std::int32_t version, void** suite) override {
+        if (name == nullptr || suite == nullptr) return host::kBadParameterErr;
+        auto found = host_.suites_.find(name);
+        if (found == host_.suites_.end() || found->second.suite == nullptr || found->second.version != version)
+            return host::kSuiteNotFoundErr;
+        ++found->second.acquired;
+        *suite = found->second.suite;
+        return host::kNoErr;
+    }
+    host::ErrCode ReleaseSuite(const char* name, std::int32_t version) override {
+        if (name == nullptr) return host::kBadParameterErr;
+        auto found = host_.suites_.find(name);
+        if (found == host_.suites_.end() || found->second.version != version || found->second.acquired == 0)
+            return host::kSuiteNotFoundErr;
+        --found->second.acquired;
+        return host::kNoErr;
+    }
+
+private:
+    Host& host_;
+};
+
+Host::Host(HostOptions options)
+    : options_(std::move(options)),
+      errors_(*options_.errors),
+      layout_(fonts_),
+      preferences_(std::make_unique<PreferenceStore>(options_.preferencesFile, errors_)),
+      basic_(std::make_unique<BasicSuiteImpl>(*this)) {
+    NewDocument();
+    menuGroups_.push_back({host::kAboutMenuGroup, 0, -1});
+    menuGroups_.push_back({host::kToolPalettesMenuGroup, 0, -1});
+    AddHostTools();
+
+    documentSuites_ = std::make_unique<DocumentSuites>([this] { return document_.get(); }, fonts_);
+    documentSuites_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
+    appSuites_ = std::make_unique<AppSuites>(*this);
+    appSuites_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
+    preferenceSuite_ = std::make_unique<PreferenceSuiteImpl>(*preferences_);
+    OfferSuite(host::PreferenceSuite::kName, host::PreferenceSuite::kVersion,
+               static_cast<void*>(preferenceSuite_.get()));
+}
+
+Host::~Host() {
+    for (auto& plugin : plugins_) Unload(*plugin);
+    preferences_->Flush();
+}
+
+host::BasicSuite& Host::Basic() { return *basic_; }
+
+void Host::OfferSuite(const char* name, std::int32_t version, void* suite) {
+    SuiteEntry& entry = suites_[name];
+    entry.version = version;
+    entry.suite = suite;
+}
+
+void Host::Warn(const std::string& line) {
+    errors_ << "zidede-host: " << line << '\n';
+    journal_.warnings.push_back(line);
+}
+
+void Host::NewDocument(std::int32_t colourModel, float width, float height) {
+    document_ = std::make_unique<Document>(layout_, colourModel, width, height);
+}
+
+// The host's own tools, a slot each except where a set shares one.
+void Host::AddHostTools() {
+    const std::vector<std::vector<const char*>> palette = {
+        {"Selection Tool"},
+        {"Direct Selection Tool", "Group Selection Tool"},
+        {"Pen Tool", "Add Anchor Point Tool", "Delete Anchor Point Tool"},
+        {"Type Tool"},
+        {"Line Segment Tool"},
+        {"Rectangle Tool", "Rounded Rectangle Tool", "Ellipse Tool"},
+        {"Rotate Tool"},
+        {"Scale Tool"},
+        {"Adobe Eyedropper Tool", "Measure Tool"},
+        {"Hand Tool"},
+        {"Zoom Tool"},
+    };
+    for (const auto& set : palette) {
+        toolGroups_.emplace_back();
+        for (const char* title : set) {
+            Tool tool;
+            tool.number = static_cast<std::int32_t>(tools_.size());
+            tool.name = tool.title = tool.tooltip = title;
+            toolGroups_.back().push_back(tool.number);
+            tools_.push_back(std::move(tool));
+        }
+    }
+    selectedTool_ = 0;
+}
+
+Tool* Host::FindTool(std::int32_t number) {
+    if (number < 0 || static_cast<std::size_t>(number) >= tools_.size()) return nullptr;
+    return &tools_[static_cast<std::size_t>(number)];
+}
+
+LoadedPlugin* Host::FindPlugin(host::PluginRef ref) const {
+    for (const auto& plugin : plugins_)
+        if (Ref(plugin.get()) == ref) return plugin.get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and messages
+
+bool Host::Load(const std::filesystem::path& file) {
+    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* reason = dlerror();
+        Warn(file.string() + ": cannot load (" + (reason ? reason : "unknown reason") + "), skipped");
+        return false;
+    }
+    void* symbol = dlsym(library, host::kPluginMainSymbol);
+    if (symbol == nullptr) {
+        Warn(file.string() + ": no PluginMain, skipped");
+        dlclose(library);
+        return false;
+    }
+    auto plugin = std::make_unique<LoadedPlugin>();
+    plugin->name = file.stem().string();
+    plugin->file = file;
+    plugin->library = library;
+    plugin->main = reinterpret_cast<host::PluginMainFunction*>(symbol);
+    std::filesystem::path resources = file;
+    resources.replace_extension(".resources");
+    plugin->resources = Resources::Load(resources, errors_);
+    plugins_.push_back(std::move(plugin));
+    return true;
+}
+
+void Host::Unload(LoadedPlugin& plugin) {
+    if (plugin.library != nullptr) dlclose(plugin.library);
+    plugin.library = nullptr;
+    plugin.main = nullptr;
+    plugin.started = false;
+}
+
+void Host::Launch() {
+    std::vector<std::filesystem::path> modules;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(options_.pluginsDir, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".so") modules.push_back(entry.path());
+    if (error) Warn(options_.pluginsDir.string() + ": cannot read the plug-ins folder (" + error.message() + ")");
+    std::sort(modules.begin(), modules.end());
+    const std::size_t first = plugins_.size();
+    for (const auto& module : modules) Load(module);
+
+    for (std::size_t i = first; i < plugins_.size(); ++i) {
+        LoadedPlugin& plugin = *plugins_[i];
+        const host::ErrCode result = SendInterface(plugin, host::kCallerInterface, host::kSelectorStartup);
+        if (result == host::kNoErr) {
+            plugin.started = true;
+        } else {
+            Warn(plugin.file.string() + ": startup failed (" + CodeText(result) + "), skipped");
+            Unload(plugin);
+        }
+    }
+    Broadcast(host::kApplicationStartedNotifier);
+}
+
+void Host::Quit() {
+    Broadcast(host::kApplicationShutdownNotifier);
+    for (auto& plugin : plugins_)
+        if (plugin->started) SendInterface(*plugin, host::kCallerInterface, host::kSelectorShutdown);
+    for (auto& plugin : plugins_) Unload(*plugin);
+    preferences_->Flush();
+}
+
+host::ErrCode Host::Send(LoadedPlugin& plugin, const char* caller, const char* selector, host::MessageData& data,
+                         const std::string& detail) {
+    if (plugin.main == nullptr) return host::kStaleHandleErr;
+    data.basic = basic_.get();
+    data.self = Ref(&plugin);
+    data.globals = plugin.globals;
+    const std::size_t logged = journal_.messages.size();
+    journal_.messages.push_back({plugin.name, caller, selector, detail, 0});
+    ++messageDepth_;
+    const host::ErrCode result = plugin.main(caller, selector, &data);
+    --messageDepth_;
+    plugin.globals = data.globals;
+    journal_.messages[logged].result = result;
+    // Preferences land on disk after each message that changed them.
+    if (messageDepth_ == 0 && preferences_->Dirty()) preferences_->Flush();
+    return result;
+}
+
+host::ErrCode Host::SendInterface(LoadedPlugin& plugin, const char* caller, const char* selector) {
+    host::InterfaceMessage message;
+    return Send(plugin, caller, selector, message.d);
+}
+
+host::ErrCode Host::Broadcast(const char* type) {
+    host::ErrCode first = host::kNoErr;
+    // Notifiers added while notifying are not called this time.
+    const std::size_t count = notifiers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Notifier& notifier = notifiers_[i];
+        if (!notifier.active || notifier.type != type || notifier.plugin == nullptr || !notifier.plugin->started) continue;
+        const std::string typeText = notifier.type;  // the registry may grow during the call
+        host::NotifierMessage message;
+        message.notifier = reinterpret_cast<host::NotifierHandle>(i + 1);
+        message.type = typeText.c_str();
+        const host::ErrCode result = Send(*notifiers_[i].plugin, host::kCallerNotifier, host::kSelectorNotify, message.d, type);
+        if (first == host::kNoErr && result != host::kNoErr) first = result;
+    }
+    return first;
+}
+
+host::ErrCode Host::SendMenu(std::int32_t index, const char* selector) {
+    if (index < 0 || static_cast<std::size_t>(index) >= menuItems_.size()) return host::kNotFoundErr;
+    MenuItem& item = menuItems_[static_cast<std::size_t>(index)];
+    if (item.plugin == nullptr || !item.plugin->started) return host::kNotFoundErr;
+    host::MenuMessage message;
+    message.menuItem = reinterpret_cast<host::MenuItemHandle>(static_cast<std::uintptr_t>(index) + 1);
+    return Send(*item.plugin, host::kCallerMenu, selector, message.d, item.text);
+}
+
+void Host::UpdateMenus() {
+    for (std::size_t i = 0; i < menuItems_.size(); ++i)
+        if (menuItems_[i].options & host::kMenuItemWantsUpdateOption)
+            SendMenu(static_cast<std::int32_t>(i), host::kSelectorUpdateMenuItem);
+}
+
+host::ErrCode Host::ChooseMenuItem(const std::string& text) {
+    for (std::size_t i = 0; i < menuItems_.size(); ++i) {
+        if (menuItems_[i].text != text) continue;
+        const auto index = static_cast<std::int32_t>(i);
+        if (menuItems_[i].options & host::kMenuItemWantsUpdateOption) SendMenu(index, host::kSelectorUpdateMenuItem);
+        if (!menuItems_[i].enabled) return host::kBadParameterErr;
+        return SendMenu(index, host::kSelectorGoMenuItem);
+    }
+    return host::kNotFoundErr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tools and the mouse
+
+host::ErrCode Host::SelectTool(const std::string& title) {
+    for (const Tool& tool : tools_)
+        if (tool.title == title) return SelectToolNumber(tool.number);
+    return host::kNotFoundErr;
+}
+
+host::ErrCode Host::SelectToolNumber(std::int32_t number) {
+    if (FindTool(number) == nullptr) return host::kNotFoundErr;
+    host::ErrCode result = host::kNoErr;
+    if (number != selectedTool_) {
+        SendTool(host::kSelectorDeselect, {}, 0);
+        selectedTool_ = number;
+        info_.clear();
+        result = SendTool(host::kSelectorSelect, {}, 0);
+    }
+    return result == host::kUnhandledMsgErr ? host::kNoErr : result;
+}
+
+host::ErrCode Host::SendTool(const char* selector, host::RealPoint point, std::uint32_t modifiers) {
+    Tool* tool = FindTool(selectedTool_);
+    if (tool == nullptr || tool->plugin == nullptr || !tool->plugin->started) return host::kNoErr;
+    host::ToolMessage message;
+    message.tool = reinterpret_cast<host::ToolHandle>(static_cast<std::uintptr_t>(tool->number) + 1);
+    message.cursor = point;
+    message.event.modifiers = modifiers;
+    message.event.when = clock_ += 16;
+    return Send(*tool->plugin, host::kCallerTool, selector, message.d);
+}
+
+host::ErrCode Host::EditToolOptions() { return SendTool(host::kSelectorEditOptions, {}, 0); }
+
+host::ErrCode Host::MouseMove(host::RealPoint point, std::uint32_t modifiers) {
+    host::ErrCode result = host::kNoErr;
+    Tool* tool = FindTool(selectedTool_);
+    if (tool != nullptr && (tool->options & host::kToolWantsToTrackCursorOption))
+        result = SendTool(host::kSelectorTrackCursor, point, modifiers);
+    const host::ErrCode drawn = DrawAnnotations();
+    return result != host::kNoErr ? result : drawn;
+}
+
+host::ErrCode Host::MouseDown(host::RealPoint point, std::uint32_t modifiers) {
+    return SendTool(host::kSelectorMouseDown, point, modifiers);
+}
+host::ErrCode Host::MouseDrag(host::RealPoint point, std::uint32_t modifiers) {
+    return SendTool(host::kSelectorMouseDrag, point, modifiers);
+}
+host::ErrCode Host::MouseUp(host::RealPoint point, std::uint32_t modifiers) {
+    return SendTool(host::kSelectorMouseUp, point, modifiers);
+}
+
+host::ErrCode Host::DrawAnnotations() {
+    annotations_.clear();
+    if (document_ == nullptr) return host::kNoErr;
+    host::ErrCode first = host::kNoErr;
+    for (std::size_t i = 0; i < annotators_.size(); ++i) {
+        Annotator& annotator = annotators_[i];
+        if (!annotator.active || annotator.plugin == nullptr || !annotator.plugin->started) continue;
+        host::AnnotatorMessage message;
+        message.annotator = reinterpret_cast<host::AnnotatorHandle>(i + 1);
+        message.view = Document::Handle(&document_->FirstView());
+        message.drawer = reinterpret_cast<host::AnnotationDrawer>(i + 1);
+        const host::ErrCode result = Send(*annotator.plugin, host::kCallerAnnotation, host::kSelectorDraw, message.d);
+        if (first == host::kNoErr && result != host::kNoErr && result != host::kUnhandledMsgErr) first = result;
+    }
+    return first;
+}
+
+}  // namespace emu

@@ -1,0 +1,251 @@
+// The host application: loads plug-in modules, sends them messages, keeps the registries they
+// add to (menus, tools, notifiers, annotators), the document, the preference store and the
+// journal of what the user was shown.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Resources.h"
+#include "document/Document.h"
+#include "host/Suites.h"
+#include "prefs/PreferenceStore.h"
+#include "text/FontCatalogue.h"
+#include "text/TextLayout.h"
+
+namespace emu {
+
+class DocumentSuites;
+class AppSuites;
+
+struct HostOptions {
+    std::filesystem::path pluginsDir = ZIDEDE_DEFAULT_PLUGINS_DIR;
+    std::filesystem::path preferencesFile = PreferenceStore::DefaultPath();
+    std::ostream* errors = &std::cerr;
+};
+
+struct LoadedPlugin {
+    std::string name;  // the module's file name without extension
+    std::filesystem::path file;
+    void* library = nullptr;
+    host::PluginMainFunction* main = nullptr;
+    void* globals = nullptr;
+    Resources resources;
+    bool started = false;
+};
+
+struct MenuGroup {
+    std::string name;
+    std::uint32_t options = 0;
+    std::int32_t parentItem = -1;  // the item it hangs from; -1 for the host's own groups
+};
+
+struct MenuItem {
+    std::string name;
+    std::string group;
+    std::string text;
+    std::uint32_t options = 0;
+    LoadedPlugin* plugin = nullptr;
+    bool enabled = true;
+    bool checked = false;
+};
+
+struct Tool {
+    std::int32_t number = 0;
+    std::string name;
+    std::string title;
+    std::string tooltip;
+    LoadedPlugin* plugin = nullptr;  // null for the host's own tools
+    std::int32_t icon = -1;          // icon resource numbers
+    std::int32_t rolloverIcon = -1;
+    std::uint32_t options = 0;
+    std::vector<std::int32_t> infoVariables;
+};
+
+struct Notifier {
+    std::string name;
+    std::string type;
+    LoadedPlugin* plugin = nullptr;
+    bool active = true;
+};
+
+struct Annotator {
+    std::string name;
+    LoadedPlugin* plugin = nullptr;
+    bool active = true;
+};
+
+struct Icon {
+    LoadedPlugin* plugin = nullptr;
+    std::int32_t id = 0;
+    bool loaded = false;
+};
+
+// One step of what the host drew for the annotators, in view pixels.
+struct AnnotationOp {
+    enum class Kind { Colour, LineWidth, Line, Rect, FilledRect, Beziers, FilledBeziers, Font, Text } kind;
+    host::RGBColour16 colour{};
+    float width = 0;
+    std::vector<host::PixelPoint> points;
+    host::PixelRect rect{};
+    std::string text;
+};
+
+struct InfoValue {
+    std::int32_t variable = 0;
+    bool isText = false;
+    float number = 0;
+    std::string text;
+};
+
+struct Journal {
+    struct Alert {
+        std::int32_t kind;
+        std::string text;
+    };
+    struct About {
+        std::string plugin, text1, text2;
+    };
+    struct Message {
+        std::string plugin, caller, selector, detail;
+        host::ErrCode result = 0;
+    };
+    std::vector<Alert> alerts;
+    std::int32_t beeps = 0;
+    std::vector<std::int32_t> sounds;
+    std::vector<About> aboutBoxes;
+    std::vector<std::string> urls;
+    std::vector<std::string> warnings;  // the one-line reports also written to standard error
+    std::vector<Message> messages;      // every message sent, in order
+};
+
+class Host {
+public:
+    explicit Host(HostOptions options = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Lifecycle: load and start every module of the plug-ins folder, then announce that the
+    // application started; at quit announce the shutdown, shut every plug-in down, unload.
+    void Launch();
+    void Quit();
+
+    // The document in front; a host starts with one new RGB document of A4 size.
+    Document* CurrentDocument() { return document_.get(); }
+    void NewDocument(std::int32_t colourModel = host::kDocumentRgb, float width = 595, float height = 842);
+    void CloseDocument() { document_.reset(); }
+
+    // What a user does.
+    host::ErrCode SelectTool(const std::string& title);
+    host::ErrCode SelectToolNumber(std::int32_t number);
+    host::ErrCode EditToolOptions();  // a double-click on the selected tool's button
+    host::ErrCode MouseMove(host::RealPoint point, std::uint32_t modifiers);
+    host::ErrCode MouseDown(host::RealPoint point, std::uint32_t modifiers);
+    host::ErrCode MouseDrag(host::RealPoint point, std::uint32_t modifiers);
+    host::ErrCode MouseUp(host::RealPoint point, std::uint32_t modifiers);
+    // Updates the item (when it asks for updates), then chooses it when it is enabled.
+    host::ErrCode ChooseMenuItem(const std::string& text);
+    void UpdateMenus();
+    void SetSmartGuides(bool on) { smartGuides_ = on; }
+    void SetScreenRect(const host::PixelRect& rect) { screen_ = rect; }
+
+    // Every message a plug-in can receive.
+    host::ErrCode Broadcast(const char* notifierType);
+    host::ErrCode SendInterface(LoadedPlugin& plugin, const char* caller, const char* selector);
+    host::ErrCode SendMenu(std::int32_t item, const char* selector);
+    host::ErrCode SendTool(const char* selector, host::RealPoint point, std::uint32_t modifiers);
+    host::ErrCode DrawAnnotations();
+
+    // State, for the suites, the dump and tests.
+    std::vector<std::unique_ptr<LoadedPlugin>>& Plugins() { return plugins_; }
+    LoadedPlugin* FindPlugin(host::PluginRef ref) const;
+    static host::PluginRef Ref(const LoadedPlugin* plugin) { return reinterpret_cast<host::PluginRef>(const_cast<LoadedPlugin*>(plugin)); }
+
+    std::vector<MenuGroup>& MenuGroups() { return menuGroups_; }
+    std::vector<MenuItem>& MenuItems() { return menuItems_; }
+    std::vector<Tool>& Tools() { return tools_; }
+    std::vector<Notifier>& Notifiers() { return notifiers_; }
+    std::vector<Annotator>& Annotators() { return annotators_; }
+    std::vector<Icon>& Icons() { return icons_; }
+    // The tool palette: slots of tools, each slot a set in order, by tool number.
+    std::vector<std::vector<std::int32_t>>& ToolGroups() { return toolGroups_; }
+    std::int32_t SelectedTool() const { return selectedTool_; }
+
+    Journal& journal() { return journal_; }
+    std::vector<InfoValue>& Info() { return info_; }
+    std::vector<AnnotationOp>& Annotations() { return annotations_; }
+    struct Cursor {
+        std::string plugin;
+        std::int32_t id = 0;
+    };
+    Cursor& CurrentCursor() { return cursor_; }
+    bool SmartGuides() const { return smartGuides_; }
+    const host::PixelRect& ScreenRect() const { return screen_; }
+    PreferenceStore& Preferences() { return *preferences_; }
+    const FontCatalogue& Fonts() const { return fonts_; }
+    const TextLayout& Layout() const { return layout_; }
+
+    // Adds, replaces or withdraws (null) a suite offered to plug-ins.
+    void OfferSuite(const char* name, std::int32_t version, void* suite);
+
+    // One line on standard error, also kept in the journal.
+    void Warn(const std::string& line);
+
+    // The basic suite handed to plug-ins in every message.
+    host::BasicSuite& Basic();
+
+private:
+    class BasicSuiteImpl;
+    struct SuiteEntry {
+        std::int32_t version = 0;
+        void* suite = nullptr;
+        std::int32_t acquired = 0;
+    };
+
+    host::ErrCode Send(LoadedPlugin& plugin, const char* caller, const char* selector, host::MessageData& data,
+                       const std::string& detail = {});
+    bool Load(const std::filesystem::path& file);
+    void Unload(LoadedPlugin& plugin);
+    Tool* FindTool(std::int32_t number);
+    void AddHostTools();
+
+    HostOptions options_;
+    std::ostream& errors_;
+    FontCatalogue fonts_;
+    TextLayout layout_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<Document> document_;
+    std::vector<std::unique_ptr<LoadedPlugin>> plugins_;
+
+    std::vector<MenuGroup> menuGroups_;
+    std::vector<MenuItem> menuItems_;
+    std::vector<Tool> tools_;
+    std::vector<std::vector<std::int32_t>> toolGroups_;
+    std::int32_t selectedTool_ = 0;
+    std::vector<Notifier> notifiers_;
+    std::vector<Annotator> annotators_;
+    std::vector<Icon> icons_;
+    std::vector<InfoValue> info_;
+    std::vector<AnnotationOp> annotations_;
+    Cursor cursor_;
+    bool smartGuides_ = true;
+    host::PixelRect screen_{0, 0, 900, 1440};
+    std::uint32_t clock_ = 0;
+    int messageDepth_ = 0;
+    Journal journal_;
+
+    std::map<std::string, SuiteEntry> suites_;
+    std::unique_ptr<BasicSuiteImpl> basic_;
+    std::unique_ptr<DocumentSuites> documentSuites_;
+    std::unique_ptr<AppSuites> appSuites_;
+    std::unique_ptr<host::PreferenceSuite> preferenceSuite_;
+};
+
+}  // namespace emu

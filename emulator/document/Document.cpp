@@ -1,0 +1,420 @@
+#include "document/Document.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+#include "document/Geometry.h"
+#include "document/TextCodec.h"
+
+namespace emu {
+
+namespace {
+
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+host::RealPoint Apply(const host::RealMatrix& m, host::RealPoint p) {
+    return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty};
+}
+
+// m ∘ n: n first, then m.
+host::RealMatrix Concat(const host::RealMatrix& m, const host::RealMatrix& n) {
+    return {m.a * n.a + m.c * n.b,         m.b * n.a + m.d * n.b,         m.a * n.c + m.c * n.d,
+            m.b * n.c + m.d * n.d,         m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+}
+
+bool Empty(const host::RealRect& r) { return r.left > r.right || r.bottom > r.top; }
+
+constexpr host::RealRect kNoBounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
+
+host::RealRect PointRect(host::RealPoint p) { return {p.x, p.y, p.x, p.y}; }
+
+double Distance(host::RealPoint a, host::RealPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
+
+}  // namespace
+
+Document::Document(const TextLayout& layout, std::int32_t model, float pageWidth, float pageHeight)
+    : colourModel(model), width(pageWidth), height(pageHeight), layout_(layout) {
+    auto view = std::make_unique<View>();
+    view->id = NextId();
+    view->centre = {width / 2, height / 2};
+    views_.push_back(std::move(view));
+    Layer* first = InsertLayer(nullptr, host::PaintOrder::Above);
+    first->title = "Layer 1";
+}
+
+Document::~Document() = default;
+
+host::ArtHandle Document::Handle(const Art* art) {
+    return art ? reinterpret_cast<host::ArtHandle>(static_cast<std::uintptr_t>(art->id)) : nullptr;
+}
+host::LayerHandle Document::Handle(const Layer* layer) {
+    return layer ? reinterpret_cast<host::LayerHandle>(static_cast<std::uintptr_t>(layer->id)) : nullptr;
+}
+host::ViewHandle Document::Handle(const View* view) {
+    return view ? reinterpret_cast<host::ViewHandle>(static_cast<std::uintptr_t>(view->id)) : nullptr;
+}
+
+Art* Document::FindArt(host::ArtHandle handle) const {
+    auto found = arts_.find(reinterpret_cast<std::uintptr_t>(handle));
+    return found == arts_.end() ? nullptr : found->second.get();
+}
+
+Layer* Document::FindLayer(host::LayerHandle handle) const {
+    const auto id = reinterpret_cast<std::uintptr_t>(handle);
+    for (const auto& layer : layers_)
+        if (layer->id == id) return layer.get();
+    return nullptr;
+}
+
+View* Document::FindView(host::ViewHandle handle) const {
+    const auto id = reinterpret_cast<std::uintptr_t>(handle);
+    for (const auto& view : views_)
+        if (view->id == id) return view.get();
+    return nullptr;
+}
+
+std::int32_t Document::LayerIndex(const Layer* layer) const {
+    for (std::size_t i = 0; i < layers_.size(); ++i)
+        if (layers_[i].get() == layer) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+Layer* Document::InsertLayer(Layer* prep, host::PaintOrder order) {
+    std::size_t at = 0;
+    if (prep != nullptr) {
+        const std::int32_t index = LayerIndex(prep);
+        if (index < 0) return nullptr;
+        if (order == host::PaintOrder::Above)
+            at = static_cast<std::size_t>(index);
+        else if (order == host::PaintOrder::Below)
+            at = static_cast<std::size_t>(index) + 1;
+        else
+            return nullptr;
+    } else if (order != host::PaintOrder::Above) {
+        return nullptr;
+    }
+    auto layer = std::make_unique<Layer>();
+    layer->id = NextId();
+    layer->title = "Layer " + std::to_string(layers_.size() + 1);
+    auto group = std::make_unique<Art>();
+    group->id = NextId();
+    group->kind = host::ArtKind::Group;
+    group->layer = layer.get();
+    layer->group = group.get();
+    arts_.emplace(group->id, std::move(group));
+    Layer* result = layer.get();
+    layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(at), std::move(layer));
+    current_ = result;
+    return result;
+}
+
+Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
+    if (prep == nullptr || kind == host::ArtKind::Unknown) return nullptr;
+    const bool inside = order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom;
+    if (inside ? prep->kind != host::ArtKind::Group : prep->parent == nullptr) return nullptr;
+    if (order != host::PaintOrder::Above && order != host::PaintOrder::Below && !inside) return nullptr;
+    auto art = std::make_unique<Art>();
+    art->id = NextId();
+    art->kind = kind;
+    if (kind == host::ArtKind::Text) {
+        art->text = std::make_unique<TextFrame>();
+        art->text->runs.emplace_back();
+        art->text->runs.back().fill.gray = 1;
+    }
+    Art* result = art.get();
+    arts_.emplace(art->id, std::move(art));
+    Link(result, order, prep);
+    return result;
+}
+
+void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
+    Art* parent = (order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom) ? prep : prep->parent;
+    art->parent = parent;
+    art->layer = parent->layer;
+    Art* upper = nullptr;  // the sibling that ends up above art
+    Art* lower = nullptr;  // and below it
+    switch (order) {
+        case host::PaintOrder::InsideOnTop: lower = parent->top; break;
+        case host::PaintOrder::InsideOnBottom: upper = parent->bottom; break;
+        case host::PaintOrder::Above: lower = prep; upper = prep->above; break;
+        case host::PaintOrder::Below: upper = prep; lower = prep->below; break;
+    }
+    art->above = upper;
+    art->below = lower;
+    (upper ? upper->below : parent->top) = art;
+    (lower ? lower->above : parent->bottom) = art;
+    if (upper && lower) {
+        art->order = (upper->order + lower->order) / 2;
+        if (art->order <= lower->order || art->order >= upper->order) Renumber(parent);
+    } else if (lower) {
+        art->order = lower->order + 1;
+    } else if (upper) {
+        art->order = upper->order - 1;
+    } else {
+        art->order = 0;
+    }
+}
+
+void Document::Renumber(Art* parent) {
+    double order = 0;
+    for (Art* child = parent->bottom; child != nullptr; child = child->above) child->order = order++;
+}
+
+void Document::Unlink(Art* art) {
+    Art* parent = art->parent;
+    (art->above ? art->above->below : parent->top) = art->below;
+    (art->below ? art->below->above : parent->bottom) = art->above;
+    art->parent = art->above = art->below = nullptr;
+}
+
+void Document::Forget(Art* art) {
+    for (Art* child = art->top; child != nullptr;) {
+        Art* next = child->below;
+        Forget(child);
+        child = next;
+    }
+    index_.Remove(art);
+    arts_.erase(art->id);
+}
+
+void Document::Dispose(Art* art) {
+    if (art == nullptr || art->parent == nullptr) return;  // a layer's group stays
+    Unlink(art);
+    Forget(art);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes
+
+void Document::SetSegments(Art& path, std::vector<host::PathSegment> segments) {
+    path.segments = std::move(segments);
+    Index(path);
+}
+
+void Document::SetClosed(Art& path, bool closed) {
+    if (path.closed == closed) return;
+    path.closed = closed;
+    Index(path);
+}
+
+void Document::TextChanged(Art& text) {
+    text.text->measured = false;
+    Index(text);
+}
+
+void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes) {
+    switch (art.kind) {
+        case host::ArtKind::Path: {
+            for (host::PathSegment& s : art.segments) {
+                s.p = Apply(m, s.p);
+                s.in = Apply(m, s.in);
+                s.out = Apply(m, s.out);
+            }
+            if (scaleStrokes) art.style.stroke.width *= static_cast<float>(std::sqrt(std::fabs(double(m.a) * m.d - double(m.b) * m.c)));
+            Index(art);
+            break;
+        }
+        case host::ArtKind::Text:
+            art.text->matrix = Concat(m, art.text->matrix);
+            Index(art);
+            break;
+        case host::ArtKind::Group:
+            for (Art* child = art.top; child != nullptr; child = child->below) Transform(*child, m, scaleStrokes);
+            break;
+        case host::ArtKind::Unknown: break;
+    }
+}
+
+// The hit-test index holds each path's curves by their control boxes (one point box for a
+// lone anchor) and each text's bounds.
+void Document::Index(const Art& art) {
+    std::vector<host::RealRect> boxes;
+    if (art.kind == host::ArtKind::Path) {
+        const std::int32_t count = BezierCount(art);
+        boxes.reserve(static_cast<std::size_t>(std::max(count, 1)));
+        host::Bezier bezier;
+        for (std::int32_t i = 0; i < count; ++i) {
+            Bezier(art, i, &bezier);
+            boxes.push_back(geom::ControlBounds(bezier));
+        }
+        if (count == 0 && art.segments.size() == 1) boxes.push_back(PointRect(art.segments[0].p));
+    } else if (art.kind == host::ArtKind::Text) {
+        boxes.push_back(Bounds(art));
+    }
+    index_.Replace(&art, boxes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry
+
+std::int32_t Document::BezierCount(const Art& path) const {
+    const auto n = static_cast<std::int32_t>(path.segments.size());
+    if (n < 2) return 0;
+    return path.closed ? n : n - 1;
+}
+
+bool Document::Bezier(const Art& path, std::int32_t index, host::Bezier* bezier) const {
+    if (index < 0 || index >= BezierCount(path)) return false;
+    const auto n = path.segments.size();
+    const host::PathSegment& from = path.segments[static_cast<std::size_t>(index)];
+    const host::PathSegment& to = path.segments[(static_cast<std::size_t>(index) + 1) % n];
+    *bezier = {from.p, from.out, to.in, to.p};
+    return true;
+}
+
+std::string Document::Contents(const TextFrame& text) const {
+    std::string utf8;
+    for (const TextRun& run : text.runs) utf8 += EncodeUtf8(run.chars);
+    return utf8;
+}
+
+LineMetrics Document::Measure(const TextFrame& text) const {
+    if (text.measured) return text.metrics;
+    std::vector<std::string> utf8;
+    utf8.reserve(text.runs.size());
+    for (const TextRun& run : text.runs) utf8.push_back(EncodeUtf8(run.chars));
+    std::vector<TextSpan> spans;
+    spans.reserve(text.runs.size());
+    for (std::size_t i = 0; i < text.runs.size(); ++i) spans.push_back({utf8[i], text.runs[i].style});
+    text.metrics = layout_.Measure(spans);
+    text.measured = true;
+    return text.metrics;
+}
+
+host::RealRect Document::Bounds(const Art& art) const {
+    const host::RealRect bounds = UnionBounds(art);
+    return Empty(bounds) ? host::RealRect{} : bounds;
+}
+
+host::RealRect Document::UnionBounds(const Art& art) const {
+    host::RealRect bounds = kNoBounds;
+    switch (art.kind) {
+        case host::ArtKind::Path: {
+            const std::int32_t count = BezierCount(art);
+            host::Bezier bezier;
+            for (std::int32_t i = 0; i < count; ++i) {
+                Bezier(art, i, &bezier);
+                bounds = geom::Union(bounds, geom::BezierBounds(bezier));
+            }
+            if (count == 0 && !art.segments.empty()) bounds = PointRect(art.segments[0].p);
+            break;
+        }
+        case host::ArtKind::Text: {
+            const LineMetrics metrics = Measure(*art.text);
+            float left = 0;
+            if (art.text->paragraph.justification == host::kJustifyCentre) left = -metrics.width / 2;
+            if (art.text->paragraph.justification == host::kJustifyRight) left = -metrics.width;
+            const host::RealPoint corners[4] = {{left, -metrics.descent},
+                                                {left + metrics.width, -metrics.descent},
+                                                {left, metrics.ascent},
+                                                {left + metrics.width, metrics.ascent}};
+            for (const host::RealPoint& corner : corners)
+                bounds = geom::Union(bounds, PointRect(Apply(art.text->matrix, corner)));
+            break;
+        }
+        case host::ArtKind::Group:
+            for (const Art* child = art.top; child != nullptr; child = child->below)
+                bounds = geom::Union(bounds, UnionBounds(*child));
+            break;
+        case host::ArtKind::Unknown: break;
+    }
+    return bounds;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit testing
+
+bool Document::IsShielded(const Art& art) const {
+    if (art.layer == nullptr || !art.layer->visible || !art.layer->editable) return true;
+    for (const Art* a = &art; a != nullptr; a = a->parent)
+        if (a->locked) return true;
+    return false;
+}
+
+bool Document::IsAbove(const Art& a, const Art& b) const {
+    if (a.layer != b.layer) return LayerIndex(a.layer) < LayerIndex(b.layer);
+    // The chains from the layer's group down to each art.
+    auto chain = [](const Art& art) {
+        std::vector<const Art*> up;
+        for (const Art* x = &art; x != nullptr; x = x->parent) up.push_back(x);
+        std::reverse(up.begin(), up.end());
+        return up;
+    };
+    const std::vector<const Art*> ca = chain(a);
+    const std::vector<const Art*> cb = chain(b);
+    std::size_t i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    if (i == ca.size()) return false;  // a holds b
+    if (i == cb.size()) return true;   // b holds a: a group is not above its own content
+    return ca[i]->order > cb[i]->order;
+}
+
+host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float tolerance, std::int32_t request) const {
+    host::HitData best;
+    best.point = point;
+    if (!(tolerance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y)) return best;
+    const Art* bestArt = nullptr;
+    double bestDistance = 0;
+
+    auto within = [scope](const Art& art) {
+        if (scope == nullptr) return true;
+        for (const Art* a = &art; a != nullptr; a = a->parent)
+            if (a == scope) return true;
+        return false;
+    };
+    // A candidate replaces the best when its art is above, or on the same art when its type
+    // ranks higher (anchor, then segment) or it is nearer.
+    auto offer = [&](const Art& art, std::int32_t type, std::int32_t segment, float t, host::RealPoint at, double distance) {
+        if (bestArt != nullptr) {
+            if (&art != bestArt) {
+                if (!IsAbove(art, *bestArt)) return;
+            } else if (type != best.type) {
+                if (!(type == host::kHitAnchor || (type == host::kHitSegment && best.type == host::kHitText))) return;
+            } else if (distance >= bestDistance) {
+                return;
+            }
+        }
+        bestArt = &art;
+        bestDistance = distance;
+        best.hit = true;
+        best.type = type;
+        best.object = Handle(&art);
+        best.segmentIndex = segment;
+        best.t = t;
+        best.point = at;
+    };
+
+    const host::RealRect area{point.x - tolerance, point.y + tolerance, point.x + tolerance, point.y - tolerance};
+    index_.Query(area, [&](const void* owner, std::int32_t part) {
+        const Art& art = *static_cast<const Art*>(owner);
+        if (bestArt != nullptr && &art != bestArt && !IsAbove(art, *bestArt)) return;
+        if (IsShielded(art) || !within(art)) return;
+        if (art.kind == host::ArtKind::Text) {
+            if (request & host::kHitRequestTexts) offer(art, host::kHitText, -1, 0, Apply(art.text->matrix, {0, 0}), geom::DistanceToRect(point, Bounds(art)));
+            return;
+        }
+        const auto n = static_cast<std::int32_t>(art.segments.size());
+        if (request & host::kHitRequestAnchors) {
+            for (std::int32_t k : {part, (part + 1) % std::max(n, 1)}) {
+                const host::RealPoint anchor = art.segments[static_cast<std::size_t>(k)].p;
+                const double d = Distance(anchor, point);
+                if (d <= tolerance) offer(art, host::kHitAnchor, k, 0, anchor, d);
+            }
+        }
+        host::Bezier bezier;
+        if ((request & host::kHitRequestSegments) && Bezier(art, part, &bezier)) {
+            const geom::Nearest nearest = geom::NearestPoint(bezier, point);
+            if (nearest.distance <= tolerance)
+                offer(art, host::kHitSegment, part, static_cast<float>(nearest.t), nearest.point, nearest.distance);
+        }
+    });
+    return best;
+}
+
+}  // namespace emu

@@ -1,0 +1,148 @@
+// The vector document: layers, the art tree (groups, paths, point texts), views, and hit testing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "document/SpatialIndex.h"
+#include "host/DocumentSuites.h"
+#include "text/TextLayout.h"
+
+namespace emu {
+
+class Document;
+struct Layer;
+
+// One run of characters sharing their features.
+struct TextRun {
+    std::u32string chars;
+    TextStyle style;
+    bool fillPaint = true;
+    host::Colour fill;  // black by default (gray ink 1)
+};
+
+// A horizontal point text: one line of runs about an anchor.
+struct TextFrame {
+    host::RealMatrix matrix;  // local text space to document; (tx, ty) is the anchor
+    std::vector<TextRun> runs;  // never empty: an empty text keeps one empty run for its features
+    host::ParaFeatures paragraph;
+    // The line's measure, kept until the text changes (Document::TextChanged).
+    mutable bool measured = false;
+    mutable LineMetrics metrics;
+};
+
+struct Art {
+    std::uint64_t id = 0;
+    host::ArtKind kind = host::ArtKind::Unknown;
+    Layer* layer = nullptr;
+    Art* parent = nullptr;
+    Art* top = nullptr;     // first child, the topmost
+    Art* bottom = nullptr;  // last child
+    Art* above = nullptr;   // prior sibling
+    Art* below = nullptr;   // next sibling
+    double order = 0;       // grows upwards among siblings
+
+    std::string name;
+    bool named = false;
+    std::map<std::string, std::string> tags;
+    bool locked = false;
+
+    // Paths.
+    std::vector<host::PathSegment> segments;
+    bool closed = false;
+    host::PathStyle style;
+
+    // Point texts.
+    std::unique_ptr<TextFrame> text;
+};
+
+struct Layer {
+    std::uint64_t id = 0;
+    std::string title;
+    bool editable = true;
+    bool visible = true;
+    host::RGBColour16 colour{0x4F4F, 0x8080, 0xFFFF};
+    Art* group = nullptr;  // the top-level group
+};
+
+struct View {
+    std::uint64_t id = 0;
+    float zoom = 1;
+    host::RealPoint centre;  // the document point at the middle of the view
+    std::int32_t width = 1024;
+    std::int32_t height = 768;
+};
+
+class Document {
+public:
+    Document(const TextLayout& layout, std::int32_t colourModel, float width, float height);
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // Handles. Ids are never reused, so a handle of disposed art, or of another document,
+    // finds nothing.
+    Art* FindArt(host::ArtHandle handle) const;
+    Layer* FindLayer(host::LayerHandle handle) const;
+    View* FindView(host::ViewHandle handle) const;
+    static host::ArtHandle Handle(const Art* art);
+    static host::LayerHandle Handle(const Layer* layer);
+    static host::ViewHandle Handle(const View* view);
+
+    // Structure.
+    Art* NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep);  // null when misplaced
+    void Dispose(Art* art);
+    Layer* InsertLayer(Layer* prep, host::PaintOrder order);  // null when misplaced
+    const std::vector<std::unique_ptr<Layer>>& Layers() const { return layers_; }
+    Layer* CurrentLayer() const { return current_; }
+    void SetCurrentLayer(Layer* layer) { current_ = layer; }
+    std::int32_t LayerIndex(const Layer* layer) const;  // 0 for the top; -1 when not found
+
+    // Changes that keep the hit-test index and cached bounds right.
+    void SetSegments(Art& path, std::vector<host::PathSegment> segments);
+    void SetClosed(Art& path, bool closed);
+    void TextChanged(Art& text);
+    void Transform(Art& art, const host::RealMatrix& matrix, bool scaleStrokes);
+
+    // Geometry.
+    host::RealRect Bounds(const Art& art) const;  // all zero for empty art
+    bool Bezier(const Art& path, std::int32_t index, host::Bezier* bezier) const;
+    std::int32_t BezierCount(const Art& path) const;
+    std::string Contents(const TextFrame& text) const;
+    LineMetrics Measure(const TextFrame& text) const;
+
+    host::HitData HitTest(const Art* scope, host::RealPoint point, float tolerance, std::int32_t request) const;
+
+    // True when `a` paints above `b` (both live, a != b).
+    bool IsAbove(const Art& a, const Art& b) const;
+    // True when the art or a group that holds it is locked, or its layer is hidden or locked.
+    bool IsShielded(const Art& art) const;
+
+    std::int32_t colourModel;
+    float width;
+    float height;
+    View& FirstView() { return *views_.front(); }
+    const TextLayout& Layout() const { return layout_; }
+
+private:
+    host::RealRect UnionBounds(const Art& art) const;  // inverted (left > right) when empty
+    void Link(Art* art, host::PaintOrder order, Art* prep);
+    void Unlink(Art* art);
+    void Renumber(Art* parent);
+    void Index(const Art& art);
+    void IndexTree(const Art& art);
+    void Forget(Art* art);
+
+    const TextLayout& layout_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Art>> arts_;
+    std::vector<std::unique_ptr<Layer>> layers_;  // top first
+    std::vector<std::unique_ptr<View>> views_;
+    Layer* current_ = nullptr;
+    SpatialIndex index_;
+};
+
+}  // namespace emu

@@ -1,0 +1,28 @@
+// The document suites of the boundary, implemented over the host's current document.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "document/Document.h"
+#include "text/FontCatalogue.h"
+
+namespace emu {
+
+class DocumentSuites {
+public:
+    // `current` answers the document in front, or null when none is open.
+    DocumentSuites(std::function<Document*()> current, const FontCatalogue& fonts);
+    ~DocumentSuites();
+    DocumentSuites(const DocumentSuites&) = delete;
+    DocumentSuites& operator=(const DocumentSuites&) = delete;
+
+    // Calls `add(name, version, suite)` for each suite.
+    void ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace emu

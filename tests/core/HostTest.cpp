@@ -1,0 +1,208 @@
+// The host loading modules and sending them messages, with the probe plug-ins of plugins/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "core/Host.h"
+#include "host/Plugin.h"
+
+namespace {
+
+using namespace host;
+namespace fs = std::filesystem;
+
+class HostTest : public ::testing::Test {
+protected:
+    HostTest() {
+        folder_ = fs::temp_directory_path() / ("zidede-host-test-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    ~HostTest() override { fs::remove_all(folder_); }
+
+    std::unique_ptr<emu::Host> Launch(const fs::path& plugins = ZIDEDE_TEST_PLUGINS_DIR) {
+        emu::HostOptions options;
+        options.pluginsDir = plugins;
+        options.preferencesFile = folder_ / "preferences.json";
+        options.errors = &errors_;
+        auto host = std::make_unique<emu::Host>(options);
+        host->Launch();
+        return host;
+    }
+
+    // "plugin caller/selector" for each message sent, with the notifier type when there is one.
+    static std::vector<std::string> Messages(emu::Host& host) {
+        std::vector<std::string> lines;
+        for (const auto& m : host.journal().messages)
+            lines.push_back(m.plugin + " " + m.caller + "/" + m.selector + (m.detail.empty() ? "" : " " + m.detail));
+        return lines;
+    }
+
+    static const emu::Tool* ToolTitled(emu::Host& host, const std::string& title) {
+        for (const emu::Tool& tool : host.Tools())
+            if (tool.title == title) return &tool;
+        return nullptr;
+    }
+
+    fs::path folder_;
+    std::ostringstream errors_;
+};
+
+TEST_F(HostTest, ModulesStartInOrderAndBadOnesAreReportedAndSkipped) {
+    auto host = Launch();
+    std::vector<std::string> started;
+    for (const auto& plugin : host->Plugins())
+        if (plugin->started) started.push_back(plugin->name);
+    EXPECT_EQ(started, (std::vector<std::string>{"probe_a", "probe_b"}));
+
+    // One line each for the module without PluginMain and the one whose startup failed.
+    const std::string report = errors_.str();
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 2) << report;
+    EXPECT_NE(report.find("no_entry.so: no PluginMain, skipped"), std::string::npos) << report;
+    EXPECT_NE(report.find("failing.so: startup failed ('CANT'), skipped"), std::string::npos) << report;
+
+    host->Quit();
+    EXPECT_EQ(Messages(*host), (std::vector<std::string>{
+                                   "failing SP Interface/Startup",
+                                   "probe_a SP Interface/Startup",
+                                   "probe_b SP Interface/Startup",
+                                   "probe_a AI Notifier/AI Notify AI Application Started Notifier",
+                                   "probe_b AI Notifier/AI Notify AI Application Started Notifier",
+                                   "probe_a AI Notifier/AI Notify AI Application Shutdown Notifier",
+                                   "probe_b AI Notifier/AI Notify AI Application Shutdown Notifier",
+                                   "probe_a SP Interface/Shutdown",
+                                   "probe_b SP Interface/Shutdown",
+                               }));
+    for (const auto& plugin : host->Plugins()) EXPECT_EQ(plugin->library, nullptr);
+}
+
+TEST_F(HostTest, AMissingSuiteMakesStartupFailWithTheHostsCode) {
+    emu::HostOptions options;
+    options.pluginsDir = ZIDEDE_TEST_PLUGINS_DIR;
+    options.preferencesFile = folder_ / "preferences.json";
+    options.errors = &errors_;
+    emu::Host host(options);
+    host.OfferSuite(HitTestSuite::kName, HitTestSuite::kVersion, nullptr);
+    host.Launch();
+    EXPECT_NE(errors_.str().find("probe_a.so: startup failed ('SUIT'), skipped"), std::string::npos) << errors_.str();
+    for (const auto& plugin : host.Plugins()) EXPECT_FALSE(plugin->started);
+}
+
+TEST_F(HostTest, AStartupFailureChosenInThePreferencesSkipsThatPluginOnly) {
+    {
+        emu::PreferenceStore store(folder_ / "preferences.json");
+        ASSERT_EQ(store.PutBoolean("ProbeB", "FailStartup", true), kNoErr);
+        ASSERT_EQ(store.Flush(), kNoErr);
+    }
+    auto host = Launch();
+    EXPECT_NE(errors_.str().find("probe_b.so: startup failed ('CANT')"), std::string::npos);
+    EXPECT_NE(ToolTitled(*host, "ProbeA Tool"), nullptr);
+    EXPECT_EQ(ToolTitled(*host, "ProbeB Tool"), nullptr);
+}
+
+TEST_F(HostTest, AboutGroupIsMadeOnceAndReused) {
+    auto host = Launch();
+    int groups = 0;
+    for (const emu::MenuGroup& group : host->MenuGroups()) groups += group.name == "About Probes…";
+    EXPECT_EQ(groups, 1);
+    std::vector<std::string> inGroup, inAbout;
+    for (const emu::MenuItem& item : host->MenuItems()) {
+        if (item.group == "About Probes…") inGroup.push_back(item.text);
+        if (item.group == kAboutMenuGroup) inAbout.push_back(item.text);
+    }
+    EXPECT_EQ(inGroup, (std::vector<std::string>{"ProbeA…", "ProbeB…"}));
+    EXPECT_EQ(inAbout, (std::vector<std::string>{"About Probes…"}));
+}
+
+TEST_F(HostTest, ToolsJoinTheSlotOfTheToolTheyName) {
+    auto host = Launch();
+    const emu::Tool* eyedropper = ToolTitled(*host, "Adobe Eyedropper Tool");
+    const emu::Tool* a = ToolTitled(*host, "ProbeA Tool");
+    const emu::Tool* b = ToolTitled(*host, "ProbeB Tool");
+    ASSERT_TRUE(eyedropper && a && b);
+    EXPECT_EQ(a->tooltip, "ProbeA Tool tip");
+    EXPECT_EQ(a->icon, 1012);
+    const auto& slots = host->ToolGroups();
+    auto slot = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.front() == eyedropper->number; });
+    ASSERT_NE(slot, slots.end());
+    // Each goes right after the eyedropper: the later one first.
+    EXPECT_EQ(*slot, (std::vector<std::int32_t>{eyedropper->number, b->number, a->number, ToolTitled(*host, "Measure Tool")->number}));
+}
+
+TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
+    auto host = Launch();
+    emu::Document& document = *host->CurrentDocument();
+    emu::Art* path = document.NewArt(ArtKind::Path, PaintOrder::InsideOnTop, document.Layers()[0]->group);
+    document.SetSegments(*path, {{{0, 0}, {0, 0}, {0, 0}, true}, {{100, 0}, {100, 0}, {100, 0}, true}});
+
+    ASSERT_EQ(host->SelectTool("ProbeA Tool"), kNoErr);
+    host->journal().messages.clear();
+    ASSERT_EQ(host->MouseMove({50, 2}, kModifierShift), kNoErr);
+    EXPECT_EQ(Messages(*host), (std::vector<std::string>{"probe_a AI Tool/AI Track Cursor", "probe_a AI Annotation/AI Draw"}));
+    ASSERT_EQ(host->Info().size(), 3u);
+    EXPECT_FLOAT_EQ(host->Info()[0].number, 50);
+    EXPECT_FLOAT_EQ(host->Info()[1].number, 0);
+    EXPECT_EQ(host->Info()[2].text, "segment");
+    ASSERT_EQ(host->Annotations().size(), 2u);
+    EXPECT_EQ(host->Annotations()[1].kind, emu::AnnotationOp::Kind::Line);
+
+    // Another tool: the probe is deselected and its annotator goes quiet.
+    ASSERT_EQ(host->SelectTool("Hand Tool"), kNoErr);
+    host->journal().messages.clear();
+    ASSERT_EQ(host->MouseMove({50, 2}, 0), kNoErr);
+    EXPECT_TRUE(host->journal().messages.empty());
+    EXPECT_TRUE(host->Annotations().empty());
+}
+
+TEST_F(HostTest, MenuItemsAreUpdatedBeforeTheyAreChosen) {
+    auto host = Launch();
+    host->journal().messages.clear();
+    ASSERT_EQ(host->ChooseMenuItem("Hide ProbeA"), kNoErr);
+    EXPECT_EQ(Messages(*host), (std::vector<std::string>{"probe_a AI Menu/AI Update Hide ProbeA",
+                                                         "probe_a AI Menu/AI Go Hide ProbeA"}));
+    host->UpdateMenus();
+    std::vector<std::string> texts;
+    for (const emu::MenuItem& item : host->MenuItems())
+        if (item.group == kToolPalettesMenuGroup) texts.push_back(item.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Show ProbeA", "Hide ProbeB"}));
+    EXPECT_EQ(host->ChooseMenuItem("No such item"), kNotFoundErr);
+
+    ASSERT_EQ(host->ChooseMenuItem("ProbeB…"), kNoErr);
+    ASSERT_EQ(host->journal().alerts.size(), 1u);
+    EXPECT_EQ(host->journal().alerts[0].text, "ProbeB about");
+}
+
+TEST_F(HostTest, PreferencesLandOnDiskAfterTheMessageThatChangedThem) {
+    auto host = Launch();
+    ASSERT_EQ(host->ChooseMenuItem("ProbeA…"), kNoErr);
+    ASSERT_FALSE(host->Preferences().Dirty());
+    emu::PreferenceStore onDisk(folder_ / "preferences.json");
+    std::int32_t chosen = 0;
+    ASSERT_EQ(onDisk.GetInteger("ProbeA", "AboutChosen", &chosen), kNoErr);
+    EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(HostTest, TheFrameworksErrorReportFindsTheTextPairedWithTheCode) {
+    auto host = Launch();
+    const PluginRef probe = emu::Host::Ref(host->Plugins()[1].get());  // probe_a
+    Plugin::ReportError(&host->Basic(), probe, kCantHappenErr);
+    Plugin::ReportError(&host->Basic(), probe, kOutOfMemoryErr);
+    ASSERT_EQ(host->journal().alerts.size(), 2u);
+    EXPECT_EQ(host->journal().alerts[0].text, "The probe could not finish.");
+    EXPECT_EQ(host->journal().alerts[1].text, "Error !MEM.");
+}
+
+TEST_F(HostTest, TheRealPluginModuleStartsAndStops) {
+    auto host = Launch(ZIDEDE_PLUGINS_DIR);
+    ASSERT_EQ(host->Plugins().size(), 1u);
+    EXPECT_TRUE(host->Plugins()[0]->started);
+    EXPECT_TRUE(errors_.str().empty()) << errors_.str();
+    host->Quit();
+    EXPECT_EQ(host->journal().messages.back().selector, "Shutdown");
+    EXPECT_EQ(host->journal().messages.back().result, kNoErr);
+}
+
+}  // namespace

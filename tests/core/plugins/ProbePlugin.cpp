@@ -1,0 +1,131 @@
+// A plug-in module for the host's tests, built on the framework: it registers one of each
+// thing a plug-in can add and answers the messages in ways the tests can observe.
+// PROBE_NAME tells the copies apart; preference "<PROBE_NAME>"/"FailStartup" makes startup fail.
+#include <cstdio>
+#include <cstring>
+
+#include "host/Plugin.h"
+
+namespace {
+
+using namespace host;
+
+class Probe final : public Plugin {
+public:
+    explicit Probe(const MessageData& data) : Plugin(data) {
+        SetPluginName(PROBE_NAME);
+        SetImportList({Import(&tools_), Import(&annotators_), Import(&drawers_), Import(&prefs_), Import(&icons_),
+                       Import(&hits_), Import(&services_)});
+    }
+
+    ErrCode StartupPlugin(InterfaceMessage* message) override {
+        if (ErrCode error = Plugin::StartupPlugin(message)) return error;
+        bool fail = false;
+        if (prefs_->GetBooleanPreference(PROBE_NAME, "FailStartup", &fail) == kNoErr && fail) return kCantHappenErr;
+        AddAboutMenuItem("About Probes…", PROBE_NAME "…", &about_);
+        menuSuite_->AddMenuItem(GetPluginRef(), PROBE_NAME " Toggle", kToolPalettesMenuGroup, "Hide " PROBE_NAME,
+                                kMenuItemWantsUpdateOption, &toggle_);
+        notifierSuite_->AddNotifier(GetPluginRef(), PROBE_NAME " Shutdown", kApplicationShutdownNotifier, &shutdown_);
+
+        IconHandle icon = nullptr;
+        icons_->GetFromResource(GetPluginRef(), 1012, &icon);
+        ToolData tool;
+        tool.title = PROBE_NAME " Tool";
+        tool.tooltip = PROBE_NAME " Tool tip";
+        tool.icon = icon;
+        std::int32_t eyedropper = kNoTool;
+        if (tools_->GetToolNumberFromTitle("Adobe Eyedropper Tool", &eyedropper) == kNoErr) {
+            tool.sameGroupAs = eyedropper;
+            tool.sameToolsetAs = eyedropper;
+        }
+        tools_->AddTool(GetPluginRef(), PROBE_NAME " Tool", tool, kToolWantsToTrackCursorOption, &tool_);
+        const std::int32_t variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
+        tools_->SetToolInfoVars(tool_, variables);
+        return annotators_->AddAnnotator(GetPluginRef(), PROBE_NAME " Annotator", &annotator_);
+    }
+
+    ErrCode GoMenuItem(MenuMessage* message) override {
+        if (message->menuItem == toggle_) shown_ = !shown_;
+        if (message->menuItem == about_) {
+            services_->Alert(kMessageAlert, PROBE_NAME " about");
+            std::int32_t chosen = 0;
+            prefs_->GetIntegerPreference(PROBE_NAME, "AboutChosen", &chosen);
+            prefs_->PutIntegerPreference(PROBE_NAME, "AboutChosen", chosen + 1);
+        }
+        return kNoErr;
+    }
+
+    ErrCode UpdateMenuItem(MenuMessage* message) override {
+        return menuSuite_->SetItemText(message->menuItem, shown_ ? "Hide " PROBE_NAME : "Show " PROBE_NAME);
+    }
+
+    ErrCode SelectTool(ToolMessage*) override { return annotators_->SetAnnotatorActive(annotator_, true); }
+    ErrCode DeselectTool(ToolMessage*) override { return annotators_->SetAnnotatorActive(annotator_, false); }
+
+    // Reports what lies under the cursor in the Info panel.
+    ErrCode TrackToolCursor(ToolMessage* message) override {
+        hit_ = HitData();
+        if (ErrCode error = hits_->HitTest(nullptr, message->cursor, 4, kHitRequestAnchors | kHitRequestSegments, &hit_))
+            return error;
+        const std::int32_t variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
+        InfoValue values[3];
+        values[0].number = hit_.point.x;
+        values[1].number = hit_.point.y;
+        values[2].text = hit_.hit ? (hit_.type == kHitSegment ? "segment" : "anchor") : "nothing";
+        return tools_->SetToolInfoVarValues(tool_, variables, values);
+    }
+
+    ErrCode Message(const char* caller, const char* selector, void* message) override {
+        ErrCode result = Plugin::Message(caller, selector, message);
+        if (result == kUnhandledMsgErr && std::strcmp(caller, kCallerAnnotation) == 0 &&
+            std::strcmp(selector, kSelectorDraw) == 0) {
+            auto* draw = static_cast<AnnotatorMessage*>(message);
+            drawers_->SetColour(draw->drawer, RGBColour16{65535, 0, 0});
+            result = drawers_->DrawLine(draw->drawer, PixelPoint{0, 0}, PixelPoint{10, 10});
+        }
+        return result;
+    }
+
+private:
+    ToolSuite* tools_ = nullptr;
+    AnnotatorSuite* annotators_ = nullptr;
+    AnnotationDrawerSuite* drawers_ = nullptr;
+    PreferenceSuite* prefs_ = nullptr;
+    IconSuite* icons_ = nullptr;
+    HitTestSuite* hits_ = nullptr;
+    BasicServicesSuite* services_ = nullptr;
+    MenuItemHandle about_ = nullptr;
+    MenuItemHandle toggle_ = nullptr;
+    NotifierHandle shutdown_ = nullptr;
+    ToolHandle tool_ = nullptr;
+    AnnotatorHandle annotator_ = nullptr;
+    HitData hit_;
+    bool shown_ = true;
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) ErrCode PluginMain(const char* caller, const char* selector,
+                                                                     void* message) {
+    auto* data = static_cast<MessageData*>(message);
+    auto* probe = static_cast<Probe*>(data->globals);
+    if (std::strcmp(caller, kCallerInterface) == 0 && std::strcmp(selector, kSelectorStartup) == 0) {
+        probe = new Probe(*data);
+        data->globals = probe;
+        ErrCode error = probe->StartupPlugin(static_cast<InterfaceMessage*>(message));
+        if (error != kNoErr) {
+            delete probe;
+            data->globals = nullptr;
+        }
+        return error;
+    }
+    if (probe == nullptr) return kUnhandledMsgErr;
+    if (std::strcmp(caller, kCallerInterface) == 0 && std::strcmp(selector, kSelectorShutdown) == 0) {
+        ErrCode error = probe->ShutdownPlugin(static_cast<InterfaceMessage*>(message));
+        delete probe;
+        data->globals = nullptr;
+        return error;
+    }
+    ErrCode error = probe->Message(caller, selector, message);
+    return error == kUnhandledMsgErr ? kNoErr : error;
+}

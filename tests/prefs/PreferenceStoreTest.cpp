@@ -1,0 +1,458 @@
+#include "prefs/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "prefs/PreferenceSuiteImpl.h"
+
+namespace emu {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Each test gets its own folder, removed afterwards.
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zidede-prefs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        file_ = folder_ / "preferences.json";
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(folder_, error);
+    }
+
+    fs::path folder_;
+    fs::path file_;
+    std::ostringstream errors_;
+};
+
+TEST_F(PreferenceStoreTest, MissingEntryAndWrongKindLeaveTheValueAlone) {
+    PreferenceStore store(file_, errors_);
+    ASSERT_EQ(store.PutInteger("P", "n", 7), host::kNoErr);
+    ASSERT_EQ(store.PutString("P", "s", "text"), host::kNoErr);
+
+    bool flag = true;
+    std::int32_t number = 42;
+    double real = 1.5;
+    char text[8] = "keep";
+    EXPECT_EQ(store.GetBoolean("P", "n", &flag), host::kWrongKindErr);
+    EXPECT_EQ(store.GetReal("P", "n", &real), host::kWrongKindErr);
+    EXPECT_EQ(store.GetString("P", "n", text, sizeof text), host::kWrongKindErr);
+    EXPECT_EQ(store.GetInteger("P", "s", &number), host::kWrongKindErr);
+    EXPECT_EQ(store.GetBoolean("P", "missing", &flag), host::kNotFoundErr);
+    EXPECT_EQ(store.GetInteger("Q", "n", &number), host::kNotFoundErr);
+    EXPECT_EQ(store.GetReal("", "n", &real), host::kNotFoundErr);
+    EXPECT_EQ(store.GetString("P", "S", text, sizeof text), host::kNotFoundErr);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(number, 42);
+    EXPECT_EQ(real, 1.5);
+    EXPECT_STREQ(text, "keep");
+
+    EXPECT_EQ(store.GetInteger("P", "n", &number), host::kNoErr);
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(store.GetInteger("P", "n", nullptr), host::kBadParameterErr);
+    EXPECT_EQ(store.GetString("P", "s", nullptr, 8), host::kBadParameterErr);
+}
+
+TEST_F(PreferenceStoreTest, PutReplacesAnyKindAndRefusesInvalidUtf8) {
+    PreferenceStore store(file_, errors_);
+    ASSERT_EQ(store.PutString("P", "k", "text"), host::kNoErr);
+    ASSERT_EQ(store.PutBoolean("P", "k", true), host::kNoErr);
+    bool flag = false;
+    EXPECT_EQ(store.GetBoolean("P", "k", &flag), host::kNoErr);
+    EXPECT_TRUE(flag);
+    ASSERT_EQ(store.PutReal("P", "k", 2.5), host::kNoErr);
+    double real = 0;
+    EXPECT_EQ(store.GetReal("P", "k", &real), host::kNoErr);
+    EXPECT_EQ(real, 2.5);
+    EXPECT_EQ(store.Entries().size(), 1u);
+
+    EXPECT_EQ(store.PutString("P", "k", "caf\xC3"), host::kBadParameterErr);        // cut character
+    EXPECT_EQ(store.PutString("P", "u", "\xED\xA0\x80"), host::kBadParameterErr);   // surrogate
+    EXPECT_EQ(store.PutInteger("P\xFF", "k", 1), host::kBadParameterErr);           // bad prefix
+    EXPECT_EQ(store.PutBoolean("P", "\xC0\xAF", true), host::kBadParameterErr);     // overlong key
+    EXPECT_EQ(store.GetReal("P", "k", &real), host::kNoErr);
+    EXPECT_EQ(real, 2.5);
+    EXPECT_EQ(store.Entries().size(), 1u);
+}
+
+TEST_F(PreferenceStoreTest, FourKindsRoundTripThroughTheFile) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> reals = {0.24, -0.0, 1e-310, 1.0 / 3, 1e300, nan, inf, -inf};
+    const std::string text = "«Étiquette» \"1\"\n\ttab ✓";
+    {
+        PreferenceStore first(file_, errors_);
+        ASSERT_EQ(first.PutBoolean("QEVEtiquette", "Auto", true), host::kNoErr);
+        ASSERT_EQ(first.PutBoolean("QEVEtiquette", "Off", false), host::kNoErr);
+        ASSERT_EQ(first.PutInteger("QEVEtiquette", "Min", std::numeric_limits<std::int32_t>::min()), host::kNoErr);
+        ASSERT_EQ(first.PutInteger("QEVEtiquette", "Max", std::numeric_limits<std::int32_t>::max()), host::kNoErr);
+        for (std::size_t i = 0; i < reals.size(); ++i)
+            ASSERT_EQ(first.PutReal("Reals", "r" + std::to_string(i), reals[i]), host::kNoErr);
+        ASSERT_EQ(first.PutString("QEVEtiquette", "Texte", text), host::kNoErr);
+        ASSERT_EQ(first.PutString("QEVEtiquette", "Vide", ""), host::kNoErr);
+        ASSERT_EQ(first.PutReal("", "snapomatic/Color/red", 0.5), host::kNoErr);
+        EXPECT_TRUE(first.Dirty());
+        ASSERT_EQ(first.Flush(), host::kNoErr);
+        EXPECT_FALSE(first.Dirty());
+    }
+    PreferenceStore second(file_, errors_);
+    EXPECT_EQ(errors_.str(), "");
+    EXPECT_EQ(second.Entries().size(), 7u + reals.size());
+    EXPECT_FALSE(second.Dirty());
+
+    bool flag = false;
+    std::int32_t number = 0;
+    EXPECT_EQ(second.GetBoolean("QEVEtiquette", "Auto", &flag), host::kNoErr);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(second.GetBoolean("QEVEtiquette", "Off", &flag), host::kNoErr);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(second.GetInteger("QEVEtiquette", "Min", &number), host::kNoErr);
+    EXPECT_EQ(number, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(second.GetInteger("QEVEtiquette", "Max", &number), host::kNoErr);
+    EXPECT_EQ(number, std::numeric_limits<std::int32_t>::max());
+    for (std::size_t i = 0; i < reals.size(); ++i) {
+        double real = 7;
+        ASSERT_EQ(second.GetReal("Reals", "r" + std::to_string(i), &real), host::kNoErr);
+        if (std::isnan(reals[i])) {
+            EXPECT_TRUE(std::isnan(real));
+        } else {
+            EXPECT_EQ(real, reals[i]) << i;  // exact: the file keeps every bit
+            EXPECT_EQ(std::signbit(real), std::signbit(reals[i])) << i;
+        }
+    }
+    char buffer[64];
+    EXPECT_EQ(second.GetString("QEVEtiquette", "Texte", buffer, sizeof buffer), host::kNoErr);
+    EXPECT_EQ(std::string(buffer), text);
+    EXPECT_EQ(second.GetString("QEVEtiquette", "Vide", buffer, sizeof buffer), host::kNoErr);
+    EXPECT_STREQ(buffer, "");
+    double red = 0;
+    EXPECT_EQ(second.GetReal(std::string_view(), "snapomatic/Color/red", &red), host::kNoErr);
+    EXPECT_EQ(red, 0.5);
+
+    // Non-finite reals are spelled as strings inside the real entry.
+    const auto json = nlohmann::json::parse(ReadBytes(file_));
+    EXPECT_EQ(json["entries"]["Reals"]["r5"], nlohmann::json({{"real", "nan"}}));
+    EXPECT_EQ(json["entries"]["Reals"]["r6"], nlohmann::json({{"real", "inf"}}));
+    EXPECT_EQ(json["entries"]["Reals"]["r7"], nlohmann::json({{"real", "-inf"}}));
+}
+
+TEST_F(PreferenceStoreTest, ReadsAHandWrittenFile) {
+    WriteBytes(file_, R"({
+  "format": "zidede-host preferences",
+  "version": 1,
+  "entries": {
+    "QEVEtiquette": { "Zoom": {"integer": 100}, "Epaisseur": {"real": 0.24}, "Auto": {"boolean": true},
+                      "TexteLibre1": {"string": "A"}, "Un": {"real": 1} },
+    "": { "snapomatic/Color/red": {"real": 0.5} }
+  }
+}
+)");
+    PreferenceStore store(file_, errors_);
+    EXPECT_EQ(errors_.str(), "");
+    EXPECT_EQ(store.Entries().size(), 6u);
+    using Value = PreferenceStore::Value;
+    EXPECT_EQ(store.Entries().at({"QEVEtiquette", "Zoom"}), Value(std::int32_t{100}));
+    EXPECT_EQ(store.Entries().at({"QEVEtiquette", "Epaisseur"}), Value(0.24));
+    EXPECT_EQ(store.Entries().at({"QEVEtiquette", "Auto"}), Value(true));
+    EXPECT_EQ(store.Entries().at({"QEVEtiquette", "TexteLibre1"}), Value(std::string("A")));
+    EXPECT_EQ(store.Entries().at({"QEVEtiquette", "Un"}), Value(1.0));
+    EXPECT_EQ(store.Entries().at({"", "snapomatic/Color/red"}), Value(0.5));
+}
+
+TEST_F(PreferenceStoreTest, StringReadsStayInsideTheBuffer) {
+    PreferenceStore store(file_, errors_);
+    ASSERT_EQ(store.PutString("P", "ascii", "abc"), host::kNoErr);
+    ASSERT_EQ(store.PutString("P", "accent", "a\xC3\xA9"), host::kNoErr);  // "aé": 3 bytes
+    struct Case {
+        const char* key;
+        std::size_t size;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"ascii", 4, "abc"},  // exact fit
+        {"ascii", 3, "ab"},
+        {"accent", 4, "a\xC3\xA9"},  // exact fit
+        {"accent", 3, "a"},          // one byte short: the whole "é" goes
+        {"accent", 1, ""},
+    };
+    for (const Case& c : cases) {
+        char buffer[8];
+        std::fill(std::begin(buffer), std::end(buffer), '#');
+        ASSERT_EQ(store.GetString("P", c.key, buffer, c.size), host::kNoErr) << c.key << c.size;
+        EXPECT_EQ(std::string(buffer), c.expected) << c.key << " " << c.size;
+        EXPECT_TRUE(std::all_of(buffer + c.size, std::end(buffer), [](char b) { return b == '#'; }))
+            << "wrote past " << c.size << " bytes";
+    }
+    char untouched[2] = {'#', '#'};
+    EXPECT_EQ(store.GetString("P", "ascii", untouched, 0), host::kBadParameterErr);
+    EXPECT_EQ(untouched[0], '#');
+}
+
+TEST_F(PreferenceStoreTest, HostDefaultsAnswerUntilOverridden) {
+    PreferenceStore store(file_, errors_);
+    const std::pair<const char*, double> defaults[] = {
+        {"snapomatic/Color/red", 0.98}, {"snapomatic/Color/green", 0.18}, {"snapomatic/Color/blue", 0.60},
+        {"Grid/Color/Lite/r", 0.86},    {"Grid/Color/Lite/g", 0.86},      {"Grid/Color/Lite/b", 0.86},
+    };
+    for (const auto& [key, expected] : defaults) {
+        double real = 0;
+        EXPECT_EQ(store.GetReal("", key, &real), host::kNoErr) << key;
+        EXPECT_NEAR(real, expected, 1e-6) << key;
+        EXPECT_EQ(store.GetReal("QEVEtiquette", key, &real), host::kNotFoundErr) << key;
+    }
+    std::int32_t number = 3;
+    EXPECT_EQ(store.GetInteger("", "Grid/Color/Lite/r", &number), host::kWrongKindErr);
+    EXPECT_EQ(number, 3);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_FALSE(store.Dirty());
+    EXPECT_EQ(store.Flush(), host::kNoErr);
+    EXPECT_FALSE(fs::exists(file_)) << "defaults are not written";
+
+    ASSERT_EQ(store.PutReal("", "Grid/Color/Lite/r", 0.25), host::kNoErr);
+    double real = 0;
+    EXPECT_EQ(store.GetReal("", "Grid/Color/Lite/r", &real), host::kNoErr);
+    EXPECT_EQ(real, 0.25);
+    EXPECT_EQ(store.Entries().size(), 1u);
+    ASSERT_EQ(store.Flush(), host::kNoErr);
+    EXPECT_EQ(ReadBytes(file_).find("snapomatic"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, SuiteTakesNullPrefixAsTheHostsOwn) {
+    PreferenceStore store(file_, errors_);
+    PreferenceSuiteImpl suite(store);
+    double real = 0;
+    EXPECT_EQ(suite.GetRealPreference(nullptr, "snapomatic/Color/green", &real), host::kNoErr);
+    EXPECT_NEAR(real, 0.18, 1e-6);
+    ASSERT_EQ(suite.PutIntegerPreference(nullptr, "Zoom", 200), host::kNoErr);
+    std::int32_t number = 0;
+    EXPECT_EQ(suite.GetIntegerPreference("", "Zoom", &number), host::kNoErr);
+    EXPECT_EQ(number, 200);
+    ASSERT_EQ(suite.PutStringPreference("P", "s", "ok"), host::kNoErr);
+    char text[4] = "";
+    EXPECT_EQ(suite.GetStringPreference("P", "s", text, sizeof text), host::kNoErr);
+    EXPECT_STREQ(text, "ok");
+
+    bool flag = false;
+    EXPECT_EQ(suite.GetBooleanPreference("P", nullptr, &flag), host::kBadParameterErr);
+    EXPECT_EQ(suite.PutBooleanPreference("P", nullptr, true), host::kBadParameterErr);
+    EXPECT_EQ(suite.GetRealPreference("P", "s", nullptr), host::kBadParameterErr);
+    EXPECT_EQ(suite.PutStringPreference("P", "s", nullptr), host::kBadParameterErr);
+    EXPECT_EQ(suite.GetStringPreference("P", "s", nullptr, 4), host::kBadParameterErr);
+    EXPECT_EQ(store.Entries().size(), 2u);
+}
+
+TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
+    const fs::path file = folder_ / "a" / "b" / "preferences.json";  // folders are created
+    PreferenceStore store(file, errors_);
+    ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+    ASSERT_EQ(store.Flush(), host::kNoErr);
+    const std::string first = ReadBytes(file);
+    ASSERT_NE(first.find("\"integer\": 1"), std::string::npos) << first;
+
+    // A second name for the old file: an in-place rewrite would change what it shows.
+    const fs::path old = file.parent_path() / "old";
+    fs::create_hard_link(file, old);
+    ASSERT_EQ(store.PutString("P", "s", std::string(100000, 'x')), host::kNoErr);
+    ASSERT_EQ(store.Flush(), host::kNoErr);
+    EXPECT_EQ(ReadBytes(old), first);
+    EXPECT_EQ(Listing(file.parent_path()), (std::vector<std::string>{"old", "preferences.json"}));
+    PreferenceStore reread(file, errors_);
+    EXPECT_EQ(reread.Entries(), store.Entries());
+
+    // Not dirty: nothing is written, not even a removed file.
+    fs::remove(file);
+    EXPECT_EQ(store.Flush(), host::kNoErr);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(errors_.str(), "");
+}
+
+// A failed flush answers an error, keeps the store dirty, leaves what was there as it was and
+// no temporary file; a later flush that can write succeeds.
+TEST_F(PreferenceStoreTest, FlushIntoAFolderThatCannotBeWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the next tests fail other ways";
+    PreferenceStore store(file_, errors_);
+    ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+    ASSERT_EQ(store.Flush(), host::kNoErr);
+    const std::string before = ReadBytes(file_);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    ASSERT_EQ(store.PutInteger("P", "n", 2), host::kNoErr);
+    EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+    EXPECT_NE(store.FlushError(), "");
+    EXPECT_TRUE(store.Dirty());
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_EQ(Listing(folder_), std::vector<std::string>{"preferences.json"});
+    EXPECT_EQ(store.Flush(), host::kNoErr);
+    EXPECT_FALSE(store.Dirty());
+}
+
+TEST_F(PreferenceStoreTest, FlushOntoADirectoryFails) {
+    PreferenceStore store(file_, errors_);
+    fs::create_directory(file_);
+    WriteBytes(file_ / "inside", "kept");
+    ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+    EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+    EXPECT_NE(store.FlushError().find("preferences.json"), std::string::npos) << store.FlushError();
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_EQ(ReadBytes(file_ / "inside"), "kept");
+    EXPECT_EQ(Listing(folder_), std::vector<std::string>{"preferences.json"});
+    EXPECT_EQ(Listing(file_), std::vector<std::string>{"inside"});
+}
+
+TEST_F(PreferenceStoreTest, WriteCutShortLeavesTheOldFileWhole) {
+    PreferenceStore store(file_, errors_);
+    ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+    ASSERT_EQ(store.Flush(), host::kNoErr);
+    const std::string before = ReadBytes(file_);
+
+    // The file size limit stops the write of a large file half-way, for root too.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    ASSERT_EQ(store.PutString("P", "s", std::string(100000, 'x')), host::kNoErr);
+    const host::ErrCode result = store.Flush();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+
+    EXPECT_EQ(result, kPrefsWriteErr);
+    EXPECT_NE(store.FlushError().find("write"), std::string::npos) << store.FlushError();
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_EQ(Listing(folder_), std::vector<std::string>{"preferences.json"});
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+};
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Valid(std::string_view entries) {
+    return R"({"format": "zidede-host preferences", "version": 1, "entries": )" + std::string(entries) + "}";
+}
+
+std::string Truncated(std::string whole) { return whole.substr(0, whole.size() - 6); }
+
+constexpr char kGarbage[] = "\x89PNG\r\n\x1A\n\0\xFF\xFE garbage";
+
+class DamagedFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsReportedOnceSetAsideAndTheStoreStartsEmpty) {
+    const std::string& bytes = GetParam().bytes;
+    WriteBytes(file_, bytes);
+    fs::path aside = file_;
+    aside += ".damaged";
+    WriteBytes(aside, "an older damaged file");
+
+    PreferenceStore store(file_, errors_);
+    const std::string report = errors_.str();
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_TRUE(report.ends_with("\n")) << report;
+    EXPECT_NE(report.find(file_.string()), std::string::npos) << report;
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_FALSE(store.Dirty());
+    std::int32_t number = 5;
+    EXPECT_EQ(store.GetInteger("P", "n", &number), host::kNotFoundErr);
+    EXPECT_EQ(number, 5);
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_EQ(ReadBytes(aside), bytes);
+
+    std::ostringstream again;
+    PreferenceStore next(file_, again);
+    EXPECT_EQ(again.str(), "") << "reported once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamagedCase{"Empty", ""},
+        DamagedCase{"Truncated", Truncated(Valid(R"({"P": {"n": {"integer": 1}}})"))},
+        DamagedCase{"Garbage", std::string(kGarbage, sizeof kGarbage - 1)},
+        DamagedCase{"NotAnObject", "[1, 2, 3]"},
+        DamagedCase{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')},
+        DamagedCase{"WrongFormat", R"({"format": "other", "version": 1, "entries": {}})"},
+        DamagedCase{"WrongVersion", R"({"format": "zidede-host preferences", "version": 2, "entries": {}})"},
+        DamagedCase{"RealVersion", R"({"format": "zidede-host preferences", "version": 1.0, "entries": {}})"},
+        DamagedCase{"UnknownMember", R"({"format": "zidede-host preferences", "version": 1, "entries": {}, "x": 0})"},
+        DamagedCase{"EntriesNotObject", Valid("[]")},
+        DamagedCase{"PrefixNotObject", Valid(R"({"P": 3})")},
+        DamagedCase{"WrongKindValue", Valid(R"({"P": {"n": {"integer": "100"}}})")},
+        DamagedCase{"RealInteger", Valid(R"({"P": {"n": {"integer": 1.5}}})")},
+        DamagedCase{"IntegerOutOfRange", Valid(R"({"P": {"n": {"integer": 2147483648}}})")},
+        DamagedCase{"IntegerBelowRange", Valid(R"({"P": {"n": {"integer": -2147483649}}})")},
+        DamagedCase{"HugeInteger", Valid(R"({"P": {"n": {"integer": 18446744073709551616}}})")},
+        DamagedCase{"BadRealWord", Valid(R"({"P": {"n": {"real": "NaN"}}})")},
+        DamagedCase{"RealOverflow", Valid(R"({"P": {"n": {"real": 1e400}}})")},
+        DamagedCase{"TwoKinds", Valid(R"({"P": {"n": {"integer": 1, "real": 1.0}}})")},
+        DamagedCase{"NoKind", Valid(R"({"P": {"n": {}}})")},
+        DamagedCase{"UnknownKind", Valid(R"({"P": {"n": {"colour": 1}}})")},
+        DamagedCase{"BareValue", Valid(R"({"P": {"n": 1}})")},
+        DamagedCase{"InvalidUtf8", Valid("{\"P\": {\"n\": {\"string\": \"caf\xC3\"}}}")},
+        DamagedCase{"LoneSurrogate", Valid(R"({"P": {"n": {"string": "\ud800"}}})")},
+        DamagedCase{"BytesAfter", Valid("{}") + " x"},
+        DamagedCase{"SecondDocument", Valid("{}") + Valid("{}")}),
+    [](const ::testing::TestParamInfo<DamagedCase>& param) { return std::string(param.param.name); });
+
+TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStoreWithoutMessage) {
+    PreferenceStore store(folder_ / "none" / "preferences.json", errors_);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(errors_.str(), "");
+    EXPECT_EQ(Listing(folder_), std::vector<std::string>{});
+}
+
+TEST(PreferenceStoreDefaultPath, FollowsXdgConfigHomeThenHome) {
+    const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string xdg = savedXdg ? savedXdg : "", home = savedHome ? savedHome : "";
+
+    ::setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
+    ::setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(PreferenceStore::DefaultPath(), fs::path("/tmp/xdg/zidede-host/preferences.json"));
+    ::setenv("XDG_CONFIG_HOME", "", 1);
+    EXPECT_EQ(PreferenceStore::DefaultPath(), fs::path("/home/someone/.config/zidede-host/preferences.json"));
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(PreferenceStore::DefaultPath(), fs::path("/home/someone/.config/zidede-host/preferences.json"));
+
+    savedXdg ? ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    savedHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+}
+
+}  // namespace
+}  // namespace emu
