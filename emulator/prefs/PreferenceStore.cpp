@@ -431,7 +431,7 @@ host::ErrCode PreferenceStore::Flush() {
         }
 
         std::string temporary = target.string() + ".tmp-XXXXXX";
-        temporary = target.string(); const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0) return fail("cannot create a temporary file: " + ErrnoText(errno));
         struct stat old {};
         if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
