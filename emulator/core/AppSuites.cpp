@@ -29,7 +29,7 @@ T* Lookup(std::vector<T>& table, Handle handle) {
     return &table[position - 1];
 }
 
-bool Text(const char* text) { return text != nullptr && IsValidUtf8(text); }
+bool Text(const char* text) { return text != nullptr && host::IsValidUtf8(text); }
 
 ErrCode CopyOut(const std::string& text, char* out, std::size_t size) {
     if (out == nullptr || size == 0) return kBadParameterErr;

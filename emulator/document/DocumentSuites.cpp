@@ -129,7 +129,7 @@ public:
         Art* art;
         if (name == nullptr) return kBadParameterErr;
         if (ErrCode e = Find(handle, &art)) return e;
-        if (!IsValidUtf8(name)) return kBadParameterErr;
+        if (!host::IsValidUtf8(name)) return kBadParameterErr;
         art->name = name;
         art->named = true;
         return kNoErr;
@@ -285,7 +285,7 @@ public:
         Art* art;
         if (name == nullptr || type == nullptr || value == nullptr) return kBadParameterErr;
         if (ErrCode e = Find(handle, &art)) return e;
-        if (std::strcmp(type, host::kTagTypeString) != 0 || !IsValidUtf8(name) || !IsValidUtf8(value))
+        if (std::strcmp(type, host::kTagTypeString) != 0 || !host::IsValidUtf8(name) || !host::IsValidUtf8(value))
             return kBadParameterErr;
         art->tags[name] = value;
         return kNoErr;
@@ -362,7 +362,7 @@ public:
     }
     ErrCode SetLayerTitle(host::LayerHandle handle, const char* title) override {
         Layer* layer;
-        if (title == nullptr || !IsValidUtf8(title)) return kBadParameterErr;
+        if (title == nullptr || !host::IsValidUtf8(title)) return kBadParameterErr;
         if (ErrCode e = FindLayer(handle, &layer)) return e;
         layer->title = title;
         return kNoErr;
@@ -734,7 +734,7 @@ private:
     ErrCode Insert(const host::TextRange& range, std::int32_t position, const char* utf8) {
         Document* doc;
         Art* text;
-        if (utf8 == nullptr || !IsValidUtf8(utf8)) return kBadParameterErr;
+        if (utf8 == nullptr || !host::IsValidUtf8(utf8)) return kBadParameterErr;
         if (ErrCode e = Open(range, &text, &doc)) return e;
         TextFrame& frame = *text->text;
         const std::u32string chars = DecodeUtf8(utf8);

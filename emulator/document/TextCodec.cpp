@@ -41,12 +41,6 @@ std::u32string DecodeUtf8(std::string_view utf8) {
     return chars;
 }
 
-bool IsValidUtf8(std::string_view utf8) {
-    bool valid = true;
-    for (std::size_t i = 0; i < utf8.size() && valid;) DecodeOne(utf8, i, valid);
-    return valid;
-}
-
 std::string EncodeUtf8(std::u32string_view chars) {
     std::string utf8;
     utf8.reserve(chars.size());

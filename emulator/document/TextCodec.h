@@ -9,6 +9,5 @@ namespace emu {
 // Invalid or truncated sequences decode as U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view chars);
-bool IsValidUtf8(std::string_view utf8);
 
 }  // namespace emu

@@ -27,45 +27,10 @@ constexpr const char* kFormat = "zidede-host preferences";
 constexpr int kVersion = 1;
 constexpr std::size_t kMaxFileSize = 16u << 20;  // far above any real store; bounds memory on junk
 
-// RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool ValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-        const unsigned char lead = byte(i);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (n - i < length) return false;
-        if (byte(i + 1) < low || byte(i + 1) > high) return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((byte(i + k) & 0xC0) != 0x80) return false;
-        i += length;
-    }
-    return true;
-}
-
 // A text made safe for a one-line message: control bytes (and, in invalid UTF-8, every byte
 // above 0x7F) become '?'; texts longer than `max` bytes are shortened.
 std::string Printable(std::string_view text, std::size_t max = 80) {
-    const bool utf8 = ValidUtf8(text);
+    const bool utf8 = host::IsValidUtf8(text);
     std::string out;
     for (char c : text.substr(0, host::Utf8PrefixLength(text, max))) {
         const auto u = static_cast<unsigned char>(c);
@@ -367,7 +332,7 @@ host::ErrCode PreferenceStore::GetString(std::string_view prefix, std::string_vi
 }
 
 host::ErrCode PreferenceStore::Put(std::string_view prefix, std::string_view key, Value value) {
-    if (!ValidUtf8(prefix) || !ValidUtf8(key)) return host::kBadParameterErr;
+    if (!host::IsValidUtf8(prefix) || !host::IsValidUtf8(key)) return host::kBadParameterErr;
     try {
         auto [it, inserted] = entries_.try_emplace(Key{std::string(prefix), std::string(key)}, value);
         if (!inserted) {
@@ -394,7 +359,7 @@ host::ErrCode PreferenceStore::PutReal(std::string_view prefix, std::string_view
 }
 
 host::ErrCode PreferenceStore::PutString(std::string_view prefix, std::string_view key, std::string_view value) {
-    if (!ValidUtf8(value)) return host::kBadParameterErr;
+    if (!host::IsValidUtf8(value)) return host::kBadParameterErr;
     try {
         return Put(prefix, key, Value(std::in_place_type<std::string>, value));
     } catch (const std::bad_alloc&) {
