@@ -89,7 +89,9 @@ struct Icon {
 
 // One step of what the host drew for the annotators, in view pixels.
 struct AnnotationOp {
-    enum class Kind { Colour, LineWidth, Line, Rect, FilledRect, Beziers, FilledBeziers, Font, Text } kind;
+    enum class Kind { Colour, LineWidth, Line, Rect, FilledRect, Beziers, FilledBeziers, Font, Text };
+    explicit AnnotationOp(Kind k) : kind(k) {}
+    Kind kind;
     host::RGBColour16 colour{};
     float width = 0;
     std::vector<host::PixelPoint> points;

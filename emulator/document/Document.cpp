@@ -338,6 +338,7 @@ bool Document::IsShielded(const Art& art) const {
 }
 
 bool Document::IsAbove(const Art& a, const Art& b) const {
+    if (a.parent == b.parent && a.parent != nullptr) return a.order > b.order;
     if (a.layer != b.layer) return LayerIndex(a.layer) < LayerIndex(b.layer);
     // The chains from the layer's group down to each art.
     auto chain = [](const Art& art) {
@@ -355,12 +356,24 @@ bool Document::IsAbove(const Art& a, const Art& b) const {
     return ca[i]->order > cb[i]->order;
 }
 
+// Candidates come from the index, topmost art first; the first art that is hit wins, and on it
+// an anchor beats a segment, a segment a text, and the nearer beats the farther.
 host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float tolerance, std::int32_t request) const {
     host::HitData best;
     best.point = point;
     if (!(tolerance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y)) return best;
-    const Art* bestArt = nullptr;
-    double bestDistance = 0;
+
+    struct Candidate {
+        const Art* art;
+        std::int32_t part;
+    };
+    static thread_local std::vector<Candidate> candidates;
+    candidates.clear();
+    const host::RealRect area{point.x - tolerance, point.y + tolerance, point.x + tolerance, point.y - tolerance};
+    index_.Query(area, [](const void* owner, std::int32_t part) { candidates.push_back({static_cast<const Art*>(owner), part}); });
+    std::sort(candidates.begin(), candidates.end(), [this](const Candidate& x, const Candidate& y) {
+        return x.art == y.art ? x.part < y.part : IsAbove(*x.art, *y.art);
+    });
 
     auto within = [scope](const Art& art) {
         if (scope == nullptr) return true;
@@ -368,52 +381,44 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
             if (a == scope) return true;
         return false;
     };
-    // A candidate replaces the best when its art is above, or on the same art when its type
-    // ranks higher (anchor, then segment) or it is nearer.
+    auto rank = [](std::int32_t type) { return type == host::kHitAnchor ? 3 : type == host::kHitSegment ? 2 : 1; };
+    double bestDistance = 0;
     auto offer = [&](const Art& art, std::int32_t type, std::int32_t segment, float t, host::RealPoint at, double distance) {
-        if (bestArt != nullptr) {
-            if (&art != bestArt) {
-                if (!IsAbove(art, *bestArt)) return;
-            } else if (type != best.type) {
-                if (!(type == host::kHitAnchor || (type == host::kHitSegment && best.type == host::kHitText))) return;
-            } else if (distance >= bestDistance) {
-                return;
-            }
-        }
-        bestArt = &art;
-        bestDistance = distance;
+        if (best.hit && (rank(type) < rank(best.type) || (type == best.type && distance >= bestDistance))) return;
         best.hit = true;
         best.type = type;
         best.object = Handle(&art);
         best.segmentIndex = segment;
         best.t = t;
         best.point = at;
+        bestDistance = distance;
     };
 
-    const host::RealRect area{point.x - tolerance, point.y + tolerance, point.x + tolerance, point.y - tolerance};
-    index_.Query(area, [&](const void* owner, std::int32_t part) {
-        const Art& art = *static_cast<const Art*>(owner);
-        if (bestArt != nullptr && &art != bestArt && !IsAbove(art, *bestArt)) return;
-        if (IsShielded(art) || !within(art)) return;
+    for (const Candidate& candidate : candidates) {
+        const Art& art = *candidate.art;
+        if (best.hit && best.object != Handle(&art)) break;  // everything left lies below
+        if (IsShielded(art) || !within(art)) continue;
         if (art.kind == host::ArtKind::Text) {
-            if (request & host::kHitRequestTexts) offer(art, host::kHitText, -1, 0, Apply(art.text->matrix, {0, 0}), geom::DistanceToRect(point, Bounds(art)));
-            return;
+            if (!(request & host::kHitRequestTexts)) continue;
+            const double distance = geom::DistanceToRect(point, Bounds(art));
+            if (distance <= tolerance) offer(art, host::kHitText, -1, 0, Apply(art.text->matrix, {0, 0}), distance);
+            continue;
         }
         const auto n = static_cast<std::int32_t>(art.segments.size());
         if (request & host::kHitRequestAnchors) {
-            for (std::int32_t k : {part, (part + 1) % std::max(n, 1)}) {
+            for (std::int32_t k : {candidate.part, (candidate.part + 1) % std::max(n, 1)}) {
                 const host::RealPoint anchor = art.segments[static_cast<std::size_t>(k)].p;
-                const double d = Distance(anchor, point);
-                if (d <= tolerance) offer(art, host::kHitAnchor, k, 0, anchor, d);
+                const double distance = Distance(anchor, point);
+                if (distance <= tolerance) offer(art, host::kHitAnchor, k, 0, anchor, distance);
             }
         }
         host::Bezier bezier;
-        if ((request & host::kHitRequestSegments) && Bezier(art, part, &bezier)) {
+        if ((request & host::kHitRequestSegments) && Bezier(art, candidate.part, &bezier)) {
             const geom::Nearest nearest = geom::NearestPoint(bezier, point);
             if (nearest.distance <= tolerance)
-                offer(art, host::kHitSegment, part, static_cast<float>(nearest.t), nearest.point, nearest.distance);
+                offer(art, host::kHitSegment, candidate.part, static_cast<float>(nearest.t), nearest.point, nearest.distance);
         }
-    });
+    }
     return best;
 }
 

@@ -102,8 +102,11 @@ public:
     void Consider(double t, Vec point) {
         const double d2 = Norm2(point - p_);
         if (d2 < best2_) {
+            constexpr double kSlack = 1e-6;
             best2_ = d2;
             bestT_ = t;
+            const double reach = std::sqrt(d2) - kSlack;
+            worth2_ = reach > 0 ? reach * reach : -1;
         }
     }
 
@@ -133,12 +136,23 @@ public:
         return ds * ds + de * de;
     }
 
-    // The piece may hold a point nearer than the best so far by more than a hair.
-    bool Worth(double lowerBound2) const {
-        constexpr double kSlack = 1e-6;
-        if (!(lowerBound2 < best2_)) return false;
-        return std::sqrt(lowerBound2) < std::sqrt(best2_) - kSlack;
+    // Squared distance from the query point to the box around the piece's control points:
+    // a cheaper, weaker bound than LowerBound2.
+    double BoxBound2(const Knot& k0, const Knot& k1) const {
+        const double third = (k1.t - k0.t) / 3.0;
+        const Vec c1 = k0.point + third * k0.velocity;
+        const Vec c2 = k1.point - third * k1.velocity;
+        const double left = std::min(std::min(k0.point.x, c1.x), std::min(c2.x, k1.point.x));
+        const double right = std::max(std::max(k0.point.x, c1.x), std::max(c2.x, k1.point.x));
+        const double bottom = std::min(std::min(k0.point.y, c1.y), std::min(c2.y, k1.point.y));
+        const double top = std::max(std::max(k0.point.y, c1.y), std::max(c2.y, k1.point.y));
+        const double dx = std::max(std::max(left - p_.x, 0.0), p_.x - right);
+        const double dy = std::max(std::max(bottom - p_.y, 0.0), p_.y - top);
+        return dx * dx + dy * dy;
     }
+
+    // The piece may hold a point nearer than the best so far by more than a hair.
+    bool Worth(double lowerBound2) const { return lowerBound2 < worth2_; }
 
     void Piece(const Knot& k0, const Knot& k1, int depth) {
         Consider(k0.t, k0.point);
@@ -204,6 +218,7 @@ private:
     Vec p_;
     DistanceSlope slope_;
     double best2_ = std::numeric_limits<double>::infinity();
+    double worth2_ = std::numeric_limits<double>::infinity();
     double bestT_ = 0;
 };
 
@@ -308,16 +323,18 @@ Nearest NearestPoint(const host::Bezier& b, host::RealPoint p) {
         search.Consider(knots[i].t, knots[i].point);
     }
     double bounds[kIntervals];
-    bool done[kIntervals] = {};
-    for (int i = 0; i < kIntervals; ++i) bounds[i] = search.LowerBound2(knots[i], knots[i + 1]);
+    for (int i = 0; i < kIntervals; ++i) bounds[i] = search.BoxBound2(knots[i], knots[i + 1]);
+    // Nearest pieces first, so that the best point prunes the others early.
     for (;;) {
-        int next = -1;
-        for (int i = 0; i < kIntervals; ++i) {
-            if (!done[i] && (next < 0 || bounds[i] < bounds[next])) next = i;
+        int next = 0;
+        for (int i = 1; i < kIntervals; ++i) {
+            if (bounds[i] < bounds[next]) next = i;
         }
-        if (next < 0 || !search.Worth(bounds[next])) break;
-        done[next] = true;
-        search.Piece(knots[next], knots[next + 1], 0);
+        if (!search.Worth(bounds[next])) break;
+        bounds[next] = std::numeric_limits<double>::infinity();
+        if (search.Worth(search.LowerBound2(knots[next], knots[next + 1]))) {
+            search.Piece(knots[next], knots[next + 1], 0);
+        }
     }
     return answer(search.BestT());
 }

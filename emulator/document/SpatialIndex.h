@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -36,7 +37,8 @@ public:
         Box box;
         if (!ToQueryBox(area, &box)) return;
         const auto call = [&visit](const Value& v) { visit(v.second.owner, v.second.part); };
-        tree_.query(boost::geometry::index::intersects(box), boost::make_function_output_iterator(std::cref(call)));
+        tree_.query(boost::geometry::index::intersects(box),
+                    boost::make_function_output_iterator(std::cref(call)));
     }
 
     std::size_t Size() const { return tree_.size(); }
@@ -54,7 +56,8 @@ private:
     struct SameValue {
         bool operator()(const Value& a, const Value& b) const;
     };
-    using Tree = boost::geometry::index::rtree<Value, boost::geometry::index::rstar<16>,
+    // Quadratic splits: inserts about three times faster than R*, queries about as fast.
+    using Tree = boost::geometry::index::rtree<Value, boost::geometry::index::quadratic<16>,
                                                boost::geometry::index::indexable<Value>, SameValue>;
 
     static bool ToQueryBox(const host::RealRect& area, Box* box);

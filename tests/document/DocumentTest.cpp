@@ -233,14 +233,14 @@ TEST_F(DocumentTest, TheIndexFollowsEveryChange) {
     EXPECT_FALSE(Hit({50, 0}).hit);
     EXPECT_EQ(Hit({50, 200}).object, path);
 
-    const PathSegment moved = Corner(100, 400);
+    const PathSegment moved = Corner(200, 300);
     ASSERT_EQ(path_->SetPathSegments(path, 2, 1, &moved), kNoErr);
-    EXPECT_FALSE(Hit({100, 300}).hit);
-    EXPECT_EQ(Hit({100, 350}).segmentIndex, 1);
+    EXPECT_FALSE(Hit({100, 280}).hit);
+    EXPECT_EQ(Hit({150, 250}).segmentIndex, 1);
 
-    EXPECT_FALSE(Hit({50, 300}).hit);
+    EXPECT_FALSE(Hit({100, 250}).hit);
     ASSERT_EQ(path_->SetPathClosed(path, true), kNoErr);  // the closing segment back to (0, 200)
-    EXPECT_EQ(Hit({50, 300}).segmentIndex, 2);
+    EXPECT_EQ(Hit({100, 250}).segmentIndex, 2);
 
     ASSERT_EQ(path_->SetPathSegmentCount(path, 1), kNoErr);  // a lone anchor
     EXPECT_FALSE(Hit({50, 200}).hit);

@@ -88,7 +88,7 @@ protected:
 TEST_F(SpatialIndexTest, QueryMatchesBruteForce) {
     Fill(50);
     ExpectMatchesList();
-    EXPECT_TRUE(Query({-5000, 5000, 5000, -5000}).size() == list_.size());
+    EXPECT_EQ(Query({-5000, 5000, 5000, -5000}).size(), list_.size());
     EXPECT_TRUE(Query({5000, 6000, 6000, 5000}).empty());
     EXPECT_TRUE(Query({10, 0, 0, 10}).empty());  // an empty area
 }

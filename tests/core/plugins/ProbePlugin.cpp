@@ -41,7 +41,8 @@ public:
         tools_->AddTool(GetPluginRef(), PROBE_NAME " Tool", tool, kToolWantsToTrackCursorOption, &tool_);
         const std::int32_t variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
         tools_->SetToolInfoVars(tool_, variables);
-        return annotators_->AddAnnotator(GetPluginRef(), PROBE_NAME " Annotator", &annotator_);
+        if (ErrCode error = annotators_->AddAnnotator(GetPluginRef(), PROBE_NAME " Annotator", &annotator_)) return error;
+        return annotators_->SetAnnotatorActive(annotator_, false);
     }
 
     ErrCode GoMenuItem(MenuMessage* message) override {
