@@ -114,6 +114,14 @@ Layer* Document::InsertLayer(Layer* prep, host::PaintOrder order) {
     return result;
 }
 
+void Document::RemoveLayer(Layer* layer) {
+    const std::int32_t index = LayerIndex(layer);
+    if (index < 0 || layers_.size() == 1) return;
+    Forget(layer->group);
+    layers_.erase(layers_.begin() + index);
+    if (current_ == layer) current_ = layers_[static_cast<std::size_t>(std::max(index - 1, 0))].get();
+}
+
 Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
     if (prep == nullptr || kind == host::ArtKind::Unknown) return nullptr;
     const bool inside = order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom;

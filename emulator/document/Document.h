@@ -97,6 +97,7 @@ public:
     Art* NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep);  // null when misplaced
     void Dispose(Art* art);
     Layer* InsertLayer(Layer* prep, host::PaintOrder order);  // null when misplaced
+    void RemoveLayer(Layer* layer);  // with its art; the last layer stays
     const std::vector<std::unique_ptr<Layer>>& Layers() const { return layers_; }
     Layer* CurrentLayer() const { return current_; }
     void SetCurrentLayer(Layer* layer) { current_ = layer; }
