@@ -264,7 +264,7 @@ TEST_F(DocumentTest, StrokeWidthsAreNotScaledUnlessAsked) {
     EXPECT_FLOAT_EQ(style.stroke.width, 4);
 }
 
-// DejaVu Sans, 2048 units per em: "Hello" advances 1542 + 1260 + 569 + 569 + 1253 units; the
+// DejaVu Sans, 2048 units per em: "Hello" advances 1540 + 1260 + 569 + 569 + 1253 units; the
 // line box runs from the ascender 1901 to the descender 483.
 TEST_F(DocumentTest, PointTextBoundsComeFromThePinnedFonts) {
     ArtHandle text = nullptr;
@@ -284,7 +284,7 @@ TEST_F(DocumentTest, PointTextBoundsComeFromThePinnedFonts) {
     ASSERT_EQ(ranges_->SetParaFeatures(range, paragraph), kNoErr);
     ASSERT_EQ(ranges_->InsertAfter(range, "Hello"), kNoErr);
 
-    const float width = 12.0f * 5193 / 2048, ascent = 12.0f * 1901 / 2048, descent = 12.0f * 483 / 2048;
+    const float width = 12.0f * 5191 / 2048, ascent = 12.0f * 1901 / 2048, descent = 12.0f * 483 / 2048;
     RealRect bounds;
     ASSERT_EQ(art_->GetArtBounds(text, &bounds), kNoErr);
     EXPECT_NEAR(bounds.left, 100 - width / 2, 1e-2);

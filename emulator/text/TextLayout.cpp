@@ -1,0 +1,323 @@
+#include "text/TextLayout.h"
+
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace emu {
+namespace {
+
+constexpr float kMinSize = 0.1f;
+constexpr float kMaxSize = 4096;
+constexpr float kMinTracking = -1000;
+constexpr float kMaxTracking = 10000;
+constexpr float kMaxShift = 32768;
+
+// Each face is asked for by a family name of its own; the substitution below turns that name
+// back into the face's families and pins its file, so fontconfig answers that very face.
+constexpr std::string_view kFacePrefix = "zidede-face-";
+
+void PinFace(FcPattern* pattern, gpointer data) {
+    const auto* fonts = static_cast<const FontCatalogue*>(data);
+    FcChar8* requested = nullptr;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &requested) != FcResultMatch) return;
+    const std::string_view family(reinterpret_cast<const char*>(requested));
+    if (!family.starts_with(kFacePrefix)) return;
+    std::int32_t index = -1;
+    const char* digits = family.data() + kFacePrefix.size();
+    const auto parsed = std::from_chars(digits, family.data() + family.size(), index);
+    if (parsed.ec != std::errc() || parsed.ptr != family.data() + family.size()) return;
+    const FcPattern* face = fonts->Pattern(index);
+    if (face == nullptr) return;
+
+    FcPatternRemove(pattern, FC_FAMILY, 0);
+    std::vector<FcValue> families;
+    FcValue value;
+    for (int i = 0; FcPatternGet(face, FC_FAMILY, i, &value) == FcResultMatch; ++i) families.push_back(value);
+    for (auto it = families.rbegin(); it != families.rend(); ++it) FcPatternAdd(pattern, FC_FAMILY, *it, FcFalse);
+    for (const char* object : {FC_FILE, FC_POSTSCRIPT_NAME}) {
+        FcPatternDel(pattern, object);
+        if (FcPatternGet(face, object, 0, &value) == FcResultMatch) FcPatternAdd(pattern, object, value, FcFalse);
+    }
+}
+
+// Every run is shaped at one reference size and scaled to its own size when placed. With hinting
+// off, advances are linear in the size, so this is exact, far finer than whole Pango units at the
+// real size, and fontconfig is asked once per face rather than once per face and size.
+constexpr double kReferenceSize = 256;  // points
+constexpr double kReferenceUnits = kReferenceSize * PANGO_SCALE;
+
+// A style made safe.
+struct Resolved {
+    std::int32_t face = 0;
+    double size = 0;      // points
+    double tracking = 0;  // ems added after each character
+    double shift = 0;     // points up
+};
+
+// One shaped run of the line, placed: its glyphs, shaped at the reference size, are drawn scaled
+// by `scale` from (x, -shift) off the origin, in points.
+struct Piece {
+    PangoGlyphItem* run = nullptr;
+    double x = 0;
+    double shift = 0;
+    double scale = 1;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    double width = 0, ascent = 0, descent = 0;  // points
+
+    Line() = default;
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+    ~Line() {
+        for (Piece& piece : pieces) pango_glyph_item_free(piece.run);
+    }
+};
+
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+
+}  // namespace
+
+struct TextLayout::Impl {
+    const FontCatalogue& fonts;
+    PangoFontMap* map = nullptr;
+    PangoContext* context = nullptr;
+    mutable std::vector<PangoFontDescription*> faces;  // by face index, made when first used
+    // Lines laid out lately, by their spans: labels are measured and drawn again at every redraw.
+    mutable std::unordered_map<std::string, std::shared_ptr<const Line>> lines;
+    static constexpr std::size_t kCachedLines = 512;
+
+    explicit Impl(const FontCatalogue& catalogue) : fonts(catalogue) {
+        if (fonts.Count() == 0) return;
+        map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        if (map == nullptr || !PANGO_IS_FC_FONT_MAP(map)) return;
+        PangoFcFontMap* fcMap = PANGO_FC_FONT_MAP(map);
+        pango_fc_font_map_set_config(fcMap, fonts.Config());
+        pango_fc_font_map_set_default_substitute(fcMap, PinFace, const_cast<FontCatalogue*>(&fonts), nullptr);
+        pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
+
+        context = pango_font_map_create_context(map);
+        pango_cairo_context_set_resolution(context, 72);
+        pango_context_set_language(context, pango_language_from_string("en"));
+        pango_context_set_round_glyph_positions(context, FALSE);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        faces.assign(static_cast<std::size_t>(fonts.Count()), nullptr);
+    }
+
+    ~Impl() {
+        lines.clear();
+        for (PangoFontDescription* face : faces)
+            if (face) pango_font_description_free(face);
+        if (context) g_object_unref(context);
+        if (map) {
+            if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map), nullptr, nullptr, nullptr);
+            g_object_unref(map);
+        }
+    }
+
+    bool Usable() const { return context != nullptr && fonts.DefaultFace() >= 0; }
+
+    // The face's family, weight, slant and width under its own family name (see PinFace), at the
+    // reference size.
+    const PangoFontDescription* Face(std::int32_t index) const {
+        PangoFontDescription*& face = faces[static_cast<std::size_t>(index)];
+        if (face == nullptr) {
+            face = pango_fc_font_description_from_pattern(const_cast<FcPattern*>(fonts.Pattern(index)), FALSE);
+            const std::string family = std::string(kFacePrefix) + std::to_string(index);
+            pango_font_description_set_family(face, family.c_str());
+            pango_font_description_set_size(face, static_cast<int>(kReferenceUnits));
+        }
+        return face;
+    }
+
+    Resolved Resolve(const TextStyle& style) const {
+        Resolved resolved;
+        resolved.face = fonts.Face(style.font) ? style.font : fonts.DefaultFace();
+        resolved.size = std::isfinite(style.size) && style.size > 0 ? std::clamp(style.size, kMinSize, kMaxSize) : kMinSize;
+        resolved.tracking = std::isfinite(style.tracking) ? std::clamp(style.tracking, kMinTracking, kMaxTracking) / 1000.0 : 0;
+        resolved.shift = std::isfinite(style.baselineShift) ? std::clamp(style.baselineShift, -kMaxShift, kMaxShift) : 0;
+        return resolved;
+    }
+
+    // The empty line: no advance, the box of the style's font.
+    void LayEmpty(const Resolved& style, Line& line) const {
+        PangoFont* font = pango_context_load_font(context, Face(style.face));
+        if (font == nullptr) return;
+        PangoFontMetrics* metrics = pango_font_get_metrics(font, pango_context_get_language(context));
+        const double scale = style.size / kReferenceUnits;
+        line.ascent = pango_font_metrics_get_ascent(metrics) * scale + style.shift;
+        line.descent = pango_font_metrics_get_descent(metrics) * scale - style.shift;
+        pango_font_metrics_unref(metrics);
+        g_object_unref(font);
+    }
+
+    std::shared_ptr<const Line> Get(std::span<const TextSpan> spans) const {
+        std::string key;
+        const auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+        for (const TextSpan& span : spans) {
+            put(span.utf8.size());
+            put(span.style.font);
+            put(span.style.size);
+            put(span.style.tracking);
+            put(span.style.baselineShift);
+            key.append(span.utf8);
+        }
+        if (const auto found = lines.find(key); found != lines.end()) return found->second;
+        auto line = std::make_shared<Line>();
+        Lay(spans, *line);
+        if (lines.size() >= kCachedLines) lines.clear();
+        lines.emplace(std::move(key), line);
+        return line;
+    }
+
+    void Lay(std::span<const TextSpan> spans, Line& line) const {
+        if (!Usable()) return;
+        std::string text;
+        std::vector<std::size_t> starts;  // byte offset of each non-empty span in text
+        std::vector<Resolved> styles;
+        for (const TextSpan& span : spans) {
+            if (span.utf8.empty()) continue;
+            starts.push_back(text.size());
+            styles.push_back(Resolve(span.style));
+            if (g_utf8_validate_len(span.utf8.data(), span.utf8.size(), nullptr)) {
+                text.append(span.utf8);
+            } else {
+                gchar* valid = g_utf8_make_valid(span.utf8.data(), static_cast<gssize>(span.utf8.size()));
+                text.append(valid);
+                g_free(valid);
+            }
+        }
+        if (text.empty()) {
+            LayEmpty(spans.empty() ? Resolve(TextStyle{fonts.DefaultFace()}) : Resolve(spans.front().style), line);
+            return;
+        }
+
+        std::unique_ptr<PangoLayout, Unref> layout(pango_layout_new(context));
+        pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+        PangoAttrList* attributes = pango_attr_list_new();
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const auto start = static_cast<guint>(starts[i]);
+            const auto end = static_cast<guint>(i + 1 < starts.size() ? starts[i + 1] : text.size());
+            const Resolved& style = styles[i];
+            PangoAttribute* added[3] = {
+                pango_attr_font_desc_new(Face(style.face)),
+                // Draws nothing: it ends the runs where the spans end, so that each piece has one
+                // size and shift even where neighbouring spans share a face.
+                pango_attr_foreground_new(static_cast<guint16>(i & 0xFFFF), static_cast<guint16>(i >> 16), 0),
+                style.tracking != 0 ? pango_attr_font_features_new("liga=0,clig=0,dlig=0,hlig=0") : nullptr};
+            for (PangoAttribute* attribute : added) {
+                if (attribute == nullptr) continue;
+                attribute->start_index = start;
+                attribute->end_index = end;
+                pango_attr_list_insert(attributes, attribute);
+            }
+        }
+        pango_layout_set_attributes(layout.get(), attributes);
+        pango_attr_list_unref(attributes);
+
+        // Where each character that starts a grapheme is, and the last one, which gets no tracking.
+        int attrCount = 0;
+        const PangoLogAttr* logAttrs = pango_layout_get_log_attrs_readonly(layout.get(), &attrCount);
+        std::vector<char> graphemeStart(text.size(), 0);
+        std::size_t lastGrapheme = 0;
+        int character = 0;
+        for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p), ++character) {
+            const auto byte = static_cast<std::size_t>(p - text.data());
+            if (character < attrCount && logAttrs[character].is_cursor_position) {
+                graphemeStart[byte] = 1;
+                lastGrapheme = byte;
+            }
+        }
+        const auto styleAt = [&](int byte) -> const Resolved& {
+            const auto after = std::upper_bound(starts.begin(), starts.end(), static_cast<std::size_t>(byte));
+            return styles[static_cast<std::size_t>(after - starts.begin()) - 1];
+        };
+
+        PangoLayoutLine* layoutLine = pango_layout_get_line_readonly(layout.get(), 0);
+        double x = 0;
+        for (GSList* node = layoutLine ? layoutLine->runs : nullptr; node != nullptr; node = node->next) {
+            PangoGlyphItem* run = pango_glyph_item_copy(static_cast<PangoGlyphItem*>(node->data));
+            const Resolved& style = styleAt(run->item->offset);
+            line.pieces.push_back({run, x, style.shift, style.size / kReferenceUnits});
+            PangoGlyphInfo* glyphs = run->glyphs->glyphs;
+
+            // Tracking in reference units, given out in whole units without losing the remainders.
+            double owed = 0;
+            long long given = 0;
+            PangoGlyphItemIter cluster;
+            for (gboolean more = pango_glyph_item_iter_init_start(&cluster, run, text.c_str()); more;
+                 more = pango_glyph_item_iter_next_cluster(&cluster)) {
+                int graphemes = 0;
+                for (int byte = cluster.start_index; byte < cluster.end_index; ++byte)
+                    graphemes += graphemeStart[static_cast<std::size_t>(byte)] && static_cast<std::size_t>(byte) != lastGrapheme;
+                if (graphemes == 0) continue;
+                owed += graphemes * styleAt(cluster.start_index).tracking * kReferenceUnits;
+                const int delta = static_cast<int>(std::llround(owed) - given);
+                given += delta;
+                // The space goes after the cluster in reading order: on its right left to right,
+                // on its left right to left.
+                if (cluster.start_glyph < cluster.end_glyph) {
+                    glyphs[cluster.end_glyph - 1].geometry.width += delta;
+                } else {
+                    PangoGlyphInfo& left = glyphs[cluster.end_glyph + 1];
+                    left.geometry.width += delta;
+                    left.geometry.x_offset += delta;
+                }
+            }
+
+            long long width = 0;
+            for (int i = 0; i < run->glyphs->num_glyphs; ++i) width += glyphs[i].geometry.width;
+            PangoRectangle logical;
+            pango_glyph_string_extents(run->glyphs, run->item->analysis.font, nullptr, &logical);
+            const Piece& piece = line.pieces.back();
+            const double ascent = -logical.y * piece.scale + piece.shift;
+            const double descent = (logical.y + logical.height) * piece.scale - piece.shift;
+            line.ascent = line.pieces.size() == 1 ? ascent : std::max(line.ascent, ascent);
+            line.descent = line.pieces.size() == 1 ? descent : std::max(line.descent, descent);
+            x += static_cast<double>(width) * piece.scale;
+        }
+        line.width = x;
+    }
+};
+
+TextLayout::TextLayout(const FontCatalogue& fonts) : fonts_(fonts), impl_(std::make_unique<Impl>(fonts)) {}
+
+TextLayout::~TextLayout() = default;
+
+LineMetrics TextLayout::Measure(std::span<const TextSpan> spans) const {
+    const std::shared_ptr<const Line> line = impl_->Get(spans);
+    return {static_cast<float>(line->width), static_cast<float>(line->ascent), static_cast<float>(line->descent)};
+}
+
+void TextLayout::Draw(cairo_t* cr, std::span<const TextSpan> spans) const {
+    if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+    const std::shared_ptr<const Line> line = impl_->Get(spans);
+    double x = 0, y = 0;
+    if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x, &y);
+    for (const Piece& piece : line->pieces) {
+        cairo_save(cr);
+        cairo_translate(cr, x + piece.x, y - piece.shift);
+        cairo_scale(cr, piece.scale * PANGO_SCALE, piece.scale * PANGO_SCALE);
+        cairo_move_to(cr, 0, 0);
+        pango_cairo_show_glyph_string(cr, piece.run->item->analysis.font, piece.run->glyphs);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, x + line->width, y);
+}
+
+}  // namespace emu

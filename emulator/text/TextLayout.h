@@ -1,0 +1,70 @@
+// Laying out a single line of styled text: the one path behind both measuring and drawing, so a
+// text's reported bounds and its ink always agree.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "text/FontCatalogue.h"
+
+namespace emu {
+
+struct TextStyle {
+    std::int32_t font = 0;    // index in the catalogue; out of range means its default face
+    float size = 12;          // points; below 0.1 or not finite means 0.1, above 4096 means 4096
+    float tracking = 0;       // thousandths of an em after each character, within [-1000, 10000]
+    float baselineShift = 0;  // points, upwards, within [-32768, 32768]
+    // Tracking and shift out of their ranges are clamped; when not finite they are 0.
+};
+
+struct TextSpan {
+    std::string_view utf8;  // invalid sequences are laid out as U+FFFD
+    TextStyle style;
+};
+
+// Points. `width` is the advance from the line's origin to its end; `ascent` (up) and `descent`
+// (down) bound the line box from the baseline: the fonts' ascents and descents, moved by the
+// baseline shifts.
+struct LineMetrics {
+    float width = 0;
+    float ascent = 0;
+    float descent = 0;
+};
+
+// Tracking adds space after every character but the last one of the line, so it widens the line
+// without leaving a gap at its end: a tracked word still centres or right-aligns on its letters.
+// Tracking turns optional ligatures off in its span, so that each character gets its space.
+// The spans form one line: paragraph and line separators show as glyphs, they do not break it.
+// The empty text (no span, or only empty spans) is 0 wide and has the ascent and descent of its
+// first span's font, size and baseline shift, or of the default face at 12 points without a span.
+// Hinting and metric rounding are off: widths and heights are proportional to the point size.
+// Not thread-safe: one layout serves one thread.
+class TextLayout {
+public:
+    // `fonts` must outlive the layout.
+    explicit TextLayout(const FontCatalogue& fonts);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    // With no font at all in the catalogue, every text measures 0 by 0 and draws nothing.
+    LineMetrics Measure(std::span<const TextSpan> spans) const;
+
+    // Draws the line with the left end of its baseline at cairo's current point (the user-space
+    // origin when there is none), in cairo's user space (points, y down), with cairo's source,
+    // laid out exactly as Measure measures it. The current point moves to the end of the line.
+    void Draw(cairo_t* cr, std::span<const TextSpan> spans) const;
+
+    const FontCatalogue& Fonts() const { return fonts_; }
+
+private:
+    struct Impl;
+    const FontCatalogue& fonts_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace emu
