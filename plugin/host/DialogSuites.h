@@ -13,6 +13,10 @@ namespace host {
 
 using DialogInitProc = ErrCode (*)(DialogHandle dialog);
 using DialogDrawProc = void (*)(DialogHandle dialog, Drawer drawer);
+// The dialog's own notifications (kCloseHitNotifier, and a click on the dialog outside its items).
+using DialogNotifyProc = void (*)(DialogHandle dialog, DialogNotifier notifier);
+// Mouse actions on the dialog outside its items; true ends the tracking.
+using DialogTrackProc = bool (*)(DialogHandle dialog, Tracker tracker);
 using ItemNotifyProc = void (*)(ItemHandle item, DialogNotifier notifier);
 using ItemDrawProc = void (*)(ItemHandle item, Drawer drawer);
 // Answers true when the tracking is over and the click should reach the notify procedure.
@@ -56,6 +60,12 @@ public:
 
     virtual ErrCode SetDrawProc(DialogHandle dialog, DialogDrawProc draw) = 0;
     virtual ErrCode DefaultDraw(DialogHandle dialog, Drawer drawer) = 0;
+    // Default handling of kCloseHitNotifier: a floating dialog hides, a modal one ends with
+    // kDialogCancelItem. Other notifications: nothing.
+    virtual ErrCode SetNotifyProc(DialogHandle dialog, DialogNotifyProc notify) = 0;
+    virtual ErrCode DefaultNotify(DialogHandle dialog, DialogNotifier notifier) = 0;
+    virtual ErrCode SetTrackProc(DialogHandle dialog, DialogTrackProc track) = 0;
+    virtual ErrCode DefaultTrack(DialogHandle dialog, Tracker tracker, bool* done) = 0;
     virtual ErrCode GetItem(DialogHandle dialog, std::int32_t itemId, ItemHandle* item) = 0;
     virtual ErrCode GetPluginRef(DialogHandle dialog, PluginRef* plugin) = 0;
     virtual ErrCode GetUserData(DialogHandle dialog, void** userData) = 0;
@@ -119,13 +129,14 @@ enum Units : std::int32_t {
 
 enum TextJustification : std::int32_t { kJustifyTextLeft = 0, kJustifyTextCentre = 1, kJustifyTextRight = 2 };
 
-// Tracking-mask bits: which mouse and key actions reach the track procedure.
+// Tracking-mask bits: which mouse and key actions reach the track procedure; the others get
+// the default tracking. A new item's mask is press, release and drag; 0x20046 adds hover.
 enum TrackMask : std::uint32_t {
-    kTrackButtonDown = 1u << 0,
-    kTrackButtonUp = 1u << 1,
-    kTrackMouseMoved = 1u << 2,
-    kTrackMouseDragged = 1u << 3,
-    kTrackKeyDown = 1u << 4,
+    kTrackButtonDown = 1u << 1,
+    kTrackButtonUp = 1u << 2,
+    kTrackKeyDown = 1u << 3,
+    kTrackMouseDragged = 1u << 6,
+    kTrackMouseMoved = 1u << 17,
     kTrackAll = 0xffffffffu,
 };
 
@@ -258,6 +269,8 @@ public:
 inline constexpr const char* kUserChangedNotifier = "ADM User Changed Notifier";
 inline constexpr const char* kIntermediateChangedNotifier = "ADM Intermediate Changed Notifier";
 inline constexpr const char* kTextSelectionChangeNotifier = "ADM Text Selection Change Notification";
+// Sent to a dialog's notify procedure when the user closes its window.
+inline constexpr const char* kCloseHitNotifier = "ADM Close Hit Notifier";
 
 class DialogNotifierSuite {
 public:

@@ -1,0 +1,168 @@
+#include "dialogs/DialogAction.h"
+
+#include <cstdio>
+
+#include "dialogs/DialogManager.h"
+
+namespace emu {
+
+namespace {
+
+DialogAction Make(DialogAction::Kind kind, std::int32_t item) {
+    DialogAction action;
+    action.kind = kind;
+    action.item = item;
+    return action;
+}
+
+std::string Number(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string Point(host::PixelPoint point) { return std::to_string(point.h) + "," + std::to_string(point.v); }
+
+std::string Modifiers(std::uint32_t modifiers) {
+    std::string text;
+    if (modifiers & host::kTrackShiftModifier) text += " shift";
+    if (modifiers & host::kTrackCommandModifier) text += " command";
+    if (modifiers & host::kTrackAltModifier) text += " alt";
+    if (modifiers & host::kTrackControlModifier) text += " control";
+    return text;
+}
+
+// Four characters for a four-character code, the number otherwise.
+std::string CodeText(host::ErrCode code) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        char c = static_cast<char>((static_cast<std::uint32_t>(code) >> shift) & 0xFF);
+        if (c < 0x20 || c > 0x7E) return std::to_string(code);
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+DialogAction DialogAction::SetValue(std::int32_t item, float value) {
+    DialogAction action = Make(Kind::SetValue, item);
+    action.value = value;
+    return action;
+}
+
+DialogAction DialogAction::Step(std::int32_t item, std::int32_t steps, bool large) {
+    DialogAction action = Make(Kind::Step, item);
+    action.value = static_cast<float>(steps);
+    action.large = large;
+    return action;
+}
+
+DialogAction DialogAction::TypeText(std::int32_t item, std::string text, bool commit) {
+    DialogAction action = Make(Kind::TypeText, item);
+    action.text = std::move(text);
+    action.commit = commit;
+    return action;
+}
+
+DialogAction DialogAction::Commit(std::int32_t item) { return Make(Kind::Commit, item); }
+
+DialogAction DialogAction::SelectText(std::int32_t item, std::int32_t start, std::int32_t end) {
+    DialogAction action = Make(Kind::SelectText, item);
+    action.index = start;
+    action.end = end;
+    return action;
+}
+
+DialogAction DialogAction::Click(std::int32_t item, std::uint32_t modifiers) {
+    DialogAction action = Make(Kind::Click, item);
+    action.modifiers = modifiers;
+    return action;
+}
+
+DialogAction DialogAction::ClickAt(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers) {
+    DialogAction action = Click(item, modifiers);
+    action.points = {point};
+    return action;
+}
+
+DialogAction DialogAction::Drag(std::int32_t item, std::vector<host::PixelPoint> path, std::uint32_t modifiers) {
+    DialogAction action = Make(Kind::Drag, item);
+    action.points = std::move(path);
+    action.modifiers = modifiers;
+    return action;
+}
+
+DialogAction DialogAction::Hover(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers) {
+    DialogAction action = Make(Kind::Hover, item);
+    action.points = {point};
+    action.modifiers = modifiers;
+    return action;
+}
+
+DialogAction DialogAction::ChooseEntry(std::int32_t item, std::int32_t index) {
+    DialogAction action = Make(Kind::ChooseEntry, item);
+    action.index = index;
+    return action;
+}
+
+DialogAction DialogAction::ChooseEntryNamed(std::int32_t item, std::string text) {
+    DialogAction action = Make(Kind::ChooseEntry, item);
+    action.index = -1;
+    action.text = std::move(text);
+    return action;
+}
+
+DialogAction DialogAction::ChooseMenuEntry(std::int32_t index) { return ChooseEntry(host::kDialogMenuItem, index); }
+
+DialogAction DialogAction::Close() { return Make(Kind::Close, kDialogBackground); }
+
+DialogAction& DialogAction::In(std::string name) {
+    dialog = std::move(name);
+    return *this;
+}
+
+std::string DialogAction::Describe() const {
+    const std::string target = std::to_string(item);
+    std::string line;
+    switch (kind) {
+        case Kind::SetValue: line = "set " + target + " " + Number(value); break;
+        case Kind::Step: line = "step " + target + " " + Number(value) + (large ? " large" : ""); break;
+        case Kind::TypeText: line = "type " + target + " \"" + text + "\"" + (commit ? "" : " (not committed)"); break;
+        case Kind::Commit: line = "commit " + target; break;
+        case Kind::SelectText: line = "select " + target + " " + std::to_string(index) + "-" + std::to_string(end); break;
+        case Kind::Click:
+            line = "click " + target + (points.empty() ? "" : " at " + Point(points.front())) + Modifiers(modifiers);
+            break;
+        case Kind::Drag: {
+            line = "drag " + target;
+            for (host::PixelPoint point : points) line += " " + Point(point);
+            line += Modifiers(modifiers);
+            break;
+        }
+        case Kind::Hover: line = "hover " + target + (points.empty() ? "" : " at " + Point(points.front())); break;
+        case Kind::ChooseEntry:
+            line = "choose " + target + " " + (index >= 0 ? std::to_string(index) : "\"" + text + "\"");
+            break;
+        case Kind::Close: line = "close"; break;
+    }
+    return line;
+}
+
+void ScriptedModalDriver::Queue(DialogAction action) { queue_.push_back(std::move(action)); }
+
+void ScriptedModalDriver::Run(DialogManager& manager, host::DialogHandle dialog) {
+    while (manager.IsRunningModal(dialog) && !queue_.empty()) {
+        DialogAction action = std::move(queue_.front());
+        queue_.pop_front();
+        host::ErrCode error = manager.Perform(action);
+        if (error != host::kNoErr) {
+            std::string name;
+            if (auto state = manager.Inspect(dialog)) name = state->name;
+            manager.ReportError("modal dialog \"" + name + "\": action \"" + action.Describe() + "\" failed (" +
+                                CodeText(error) + ")");
+        }
+    }
+}
+
+}  // namespace emu

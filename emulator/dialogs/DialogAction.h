@@ -1,0 +1,63 @@
+// A person's action on a dialog, as the user-action API and the scripted modal driver take it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/HostTypes.h"
+
+namespace emu {
+
+// Actions aimed at this item number go to the dialog itself (its track and notify procedures).
+inline constexpr std::int32_t kDialogBackground = 0;
+
+struct DialogAction {
+    enum class Kind {
+        SetValue,     // enter a value as a whole (a field, a slider, a check box, a popup position)
+        Step,         // the little arrows of a spin field: `value` steps, small or `large`
+        TypeText,     // replace the text keystroke by keystroke, then commit unless `commit` is false
+        Commit,       // Tab in the field being edited
+        SelectText,   // select bytes [index, end) of a text field
+        Click,        // press and release, at points[0] or the item's centre
+        Drag,         // press at points[0], drag through the others, release at the last
+        Hover,        // the mouse over points[0], button up
+        ChooseEntry,  // an entry of a popup's list, by position (`index`) or, if index < 0, by `text`
+        Close,        // the close box of the dialog's window
+    };
+
+    Kind kind = Kind::Click;
+    std::string dialog;  // the floating dialog aimed at when no modal dialog runs
+    std::int32_t item = 0;
+    float value = 0;
+    bool large = false;
+    std::string text;
+    bool commit = true;
+    std::int32_t index = 0;
+    std::int32_t end = 0;
+    std::vector<host::PixelPoint> points;  // item pixels (dialog pixels for kDialogBackground)
+    std::uint32_t modifiers = 0;           // host::TrackModifier bits
+
+    static DialogAction SetValue(std::int32_t item, float value);
+    static DialogAction Step(std::int32_t item, std::int32_t steps, bool large = false);
+    static DialogAction TypeText(std::int32_t item, std::string text, bool commit = true);
+    static DialogAction Commit(std::int32_t item);
+    static DialogAction SelectText(std::int32_t item, std::int32_t start, std::int32_t end);
+    static DialogAction Click(std::int32_t item, std::uint32_t modifiers = 0);
+    static DialogAction ClickAt(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers = 0);
+    static DialogAction Drag(std::int32_t item, std::vector<host::PixelPoint> path, std::uint32_t modifiers = 0);
+    static DialogAction Hover(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers = 0);
+    static DialogAction ChooseEntry(std::int32_t item, std::int32_t index);
+    static DialogAction ChooseEntryNamed(std::int32_t item, std::string text);
+    // An entry of the dialog's own menu (item host::kDialogMenuItem), by position.
+    static DialogAction ChooseMenuEntry(std::int32_t index);
+    static DialogAction Close();
+
+    // Aims the action at the floating dialog `name` (used when no modal dialog runs).
+    DialogAction& In(std::string name);
+
+    // One line for reports: "click 16", "type 40 \"12\"".
+    std::string Describe() const;
+};
+
+}  // namespace emu

@@ -1,0 +1,279 @@
+// The dialog manager's model: records behind the handles, and the operations that the suites
+// and the user-action API share. Internal to emulator/dialogs.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "dialogs/DialogManager.h"
+
+namespace emu {
+
+using DialogId = std::uintptr_t;
+
+enum class ItemKind {
+    SpinEdit,
+    SpinEditPopup,
+    PicturePushButton,
+    PictureRadioButton,
+    PictureStatic,
+    PopupList,
+    PopupMenu,
+    TextEdit,
+    TextEditScrollingPopup,
+    TextStatic,
+    TextStaticMultiLine,
+    TextCheckBox,
+    TextPushButton,
+    TextRadioButton,
+    Slider,
+    Frame,
+    DialogMenu,  // the dialog's own menu, item host::kDialogMenuItem
+};
+
+inline constexpr std::uint32_t kDefaultTrackMask = host::kTrackButtonDown | host::kTrackButtonUp | host::kTrackMouseDragged;
+
+struct Entry {
+    DialogId id = 0;
+    std::string text;
+    std::int32_t number = 0;
+    bool selected = false, checked = false, enabled = true, separator = false;
+};
+
+struct Item {
+    DialogId id = 0;
+    DialogId dialog = 0;
+    DialogId list = 0;  // 0 when the item has no list
+    std::int32_t number = 0;
+    ItemKind kind = ItemKind::Frame;
+    std::string type;
+    host::PixelRect rect;  // dialog pixels
+
+    host::ItemNotifyProc notify = nullptr;
+    host::ItemDrawProc draw = nullptr;
+    host::ItemTrackProc track = nullptr;
+    std::uint32_t mask = kDefaultTrackMask;
+    void* userData = nullptr;
+
+    std::int32_t style = 0;
+    std::string tip;
+    std::int32_t picture = 0, selectedPicture = 0;
+    bool visible = true, enabled = true;
+
+    std::string text;
+    std::size_t selectionStart = 0, selectionEnd = 0;  // bytes
+    bool editing = false;     // typed text not committed yet
+    std::string textBeforeEdit;
+    std::int32_t font = host::kDefaultFont;
+    std::int32_t justification = host::kJustifyTextLeft;
+    std::int32_t units = host::kNoUnits;
+    std::int32_t decimals = 2;
+    bool numeric = false;  // text items: the text shows the value
+
+    float value = 0;
+    float minimum = std::numeric_limits<float>::lowest();
+    float maximum = std::numeric_limits<float>::max();
+    float smallStep = 1, largeStep = 10;
+
+    std::vector<Entry> entries;
+    std::int32_t redrawRequests = 0;
+    bool dirty = true;
+};
+
+struct Dialog {
+    DialogId id = 0;
+    host::PluginRef plugin = nullptr;
+    std::string name;
+    std::int32_t resourceId = 0, style = 0, options = 0;
+    void* userData = nullptr;
+    host::DialogDrawProc draw = nullptr;
+    host::DialogNotifyProc notify = nullptr;
+    host::DialogTrackProc track = nullptr;
+    std::string title;
+    host::PixelRect bounds;  // screen pixels
+    bool visible = true;
+    bool modal = false;
+    bool ended = false, cancelled = false;
+    std::int32_t itemHit = 0;
+    std::vector<DialogId> items;  // creation order
+    DialogId focus = 0;
+    std::string dockGroup;
+    std::int32_t dockCode = 0;
+    host::IconHandle tabIcon = nullptr, tabIconSelected = nullptr;
+    std::int32_t redrawRequests = 0;
+    bool dirty = true;
+};
+
+struct NotifierRecord {
+    std::string kind;
+    DialogId item = 0;  // 0 for the dialog's own notifications
+    DialogId dialog = 0;
+};
+
+struct TrackerRecord {
+    std::int32_t action = host::kTrackNoAction;
+    std::int32_t state = host::kMouseButtonUp;
+    host::PixelPoint point;
+    std::uint32_t modifiers = 0;
+};
+
+struct DrawerRecord {
+    DisplayList* out = nullptr;
+    host::PixelPoint origin;  // where the drawer's (0, 0) lies in the list's coordinates
+    host::PixelRect bounds;   // the drawer's own pixels
+    host::RGBColour16 colour;
+    std::int32_t font = host::kDefaultFont;
+    std::int32_t item = 0;
+};
+
+// One mouse event of a gesture.
+struct MouseEvent {
+    std::int32_t action;
+    host::PixelPoint point;
+};
+
+template <typename Handle>
+Handle ToHandle(DialogId id) {
+    return reinterpret_cast<Handle>(id);
+}
+template <typename Handle>
+DialogId ToId(Handle handle) {
+    return reinterpret_cast<DialogId>(handle);
+}
+
+// Registers a transient record (notifier, tracker, drawer) for the length of a call.
+template <typename Record>
+class ScopedRecord {
+public:
+    ScopedRecord(std::unordered_map<DialogId, Record>& map, DialogId id, Record record) : map_(map), id_(id) {
+        map_.emplace(id, std::move(record));
+    }
+    ~ScopedRecord() { map_.erase(id_); }
+    ScopedRecord(const ScopedRecord&) = delete;
+    ScopedRecord& operator=(const ScopedRecord&) = delete;
+    Record& Get() { return map_.at(id_); }
+    template <typename Handle>
+    Handle handle() const {
+        return ToHandle<Handle>(id_);
+    }
+
+private:
+    std::unordered_map<DialogId, Record>& map_;
+    DialogId id_;
+};
+
+struct DialogManager::Impl {
+    Impl(DialogManager& owner, DialogEnvironment& environment);
+
+    DialogManager& owner;
+    DialogEnvironment& env;
+    ModalDriver* driver = nullptr;
+    DialogId nextId = 0x100;
+
+    std::map<DialogId, std::unique_ptr<Dialog>> dialogs;  // by id: creation order
+    std::unordered_map<DialogId, std::unique_ptr<Item>> items;
+    std::unordered_map<DialogId, DialogId> lists;    // list id -> item id
+    std::unordered_map<DialogId, DialogId> entries;  // entry id -> item id
+    std::unordered_map<DialogId, NotifierRecord> notifiers;
+    std::unordered_map<DialogId, TrackerRecord> trackers;
+    std::unordered_map<DialogId, DrawerRecord> drawers;
+    std::vector<DialogId> modalStack;
+    std::vector<std::string> errors;
+
+    std::unique_ptr<host::DialogSuite> dialogSuite;
+    std::unique_ptr<host::DialogGroupSuite> groupSuite;
+    std::unique_ptr<host::ItemSuite> itemSuite;
+    std::unique_ptr<host::ListSuite> listSuite;
+    std::unique_ptr<host::EntrySuite> entrySuite;
+    std::unique_ptr<host::DialogNotifierSuite> notifierSuite;
+    std::unique_ptr<host::TrackerSuite> trackerSuite;
+    std::unique_ptr<host::DrawerSuite> drawerSuite;
+
+    DialogId NewId() { return nextId++; }
+
+    // Handles to records; null when stale or foreign.
+    Dialog* FindDialog(DialogId id) const;
+    Dialog* FindDialog(host::DialogHandle dialog) const { return FindDialog(ToId(dialog)); }
+    Item* FindItem(DialogId id) const;
+    Item* FindItem(host::ItemHandle item) const { return FindItem(ToId(item)); }
+    Item* FindList(host::ListHandle list) const;
+    // The entry and the item whose list holds it.
+    Entry* FindEntry(host::EntryHandle entry, Item** item = nullptr, std::size_t* index = nullptr) const;
+    NotifierRecord* FindNotifier(host::DialogNotifier notifier);
+    TrackerRecord* FindTracker(host::Tracker tracker);
+    DrawerRecord* FindDrawer(host::Drawer drawer);
+    Item* ItemByNumber(const Dialog& dialog, std::int32_t number) const;
+
+    // Dialogs and items.
+    host::ErrCode NewDialog(host::PluginRef plugin, const char* name, std::int32_t resourceId, std::int32_t style,
+                            void* userData, std::int32_t options, bool modal, DialogId* id);
+    host::ErrCode Modal(host::PluginRef plugin, const char* name, std::int32_t resourceId, std::int32_t style,
+                        host::DialogInitProc init, void* userData, std::int32_t options, std::int32_t* itemHit);
+    void EndModal(Dialog& dialog, std::int32_t itemHit, bool cancelled);
+    bool IsRunningModal(DialogId id) const;
+    void DestroyDialog(DialogId id);
+    host::ErrCode NewItem(Dialog& dialog, std::int32_t number, ItemKind kind, const std::string& type,
+                          const host::PixelRect& rect, DialogId* id);
+    void DestroyItem(DialogId id);
+
+    // Values and texts.
+    void SetValue(Item& item, float value);  // held to the bounds; the text and list follow
+    void SyncFromValue(Item& item);
+    void SetText(Item& item, std::string text);
+    std::string TextOf(const Item& item) const;
+    void MarkDirty(Item& item);
+    Entry& InsertEntry(Item& item, std::size_t index);
+    void RemoveEntry(Item& item, std::size_t index);
+    void SelectEntry(Item& item, std::size_t index, bool selected);  // single choice
+    void ClearEntries(Item& item);
+    std::size_t ActiveEntry(const Item& item) const;  // npos when none
+
+    // Notifications. Each re-resolves its records afterwards: procedures may destroy anything.
+    void NotifyItem(DialogId item, const char* kind);
+    void DefaultNotifyItem(Item& item, const NotifierRecord& notifier);
+    void NotifyDialog(DialogId dialog, const char* kind);
+    void DefaultNotifyDialog(Dialog& dialog, const NotifierRecord& notifier);
+
+    // Tracking.
+    bool DefaultTrackItem(Item& item, const TrackerRecord& tracker);
+    bool DefaultTrackDialog(Dialog& dialog, const TrackerRecord& tracker);
+    void ItemGesture(DialogId item, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
+    void DialogGesture(DialogId dialog, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
+    void ClickDefault(DialogId item);
+
+    // User actions.
+    Dialog* Target(const std::string& name) const;
+    host::ErrCode Perform(const DialogAction& action);
+    host::ErrCode ActionSetValue(DialogId item, float value);
+    host::ErrCode ActionTypeText(DialogId item, const std::string& text, bool commit);
+    host::ErrCode ActionSelectText(DialogId item, std::int32_t start, std::int32_t end);
+    host::ErrCode ActionChooseEntry(DialogId item, std::int32_t index, const std::string& text);
+    void CommitEdit(DialogId item);
+    void CommitPendingEdit(Dialog& dialog, DialogId except);
+    void Focus(Dialog& dialog, DialogId item);  // selects all of a text field; notifies a change
+
+    // Drawing.
+    void Record(DrawerRecord& drawer, DrawRecord record);
+    void DefaultDrawDialog(Dialog& dialog, DrawerRecord& drawer);
+    void DefaultDrawItem(Item& item, DrawerRecord& drawer);
+    void DrawDialogInto(DialogId dialog, DisplayList* out);
+    void DrawItemInto(DialogId item, DisplayList* out, host::PixelPoint origin);
+
+    std::optional<DialogState> Inspect(DialogId id) const;
+};
+
+// Builds the suite objects of `impl`.
+void CreateSuites(DialogManager::Impl& impl);
+
+// The kind of an item type name; false when the name is not one of host's item types.
+bool ItemKindFromType(const char* type, ItemKind* kind);
+bool HasList(ItemKind kind);
+bool IsTextField(ItemKind kind);  // takes the keyboard: typing, selection
+bool IsRadio(ItemKind kind);
+
+}  // namespace emu
