@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Host.h"
+#include "dialogs/Units.h"
 #include "document/TextCodec.h"
 #include "host/Utf8.h"
 
@@ -439,25 +440,14 @@ public:
         return kNoErr;
     }
     ErrCode ValueToText(float value, std::int32_t units, std::int32_t decimals, char* text, std::size_t size) override {
-        if (text == nullptr || size == 0 || decimals < 0 || decimals > 6 || !std::isfinite(value)) return kBadParameterErr;
-        const char* suffix = "";
-        double shown = value;
-        switch (units) {
-            case host::kNoUnits: break;
-            case host::kPointUnits: suffix = " pt"; break;
-            case host::kInchUnits: shown /= 72; suffix = " in"; break;
-            case host::kMillimetreUnits: shown *= 25.4 / 72; suffix = " mm"; break;
-            case host::kCentimetreUnits: shown *= 2.54 / 72; suffix = " cm"; break;
-            case host::kPicaUnits: shown /= 12; suffix = " pc"; break;
-            case host::kPercentUnits: suffix = "%"; break;
-            default: return kBadParameterErr;
-        }
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.*f%s", static_cast<int>(decimals), shown, suffix);
-        host::CopyUtf8(text, size, buffer);
+        if (text == nullptr || size == 0 || decimals < 0 || decimals > 10 || !IsKnownUnits(units)) return kBadParameterErr;
+        host::CopyUtf8(text, size, emu::ValueToText(value, units, decimals));
         return kNoErr;
     }
-    ErrCode TextToValue(const char*, std::int32_t, float*) override { return host::kCantHappenErr; }
+    ErrCode TextToValue(const char* text, std::int32_t units, float* value) override {
+        if (text == nullptr || value == nullptr || !IsKnownUnits(units)) return kBadParameterErr;
+        return emu::TextToValue(text, units, value) ? kNoErr : kBadParameterErr;
+    }
     ErrCode GetScreenRect(host::PixelRect* rect) override {
         if (rect == nullptr) return kBadParameterErr;
         *rect = host_.ScreenRect();

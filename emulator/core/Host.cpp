@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/AppSuites.h"
@@ -25,6 +26,12 @@ std::string CodeText(host::ErrCode code) {
 }
 
 }  // namespace
+
+const TextLayout& SharedTextLayout() {
+    static const FontCatalogue fonts;
+    static const TextLayout layout(fonts);
+    return layout;
+}
 
 class Host::BasicSuiteImpl final : public host::BasicSuite {
 public:
@@ -52,21 +59,68 @@ private:
     Host& host_;
 };
 
+// Dialog windows and menus come from the plug-ins' resources; texts are measured in DejaVu faces
+// at the dialog fonts' pixel sizes.
+class Host::DialogEnvironmentImpl final : public DialogEnvironment {
+public:
+    explicit DialogEnvironmentImpl(Host& host) : host_(host) {}
+
+    bool DialogWindowSize(host::PluginRef ref, std::int32_t id, std::int32_t* width, std::int32_t* height) override {
+        const LoadedPlugin* plugin = host_.FindPlugin(ref);
+        const DialogResource* dialog = plugin ? plugin->resources.Dialog(id) : nullptr;
+        if (dialog == nullptr) return false;
+        *width = dialog->width;
+        *height = dialog->height;
+        return true;
+    }
+    bool MenuResource(host::PluginRef ref, std::int32_t id, std::vector<std::string>* entries) override {
+        const LoadedPlugin* plugin = host_.FindPlugin(ref);
+        const std::vector<std::string>* menu = plugin ? plugin->resources.Menu(id) : nullptr;
+        if (menu == nullptr) return false;
+        *entries = *menu;
+        return true;
+    }
+    std::int32_t TextWidth(std::int32_t font, std::string_view text) override {
+        TextStyle style;
+        style.size = font == host::kSmallPaletteFont ? 9 : font == host::kPaletteFont ? 11 : 12;
+        const bool bold = font == host::kBoldDialogFont || font == host::kBoldPaletteFont ||
+                          font == host::kBoldItalicDialogFont || font == host::kBoldItalicPaletteFont ||
+                          font == host::kBoldFixedWidthFont || font == host::kBoldItalicFixedWidthFont;
+        const bool italic = font == host::kItalicDialogFont || font == host::kItalicPaletteFont ||
+                            font == host::kBoldItalicDialogFont || font == host::kBoldItalicPaletteFont ||
+                            font == host::kItalicFixedWidthFont || font == host::kBoldItalicFixedWidthFont;
+        const bool fixed = font >= host::kFixedWidthFont && font <= host::kBoldItalicFixedWidthFont;
+        std::string face = fixed ? "DejaVu Sans Mono" : "DejaVu Sans";
+        if (bold || italic) face += std::string(" ") + (bold ? "Bold" : "") + (bold && italic ? " " : "") + (italic ? "Oblique" : "");
+        style.font = host_.Fonts().Find(face);
+        const TextSpan span{text, style};
+        return static_cast<std::int32_t>(std::lround(host_.Layout().Measure({&span, 1}).width));
+    }
+    host::PixelRect ScreenRect() override { return host_.ScreenRect(); }
+
+private:
+    Host& host_;
+};
+
 Host::Host(HostOptions options)
     : options_(std::move(options)),
       errors_(*options_.errors),
-      layout_(fonts_),
+      layout_(SharedTextLayout()),
       preferences_(std::make_unique<PreferenceStore>(options_.preferencesFile, errors_)),
+      dialogEnvironment_(std::make_unique<DialogEnvironmentImpl>(*this)),
+      dialogs_(std::make_unique<DialogManager>(*dialogEnvironment_)),
       basic_(std::make_unique<BasicSuiteImpl>(*this)) {
+    dialogs_->SetModalDriver(&modalDriver_);
     NewDocument();
     menuGroups_.push_back({host::kAboutMenuGroup, 0, -1});
     menuGroups_.push_back({host::kToolPalettesMenuGroup, 0, -1});
     AddHostTools();
 
-    documentSuites_ = std::make_unique<DocumentSuites>([this] { return document_.get(); }, fonts_);
+    documentSuites_ = std::make_unique<DocumentSuites>([this] { return document_.get(); }, layout_.Fonts());
     documentSuites_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
     appSuites_ = std::make_unique<AppSuites>(*this);
     appSuites_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
+    dialogs_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
     preferenceSuite_ = std::make_unique<PreferenceSuiteImpl>(*preferences_);
     OfferSuite(host::PreferenceSuite::kName, host::PreferenceSuite::kVersion,
                static_cast<void*>(preferenceSuite_.get()));
@@ -162,6 +216,12 @@ bool Host::Load(const std::filesystem::path& file) {
 }
 
 void Host::Unload(LoadedPlugin& plugin) {
+    // Its dialogs go first: their procedures live in the module.
+    for (host::DialogHandle dialog : dialogs_->AllDialogs()) {
+        host::PluginRef owner = nullptr;
+        if (dialogs_->Dialogs().GetPluginRef(dialog, &owner) == host::kNoErr && owner == Ref(&plugin))
+            dialogs_->Dialogs().Destroy(dialog);
+    }
     if (plugin.library != nullptr) dlclose(plugin.library);
     plugin.library = nullptr;
     plugin.main = nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Resources.h"
+#include "dialogs/DialogManager.h"
 #include "document/Document.h"
 #include "host/Suites.h"
 #include "prefs/PreferenceStore.h"
@@ -29,6 +30,10 @@ struct HostOptions {
     std::filesystem::path preferencesFile = PreferenceStore::DefaultPath();
     std::ostream* errors = &std::cerr;
 };
+
+// The installed fonts and the text layout over them, made once per process: documents keep
+// using them across a restart of the host.
+const TextLayout& SharedTextLayout();
 
 struct LoadedPlugin {
     std::string name;  // the module's file name without extension
@@ -142,7 +147,8 @@ public:
     // The document in front; a host starts with one new RGB document of A4 size.
     Document* CurrentDocument() { return document_.get(); }
     void NewDocument(std::int32_t colourModel = host::kDocumentRgb, float width = 595, float height = 842);
-    void CloseDocument() { document_.reset(); }
+    void SetDocument(std::unique_ptr<Document> document) { document_ = std::move(document); }
+    std::unique_ptr<Document> TakeDocument() { return std::move(document_); }
 
     // What a user does.
     host::ErrCode SelectTool(const std::string& title);
@@ -191,7 +197,10 @@ public:
     bool SmartGuides() const { return smartGuides_; }
     const host::PixelRect& ScreenRect() const { return screen_; }
     PreferenceStore& Preferences() { return *preferences_; }
-    const FontCatalogue& Fonts() const { return fonts_; }
+    DialogManager& Dialogs() { return *dialogs_; }
+    // Runs the modal dialogs of scripts and tests: queue the actions before the call that opens one.
+    ScriptedModalDriver& ModalActions() { return modalDriver_; }
+    const FontCatalogue& Fonts() const { return layout_.Fonts(); }
     const TextLayout& Layout() const { return layout_; }
 
     // Adds, replaces or withdraws (null) a suite offered to plug-ins.
@@ -205,6 +214,7 @@ public:
 
 private:
     class BasicSuiteImpl;
+    class DialogEnvironmentImpl;
     struct SuiteEntry {
         std::int32_t version = 0;
         void* suite = nullptr;
@@ -220,8 +230,7 @@ private:
 
     HostOptions options_;
     std::ostream& errors_;
-    FontCatalogue fonts_;
-    TextLayout layout_;
+    const TextLayout& layout_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Document> document_;
     std::vector<std::unique_ptr<LoadedPlugin>> plugins_;
@@ -243,6 +252,9 @@ private:
     int messageDepth_ = 0;
     Journal journal_;
 
+    std::unique_ptr<DialogEnvironmentImpl> dialogEnvironment_;
+    std::unique_ptr<DialogManager> dialogs_;
+    ScriptedModalDriver modalDriver_;
     std::map<std::string, SuiteEntry> suites_;
     std::unique_ptr<BasicSuiteImpl> basic_;
     std::unique_ptr<DocumentSuites> documentSuites_;
