@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -eu
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config binutils
   libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev libpango1.0-dev libcairo2-dev
   libpugixml-dev nlohmann-json3-dev libboost-dev
