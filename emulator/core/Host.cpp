@@ -127,6 +127,8 @@ Host::Host(HostOptions options)
 }
 
 Host::~Host() {
+    const bool running = std::any_of(plugins_.begin(), plugins_.end(), [](const auto& p) { return p->started; });
+    if (running) Quit();
     for (auto& plugin : plugins_) Unload(*plugin);
     preferences_->Flush();
 }

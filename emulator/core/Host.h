@@ -135,7 +135,7 @@ struct Journal {
 class Host {
 public:
     explicit Host(HostOptions options = {});
-    ~Host();
+    ~Host();  // quits first when plug-ins are still running
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 

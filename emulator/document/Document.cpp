@@ -371,16 +371,13 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
     best.point = point;
     if (!(tolerance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y)) return best;
 
-    struct Candidate {
-        const Art* art;
-        std::int32_t part;
-    };
-    static thread_local std::vector<Candidate> candidates;
+    static thread_local std::vector<SpatialIndex::Entry> candidates;
     candidates.clear();
     const host::RealRect area{point.x - tolerance, point.y + tolerance, point.x + tolerance, point.y - tolerance};
-    index_.Query(area, [](const void* owner, std::int32_t part) { candidates.push_back({static_cast<const Art*>(owner), part}); });
-    std::sort(candidates.begin(), candidates.end(), [this](const Candidate& x, const Candidate& y) {
-        return x.art == y.art ? x.part < y.part : IsAbove(*x.art, *y.art);
+    index_.Query(area, &candidates);
+    auto artOf = [](const SpatialIndex::Entry& entry) { return static_cast<const Art*>(entry.owner); };
+    std::sort(candidates.begin(), candidates.end(), [&](const SpatialIndex::Entry& x, const SpatialIndex::Entry& y) {
+        return x.owner == y.owner ? x.part < y.part : IsAbove(*artOf(x), *artOf(y));
     });
 
     auto within = [scope](const Art& art) {
@@ -402,8 +399,8 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
         bestDistance = distance;
     };
 
-    for (const Candidate& candidate : candidates) {
-        const Art& art = *candidate.art;
+    for (const SpatialIndex::Entry& candidate : candidates) {
+        const Art& art = *artOf(candidate);
         if (best.hit && best.object != Handle(&art)) break;  // everything left lies below
         if (IsShielded(art) || !within(art)) continue;
         if (art.kind == host::ArtKind::Text) {

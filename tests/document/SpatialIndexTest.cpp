@@ -49,7 +49,9 @@ protected:
 
     std::vector<Hit> Query(const RealRect& area) const {
         std::vector<Hit> hits;
-        index_.Query(area, [&hits](const void* owner, std::int32_t part) { hits.emplace_back(owner, part); });
+        std::vector<emu::SpatialIndex::Entry> found;
+        index_.Query(area, &found);
+        for (const auto& entry : found) hits.emplace_back(entry.owner, entry.part);
         std::sort(hits.begin(), hits.end());
         return hits;
     }
