@@ -1,0 +1,307 @@
+#include "io/Render.h"
+
+#include "io/AtomicFile.h"
+
+#include <cairo-pdf.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "document/Colour.h"
+#include "document/TextCodec.h"
+
+namespace emu {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Paths
+
+bool Finite(const host::RealPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+void SetSource(cairo_t* cr, const host::Colour& colour) {
+    const Rgb rgb = ToRgb(colour);
+    cairo_set_source_rgb(cr, rgb.red, rgb.green, rgb.blue);
+}
+
+cairo_line_cap_t Cap(std::int32_t cap) {
+    switch (cap) {
+        case host::kRoundCap: return CAIRO_LINE_CAP_ROUND;
+        case host::kProjectingCap: return CAIRO_LINE_CAP_SQUARE;
+        default: return CAIRO_LINE_CAP_BUTT;
+    }
+}
+
+cairo_line_join_t Join(std::int32_t join) {
+    switch (join) {
+        case host::kRoundJoin: return CAIRO_LINE_JOIN_ROUND;
+        case host::kBevelJoin: return CAIRO_LINE_JOIN_BEVEL;
+        default: return CAIRO_LINE_JOIN_MITER;
+    }
+}
+
+// The dash as cairo takes it; solid (no lengths) when the pattern cannot be drawn: cairo refuses
+// negative lengths and a pattern of zeros.
+void SetDash(cairo_t* cr, const host::DashStyle& dash) {
+    const std::int32_t count = dash.count > 0 && dash.count <= host::kMaxDashes ? dash.count : 0;
+    std::vector<double> lengths;
+    double total = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const double length = dash.lengths[i];
+        if (!std::isfinite(length) || length < 0) return;
+        lengths.push_back(length);
+        total += length;
+    }
+    if (lengths.empty() || !(total > 0) || !std::isfinite(total)) return;
+    const double offset = std::isfinite(dash.offset) ? dash.offset : 0;
+    cairo_set_dash(cr, lengths.data(), static_cast<int>(lengths.size()), offset);
+}
+
+void DrawPath(const Art& path, cairo_t* cr) {
+    const host::PathStyle& style = path.style;
+    const float width = style.stroke.width;
+    const bool fill = style.fillPaint;
+    const bool stroke = style.strokePaint && std::isfinite(width) && width > 0;
+    const auto& segments = path.segments;
+    if ((!fill && !stroke) || segments.size() < 2) return;
+    for (const host::PathSegment& s : segments)
+        if (!Finite(s.p) || !Finite(s.in) || !Finite(s.out)) return;
+
+    cairo_new_path(cr);
+    cairo_move_to(cr, segments[0].p.x, segments[0].p.y);
+    const std::size_t curves = path.closed ? segments.size() : segments.size() - 1;
+    for (std::size_t i = 0; i < curves; ++i) {
+        const host::PathSegment& from = segments[i];
+        const host::PathSegment& to = segments[(i + 1) % segments.size()];
+        cairo_curve_to(cr, from.out.x, from.out.y, to.in.x, to.in.y, to.p.x, to.p.y);
+    }
+    if (path.closed) cairo_close_path(cr);
+
+    if (fill) {
+        SetSource(cr, style.fill.colour);
+        cairo_set_fill_rule(cr, style.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_fill_preserve(cr);
+    }
+    if (stroke) {
+        SetSource(cr, style.stroke.colour);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, Cap(style.stroke.cap));
+        cairo_set_line_join(cr, Join(style.stroke.join));
+        // A miter limit below 1 (the default record holds 0) acts as 1: every miter is bevelled.
+        const float limit = style.stroke.miterLimit;
+        cairo_set_miter_limit(cr, std::isfinite(limit) && limit > 1 ? limit : 1.0);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        SetDash(cr, style.stroke.dash);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+// Runs are drawn in stretches of one fill. A stretch from run i to run j starts where the line
+// laid out up to run j is longer than the stretch alone: spans are shaped apart and tracking only
+// follows characters, so the stretch's glyphs fall exactly where the whole line puts them.
+void DrawText(const Document& document, const TextFrame& text, cairo_t* cr) {
+    const host::RealMatrix& m = text.matrix;
+    for (const float value : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        if (!std::isfinite(value)) return;
+    const double determinant = static_cast<double>(m.a) * m.d - static_cast<double>(m.b) * m.c;
+    if (!(std::fabs(determinant) > 1e-9)) return;
+
+    std::vector<std::string> utf8;
+    utf8.reserve(text.runs.size());
+    for (const TextRun& run : text.runs) utf8.push_back(EncodeUtf8(run.chars));
+    std::vector<TextSpan> spans;
+    spans.reserve(text.runs.size());
+    for (std::size_t i = 0; i < text.runs.size(); ++i) spans.push_back({utf8[i], text.runs[i].style});
+
+    const LineMetrics line = document.Measure(text);
+    double left = 0;
+    if (text.paragraph.justification == host::kJustifyCentre) left = -line.width / 2.0;
+    if (text.paragraph.justification == host::kJustifyRight) left = -line.width;
+
+    cairo_save(cr);
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_transform(cr, &matrix);
+    cairo_scale(cr, 1, -1);  // the layout draws y down
+    const TextLayout& layout = document.Layout();
+    const std::span<const TextSpan> all(spans);
+    for (std::size_t first = 0; first < text.runs.size();) {
+        const TextRun& run = text.runs[first];
+        const Rgb colour = ToRgb(run.fill);
+        std::size_t end = first + 1;
+        bool empty = utf8[first].empty();
+        for (; end < text.runs.size(); ++end) {
+            const TextRun& next = text.runs[end];
+            const Rgb other = ToRgb(next.fill);
+            if (next.fillPaint != run.fillPaint || other.red != colour.red || other.green != colour.green ||
+                other.blue != colour.blue)
+                break;
+            empty = empty && utf8[end].empty();
+        }
+        if (run.fillPaint && !empty) {
+            const std::span<const TextSpan> stretch = all.subspan(first, end - first);
+            const double offset =
+                first == 0 ? 0.0 : double(layout.Measure(all.first(end)).width) - layout.Measure(stretch).width;
+            cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue);
+            cairo_move_to(cr, left + offset, 0);
+            layout.Draw(cr, stretch);
+            cairo_new_path(cr);
+        }
+        first = end;
+    }
+    cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+// Writes cairo's output to a file descriptor, keeping the first error.
+struct Sink {
+    int fd = -1;
+    int error = 0;
+};
+
+cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned int length) {
+    auto* sink = static_cast<Sink*>(closure);
+    if (WriteAll(sink->fd, data, length)) return CAIRO_STATUS_SUCCESS;
+    sink->error = errno;
+    return CAIRO_STATUS_WRITE_ERROR;
+}
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// Writes `target` whole or not at all through a sink over the temporary file's descriptor.
+bool Replace(const std::filesystem::path& target, const std::function<bool(Sink&, std::string*)>& write,
+             std::string* error) {
+    return ReplaceFile(
+        target,
+        [&](int fd, std::string* why) {
+            Sink sink;
+            sink.fd = fd;
+            return write(sink, why);
+        },
+        error);
+}
+
+// Why cairo failed to write `file`.
+std::string WriteFailure(const std::filesystem::path& file, const Sink& sink, cairo_status_t status) {
+    return "cannot write " + file.string() + " (" +
+           (sink.error != 0 ? Reason(sink.error) : std::string(cairo_status_to_string(status))) + ")";
+}
+
+bool CheckPage(const Document& document, std::string* error) {
+    const double width = document.width, height = document.height;
+    if (std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0) return true;
+    std::ostringstream message;
+    message << "cannot export a page of " << width << " by " << height << " points";
+    *error = message.str();
+    return false;
+}
+
+}  // namespace
+
+void DrawDocument(const Document& document, cairo_t* cr) {
+    if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+    const double height = std::isfinite(document.height) ? document.height : 0;
+    cairo_save(cr);
+    cairo_translate(cr, 0, height);
+    cairo_scale(cr, 1, -1);  // document space: y up from the bottom left
+    const auto& layers = document.Layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Art* group = (*layer)->group;
+        if (!(*layer)->visible || group == nullptr) continue;
+        // Bottom child first, into each group as it comes, without recursion: documents read from
+        // files may nest deeply.
+        const Art* art = group->bottom;
+        while (art != nullptr) {
+            if (art->kind == host::ArtKind::Group && art->bottom != nullptr) {
+                art = art->bottom;
+                continue;
+            }
+            if (art->kind == host::ArtKind::Path) DrawPath(*art, cr);
+            if (art->kind == host::ArtKind::Text && art->text) DrawText(document, *art->text, cr);
+            while (art != nullptr && art != group && art->above == nullptr) art = art->parent;
+            art = art == nullptr || art == group ? nullptr : art->above;
+        }
+    }
+    cairo_restore(cr);
+}
+
+bool ExportPng(const Document& document, const std::filesystem::path& file, const RenderOptions& options,
+               std::string* error) {
+    const double scale = options.scale;
+    if (!std::isfinite(scale) || scale <= 0) {
+        std::ostringstream message;
+        message << "cannot export a PNG at a scale of " << scale << " (a positive number is needed)";
+        *error = message.str();
+        return false;
+    }
+    if (!CheckPage(document, error)) return false;
+    const double width = std::ceil(document.width * scale), height = std::ceil(document.height * scale);
+    if (!(width <= kMaxImageSide && height <= kMaxImageSide)) {
+        std::ostringstream message;
+        message << "cannot export a PNG of " << width << " by " << height << " pixels (at most " << kMaxImageSide
+                << " a side)";
+        *error = message.str();
+        return false;
+    }
+
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    DrawDocument(document, cr);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    bool done = false;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        *error = "cannot draw " + file.string() + " (" + cairo_status_to_string(status) + ")";
+    } else {
+        done = Replace(
+            file,
+            [&](Sink& sink, std::string* why) {
+                const cairo_status_t written = cairo_surface_write_to_png_stream(surface, WriteToSink, &sink);
+                if (written == CAIRO_STATUS_SUCCESS) return true;
+                *why = WriteFailure(file, sink, written);
+                return false;
+            },
+            error);
+    }
+    cairo_surface_destroy(surface);
+    return done;
+}
+
+bool ExportPdf(const Document& document, const std::filesystem::path& file, std::string* error) {
+    if (!CheckPage(document, error)) return false;
+    return Replace(
+        file,
+        [&](Sink& sink, std::string* why) {
+            cairo_surface_t* surface =
+                cairo_pdf_surface_create_for_stream(WriteToSink, &sink, document.width, document.height);
+            cairo_t* cr = cairo_create(surface);
+            DrawDocument(document, cr);
+            cairo_show_page(cr);
+            cairo_status_t status = cairo_status(cr);
+            cairo_destroy(cr);
+            cairo_surface_finish(surface);
+            if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+            cairo_surface_destroy(surface);
+            if (status == CAIRO_STATUS_SUCCESS && sink.error == 0) return true;
+            *why = WriteFailure(file, sink, status);
+            return false;
+        },
+        error);
+}
+
+}  // namespace emu

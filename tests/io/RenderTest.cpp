@@ -1,0 +1,555 @@
+#include "io/Render.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <regex>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using emu::Art;
+using emu::Document;
+using host::ArtKind;
+using host::PaintOrder;
+using host::PathSegment;
+using host::PathStyle;
+using host::RealPoint;
+
+host::Colour Rgb(float red, float green, float blue) {
+    host::Colour colour;
+    colour.kind = host::ColourKind::Rgb;
+    colour.red = red;
+    colour.green = green;
+    colour.blue = blue;
+    return colour;
+}
+const host::Colour kRed = Rgb(1, 0, 0);
+const host::Colour kBlue = Rgb(0, 0, 1);
+const host::Colour kGreen = Rgb(0, 1, 0);
+const host::Colour kBlack = Rgb(0, 0, 0);
+
+PathSegment Corner(float x, float y) { return {{x, y}, {x, y}, {x, y}, true}; }
+std::vector<PathSegment> Rectangle(float left, float bottom, float right, float top) {
+    return {Corner(left, bottom), Corner(right, bottom), Corner(right, top), Corner(left, top)};
+}
+
+PathStyle Filled(const host::Colour& colour) {
+    PathStyle style;
+    style.fillPaint = true;
+    style.fill.colour = colour;
+    return style;
+}
+PathStyle Stroked(float width, std::int32_t cap = host::kButtCap, std::int32_t join = host::kMiterJoin, float miter = 10) {
+    PathStyle style;
+    style.strokePaint = true;
+    style.stroke.colour = kBlack;
+    style.stroke.width = width;
+    style.stroke.cap = cap;
+    style.stroke.join = join;
+    style.stroke.miterLimit = miter;
+    return style;
+}
+
+Art* AddPath(Document& document, Art* group, std::vector<PathSegment> segments, bool closed, const PathStyle& style) {
+    Art* path = document.NewArt(ArtKind::Path, PaintOrder::InsideOnTop, group);
+    document.SetSegments(*path, std::move(segments));
+    document.SetClosed(*path, closed);
+    path->style = style;
+    return path;
+}
+
+Art* AddText(Document& document, Art* group, std::u32string chars, RealPoint anchor, float size = 24,
+             std::int32_t justification = host::kJustifyLeft) {
+    Art* text = document.NewArt(ArtKind::Text, PaintOrder::InsideOnTop, group);
+    text->text->matrix.tx = anchor.x;
+    text->text->matrix.ty = anchor.y;
+    text->text->runs.front().chars = std::move(chars);
+    text->text->runs.front().style.font = document.Layout().Fonts().DefaultFace();
+    text->text->runs.front().style.size = size;
+    text->text->paragraph.justification = justification;
+    document.TextChanged(*text);
+    return text;
+}
+
+struct Pixel {
+    int red = 0, green = 0, blue = 0;
+    bool Dark() const { return red < 90 && green < 90 && blue < 90; }
+    bool White() const { return red > 245 && green > 245 && blue > 245; }
+    bool Red() const { return red > 220 && green < 40 && blue < 40; }
+    bool Green() const { return green > 220 && red < 40 && blue < 40; }
+    bool Blue() const { return blue > 220 && red < 40 && green < 40; }
+    bool Reddish() const { return red > blue + 60; }
+    bool Bluish() const { return blue > red + 60; }
+};
+
+// A PNG read back, addressed in document points (y up) at the export's scale.
+class Image {
+public:
+    Image(const fs::path& file, double scale, double pageHeight)
+        : surface_(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy), scale_(scale),
+          pageHeight_(pageHeight) {}
+    bool Loaded() const { return cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
+    int Width() const { return cairo_image_surface_get_width(surface_.get()); }
+    int Height() const { return cairo_image_surface_get_height(surface_.get()); }
+
+    Pixel At(int column, int row) const {
+        cairo_surface_flush(surface_.get());
+        const unsigned char* data = cairo_image_surface_get_data(surface_.get());
+        const int stride = cairo_image_surface_get_stride(surface_.get());
+        std::uint32_t value = 0;
+        std::memcpy(&value, data + row * stride + column * 4, sizeof value);
+        return {int(value >> 16 & 0xFF), int(value >> 8 & 0xFF), int(value & 0xFF)};
+    }
+    // The pixel over a document point.
+    Pixel At(RealPoint p) const {
+        return At(int(std::floor(p.x * scale_)), int(std::floor((pageHeight_ - p.y) * scale_)));
+    }
+    // Calls visit(pixel, its document rectangle) for every pixel.
+    template <typename Visit>
+    void Each(Visit visit) const {
+        for (int row = 0; row < Height(); ++row)
+            for (int column = 0; column < Width(); ++column) {
+                const host::RealRect area{float(column / scale_), float(pageHeight_ - row / scale_),
+                                          float((column + 1) / scale_), float(pageHeight_ - (row + 1) / scale_)};
+                visit(At(column, row), area);
+            }
+    }
+
+private:
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
+    double scale_;
+    double pageHeight_;
+};
+
+bool Inside(const host::RealRect& area, const host::RealRect& box) {
+    return area.left >= box.left && area.right <= box.right && area.bottom >= box.bottom && area.top <= box.top;
+}
+bool Overlaps(const host::RealRect& area, const host::RealRect& box) {
+    return area.left < box.right && area.right > box.left && area.bottom < box.top && area.top > box.bottom;
+}
+host::RealRect Grown(host::RealRect box, float by) { return {box.left - by, box.top + by, box.right + by, box.bottom - by}; }
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    static constexpr float kWidth = 200, kHeight = 100;
+
+    RenderTest() : layout_(fonts_) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("zidede-render-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    ~RenderTest() override { fs::remove_all(folder_); }
+
+    std::unique_ptr<Document> NewDocument(float width = kWidth, float height = kHeight) {
+        return std::make_unique<Document>(layout_, host::kDocumentRgb, width, height);
+    }
+    static Art* Group(const Document& document, std::size_t layer = 0) { return document.Layers()[layer]->group; }
+
+    // Exports at `scale` into the test's folder and reads the image back.
+    Image Png(const Document& document, double scale = 2) {
+        const fs::path file = folder_ / "out.png";
+        std::string error;
+        EXPECT_TRUE(emu::ExportPng(document, file, {scale}, &error)) << error;
+        return Image(file, scale, document.height);
+    }
+
+    emu::FontCatalogue fonts_;
+    emu::TextLayout layout_;
+    fs::path folder_;
+};
+
+TEST_F(RenderTest, PngShowsTheDocumentOnWhite) {
+    auto document = NewDocument();
+    Art* layer = Group(*document);
+    AddPath(*document, layer, Rectangle(20, 20, 60, 60), true, Filled(kRed));
+    AddPath(*document, layer, {Corner(80, 80), Corner(180, 80)}, false, Stroked(4));
+    Art* text = AddText(*document, layer, U"Label", {90, 30});
+
+    const Image image = Png(*document);
+    ASSERT_TRUE(image.Loaded());
+    EXPECT_EQ(image.Width(), 400);
+    EXPECT_EQ(image.Height(), 200);
+    EXPECT_TRUE(image.At(RealPoint{40, 40}).Red());
+    EXPECT_TRUE(image.At(RealPoint{130, 80}).Dark());
+    EXPECT_TRUE(image.At(RealPoint{130, 90}).White());
+    EXPECT_TRUE(image.At(RealPoint{10, 90}).White());
+
+    const host::RealRect box = document->Bounds(*text);
+    int dark = 0;
+    image.Each([&](Pixel pixel, host::RealRect area) { dark += pixel.Dark() && Inside(area, box); });
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(RenderTest, PngSizeRoundsUp) {
+    auto document = NewDocument(101.3f, 50.2f);
+    const Image image = Png(*document, 1.5);
+    ASSERT_TRUE(image.Loaded());
+    EXPECT_EQ(image.Width(), 152);
+    EXPECT_EQ(image.Height(), 76);
+    EXPECT_TRUE(image.At(151, 75).White());
+}
+
+// The ink of a text lies in its measured box, whatever its justification and matrix: the drawing
+// and the measure agree, and the text is upright in the document.
+TEST_F(RenderTest, TextInkStaysInItsMeasuredBox) {
+    struct Case {
+        const char* name;
+        std::int32_t justification;
+        host::RealMatrix matrix;  // tx, ty: the anchor
+    };
+    const Case cases[] = {
+        {"left", host::kJustifyLeft, {1, 0, 0, 1, 20, 40}},
+        {"centre", host::kJustifyCentre, {1, 0, 0, 1, 100, 40}},
+        {"right", host::kJustifyRight, {1, 0, 0, 1, 180, 40}},
+        {"turned a quarter left", host::kJustifyLeft, {0, 0.8f, -0.8f, 0, 100, 5}},
+        {"half size, slanted", host::kJustifyCentre, {0.5f, 0, 0.3f, 0.5f, 100, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = NewDocument();
+        Art* text = AddText(*document, Group(*document), U"Hgyp", {0, 0}, 40, c.justification);
+        text->text->matrix = c.matrix;
+        document->TextChanged(*text);
+        const host::RealRect box = document->Bounds(*text);
+        const host::RealRect margin = Grown(box, 0.5f);
+
+        int inside = 0, outside = 0;
+        Png(*document).Each([&](Pixel pixel, host::RealRect area) {
+            if (pixel.White()) return;
+            inside += Inside(area, margin);
+            outside += !Overlaps(area, margin);
+        });
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+// Runs of other fills are drawn apart, each where the whole line puts it, tracking included.
+TEST_F(RenderTest, TextRunsKeepTheirFillsAndPlaces) {
+    auto document = NewDocument();
+    Art* text = AddText(*document, Group(*document), U"ab", {20, 40}, 40);
+    emu::TextRun second = text->text->runs.front();
+    text->text->runs.front().style.tracking = 200;
+    text->text->runs.front().fill = kRed;
+    second.chars = U"Bd";
+    second.fill = kBlue;
+    text->text->runs.push_back(second);
+    emu::TextRun hidden = second;
+    hidden.chars = U"W";
+    hidden.fillPaint = false;
+    text->text->runs.push_back(hidden);
+    document->TextChanged(*text);
+
+    const std::string ab = "ab", bd = "Bd", w = "W";
+    const emu::TextStyle first = text->text->runs.front().style;
+    const emu::TextSpan line[] = {{ab, first}, {bd, second.style}, {w, hidden.style}};
+    const std::span<const emu::TextSpan> spans(line);
+    const float blueStart = 20 + layout_.Measure(spans.first(2)).width - layout_.Measure(spans.subspan(1, 1)).width;
+    const float hiddenStart = 20 + layout_.Measure(spans).width - layout_.Measure(spans.last(1)).width;
+
+    int red = 0, blue = 0, misplaced = 0, other = 0;
+    Png(*document).Each([&](Pixel pixel, host::RealRect area) {
+        if (pixel.White()) return;
+        if (pixel.Reddish()) {
+            ++red;
+            misplaced += area.right > blueStart;
+        } else if (pixel.Bluish()) {
+            ++blue;
+            misplaced += area.left < blueStart || area.right > hiddenStart;
+        } else {
+            ++other;
+        }
+    });
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_LT(other, (red + blue) / 4);  // only the blend where the inks meet, if any
+}
+
+TEST_F(RenderTest, LayersAndGroupsPaintBottomFirst) {
+    auto document = NewDocument();
+    AddPath(*document, Group(*document), Rectangle(0, 0, 100, 100), true, Filled(kRed));
+    emu::Layer* upper = document->InsertLayer(nullptr, PaintOrder::Above);
+    ASSERT_NE(upper, nullptr);
+    // Inside the upper layer: a group over a green square, and in that group a nested one whose
+    // blue square is the topmost art.
+    AddPath(*document, upper->group, Rectangle(40, 0, 160, 100), true, Filled(kGreen));
+    Art* outer = document->NewArt(ArtKind::Group, PaintOrder::InsideOnTop, upper->group);
+    document->NewArt(ArtKind::Group, PaintOrder::InsideOnTop, outer);  // an empty group on the way
+    Art* inner = document->NewArt(ArtKind::Group, PaintOrder::InsideOnBottom, outer);
+    AddPath(*document, inner, Rectangle(80, 0, 120, 100), true, Filled(kBlue));
+
+    const Image image = Png(*document);
+    EXPECT_TRUE(image.At(RealPoint{20, 50}).Red());
+    EXPECT_TRUE(image.At(RealPoint{60, 50}).Green());
+    EXPECT_TRUE(image.At(RealPoint{100, 50}).Blue());
+    EXPECT_TRUE(image.At(RealPoint{140, 50}).Green());
+}
+
+TEST_F(RenderTest, HiddenLayersAreNotDrawn) {
+    auto document = NewDocument();
+    AddPath(*document, Group(*document), Rectangle(0, 0, 100, 100), true, Filled(kRed));
+    emu::Layer* upper = document->InsertLayer(nullptr, PaintOrder::Above);
+    AddPath(*document, upper->group, Rectangle(50, 0, 150, 100), true, Filled(kBlue));
+    AddText(*document, upper->group, U"Hidden", {110, 40});
+    upper->visible = false;
+
+    const Image image = Png(*document);
+    EXPECT_TRUE(image.At(RealPoint{75, 50}).Red());
+    int painted = 0;
+    image.Each([&](Pixel pixel, host::RealRect area) { painted += !pixel.White() && area.left >= 100; });
+    EXPECT_EQ(painted, 0);
+}
+
+// One path per case, and what shows at a probe point.
+TEST_F(RenderTest, PathsFollowTheirGeometryAndStyle) {
+    enum class Ink { White, Dark, Red };
+    const std::vector<PathSegment> star = {Corner(100, 95), Corner(129, 5), Corner(52, 61), Corner(148, 61), Corner(71, 5)};
+    // A lens: the upper curve from the anchors' out and in controls, the lower one from the
+    // closing segment.
+    const std::vector<PathSegment> lens = {{{40, 50}, {40, 10}, {40, 90}, true}, {{160, 50}, {160, 90}, {160, 10}, true}};
+    const std::vector<PathSegment> bend = {Corner(20, 20), Corner(80, 20), Corner(80, 80)};
+    const std::vector<PathSegment> line = {Corner(20, 50), Corner(100, 50)};
+    PathStyle evenOdd = Filled(kRed);
+    evenOdd.evenOdd = true;
+    PathStyle outlined = Stroked(4);
+    outlined.fillPaint = false;
+    PathStyle hiddenStroke = Filled(kRed);
+    hiddenStroke.stroke = Stroked(4).stroke;  // strokePaint stays false
+    PathStyle dashed = Stroked(4);
+    dashed.stroke.dash.count = 2;
+    dashed.stroke.dash.lengths[0] = 10;
+    dashed.stroke.dash.lengths[1] = 10;
+    PathStyle offsetDash = dashed;
+    offsetDash.stroke.dash.offset = 10;
+    PathStyle zeros = Stroked(4);  // a dash of zeros cannot be drawn: the stroke is solid
+    zeros.stroke.dash.count = 2;
+
+    struct Case {
+        const char* name;
+        std::vector<PathSegment> segments;
+        bool closed;
+        PathStyle style;
+        RealPoint probe;
+        Ink ink;
+    };
+    const Case cases[] = {
+        {"non-zero fills the star's middle", star, true, Filled(kRed), {100, 45}, Ink::Red},
+        {"even-odd leaves it empty", star, true, evenOdd, {100, 45}, Ink::White},
+        {"even-odd fills the points", star, true, evenOdd, {100, 85}, Ink::Red},
+        {"curves through the controls", lens, true, Filled(kRed), {100, 75}, Ink::Red},
+        {"the closing segment is curved", lens, true, Filled(kRed), {100, 25}, Ink::Red},
+        {"an open path fills as if closed", lens, false, Filled(kRed), {100, 75}, Ink::Red},
+        {"... but only by a straight closing", lens, false, Filled(kRed), {100, 45}, Ink::White},
+        {"an unpainted fill shows the page", Rectangle(20, 20, 80, 80), true, outlined, {50, 50}, Ink::White},
+        {"... under its stroke", Rectangle(20, 20, 80, 80), true, outlined, {50, 80}, Ink::Dark},
+        {"the closing segment is stroked", Rectangle(20, 20, 80, 80), true, outlined, {20, 50}, Ink::Dark},
+        {"an open path's closing is not", Rectangle(20, 20, 80, 80), false, outlined, {20, 50}, Ink::White},
+        {"a closed path joins at its start", Rectangle(20, 20, 80, 80), true, Stroked(10), {16, 16}, Ink::Dark},
+        {"an open one has its ends", Rectangle(20, 20, 80, 80), false, Stroked(10), {18, 18}, Ink::White},
+        {"an unpainted stroke is not drawn", Rectangle(20, 20, 80, 80), true, hiddenStroke, {79.5f, 50}, Ink::Red},
+        {"a zero width draws nothing", line, false, Stroked(0), {60, 50}, Ink::White},
+        {"a negative width draws nothing", line, false, Stroked(-3), {60, 50}, Ink::White},
+        {"the width", line, false, Stroked(4), {60, 51.5f}, Ink::Dark},
+        {"... and no more", line, false, Stroked(4), {60, 52.7f}, Ink::White},
+        {"a dash", line, false, dashed, {25, 50}, Ink::Dark},
+        {"a gap", line, false, dashed, {35, 50}, Ink::White},
+        {"a dash offset", line, false, offsetDash, {25, 50}, Ink::White},
+        {"a dash of zeros", line, false, zeros, {35, 50}, Ink::Dark},
+        {"butt cap", line, false, Stroked(10, host::kButtCap), {103, 50}, Ink::White},
+        {"projecting cap", line, false, Stroked(10, host::kProjectingCap), {104, 54}, Ink::Dark},
+        {"round cap", line, false, Stroked(10, host::kRoundCap), {103, 50}, Ink::Dark},
+        {"round cap corner", line, false, Stroked(10, host::kRoundCap), {104, 54}, Ink::White},
+        {"miter join", bend, false, Stroked(10, host::kButtCap, host::kMiterJoin), {84, 16}, Ink::Dark},
+        {"miter over its limit", bend, false, Stroked(10, host::kButtCap, host::kMiterJoin, 1.2f), {84, 16}, Ink::White},
+        {"a miter limit of 0 bevels", bend, false, Stroked(10, host::kButtCap, host::kMiterJoin, 0), {84, 16}, Ink::White},
+        {"bevel join", bend, false, Stroked(10, host::kButtCap, host::kBevelJoin), {84, 16}, Ink::White},
+        {"bevel join inside", bend, false, Stroked(10, host::kButtCap, host::kBevelJoin), {81, 18}, Ink::Dark},
+        {"round join", bend, false, Stroked(10, host::kButtCap, host::kRoundJoin), {84, 16}, Ink::White},
+        {"round join inside", bend, false, Stroked(10, host::kButtCap, host::kRoundJoin), {82.5f, 17.5f}, Ink::Dark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = NewDocument();
+        AddPath(*document, Group(*document), c.segments, c.closed, c.style);
+        const Pixel pixel = Png(*document).At(c.probe);
+        switch (c.ink) {
+            case Ink::White: EXPECT_TRUE(pixel.White()); break;
+            case Ink::Dark: EXPECT_TRUE(pixel.Dark()); break;
+            case Ink::Red: EXPECT_TRUE(pixel.Red()); break;
+        }
+    }
+}
+
+// Art that cannot be drawn is skipped without spoiling what comes after it.
+TEST_F(RenderTest, UndrawableArtIsSkipped) {
+    auto document = NewDocument();
+    Art* layer = Group(*document);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    AddPath(*document, layer, {Corner(0, 0), Corner(nan, 50), Corner(100, 100)}, true, Filled(kBlue));
+    PathStyle negativeDash = Stroked(4);
+    negativeDash.stroke.dash.count = 2;
+    negativeDash.stroke.dash.lengths[0] = -5;
+    negativeDash.stroke.dash.lengths[1] = 5;
+    AddPath(*document, layer, {Corner(0, 10), Corner(200, 10)}, false, negativeDash);
+    PathStyle tooManyDashes = Stroked(4);
+    tooManyDashes.stroke.dash.count = 1000;
+    AddPath(*document, layer, {Corner(0, 20), Corner(200, 20)}, false, tooManyDashes);
+    Art* flat = AddText(*document, layer, U"Flat", {20, 50});
+    flat->text->matrix.d = 0;
+    document->TextChanged(*flat);
+    AddPath(*document, layer, Rectangle(120, 40, 180, 90), true, Filled(kRed));
+
+    const Image image = Png(*document);
+    EXPECT_TRUE(image.At(RealPoint{150, 60}).Red());
+    EXPECT_TRUE(image.At(RealPoint{50, 60}).White());
+    EXPECT_TRUE(image.At(RealPoint{100, 10}).Dark());  // drawn solid
+    EXPECT_TRUE(image.At(RealPoint{100, 20}).Dark());
+}
+
+TEST_F(RenderTest, PdfIsOnePageOfTheDocumentsSize) {
+    auto document = NewDocument(300, 150.5f);
+    AddPath(*document, Group(*document), Rectangle(20, 20, 60, 60), true, Filled(kRed));
+    AddText(*document, Group(*document), U"Label", {90, 30});
+    const fs::path file = folder_ / "out.pdf";
+    std::string error;
+    ASSERT_TRUE(emu::ExportPdf(*document, file, &error)) << error;
+
+    const std::string pdf = Read(file);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    const std::regex mediaBox(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    std::vector<std::pair<double, double>> pages;
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), mediaBox); it != std::sregex_iterator(); ++it)
+        pages.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].first, 300, 1e-3);
+    EXPECT_NEAR(pages[0].second, 150.5, 1e-3);
+    EXPECT_NE(pdf.find("DejaVuSans"), std::string::npos);  // the text's font is embedded
+}
+
+TEST_F(RenderTest, RefusedExportsWriteNothing) {
+    auto page = NewDocument();
+    auto flat = NewDocument(200, 0);
+    auto endless = NewDocument(std::numeric_limits<float>::infinity(), 100);
+    auto strip = NewDocument(200, 1);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        const Document& document;
+        double scale;
+        bool pdf;
+    };
+    const Case cases[] = {
+        {"zero scale", *page, 0, false},
+        {"negative scale", *page, -2, false},
+        {"scale not a number", *page, nan, false},
+        {"infinite scale", *page, std::numeric_limits<double>::infinity(), false},
+        {"too wide", *strip, 82, false},  // 16400 pixels
+        {"a flat page", *flat, 2, false},
+        {"an endless page", *endless, 2, false},
+        {"a flat page as PDF", *flat, 2, true},
+        {"an endless page as PDF", *endless, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const bool done = c.pdf ? emu::ExportPdf(c.document, folder_ / "out", &error)
+                                : emu::ExportPng(c.document, folder_ / "out", {c.scale}, &error);
+        EXPECT_FALSE(done);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_TRUE(Entries(folder_).empty());
+    }
+    std::string error;
+    EXPECT_TRUE(emu::ExportPng(*strip, folder_ / "out", {81.92}, &error)) << error;  // 16384 pixels: the most
+}
+
+TEST_F(RenderTest, MissingFolderFailsAndWritesNothing) {
+    auto document = NewDocument();
+    const fs::path missing = folder_ / "missing";
+    std::string pngError, pdfError;
+    EXPECT_FALSE(emu::ExportPng(*document, missing / "out.png", {}, &pngError));
+    EXPECT_FALSE(emu::ExportPdf(*document, missing / "out.pdf", &pdfError));
+    for (const std::string& error : {pngError, pdfError}) {
+        EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+    EXPECT_TRUE(Entries(folder_).empty());
+}
+
+TEST_F(RenderTest, ExistingFilesAreReplacedWhole) {
+    auto document = NewDocument();
+    auto flat = NewDocument(200, 0);
+    AddPath(*document, Group(*document), Rectangle(20, 20, 60, 60), true, Filled(kRed));
+    const std::string old(100000, 'x');  // longer than either export
+    for (const char* name : {"out.png", "out.pdf"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder_ / name;
+        std::ofstream(file, std::ios::binary) << old;
+        std::string error;
+        const bool png = std::string(name).ends_with(".png");
+
+        // A refused export leaves the old file as it was.
+        if (png) {
+            EXPECT_FALSE(emu::ExportPng(*document, file, {-1}, &error));
+        } else {
+            EXPECT_FALSE(emu::ExportPdf(*flat, file, &error));
+        }
+        EXPECT_EQ(Read(file), old);
+
+        ASSERT_TRUE(png ? emu::ExportPng(*document, file, {}, &error) : emu::ExportPdf(*document, file, &error)) << error;
+        const std::string written = Read(file);
+        EXPECT_EQ(written.substr(0, 4), png ? "\x89PNG" : "%PDF");
+        EXPECT_EQ(written.find("xxxx"), std::string::npos);
+        if (png) {
+            EXPECT_TRUE(Image(file, 2, kHeight).At(RealPoint{40, 40}).Red());
+        } else {
+            EXPECT_NE(written.find("%%EOF"), std::string::npos);
+        }
+        EXPECT_EQ(Entries(folder_), std::vector<std::string>{name});
+        fs::remove(file);
+    }
+}
+
+// A target that cannot be replaced (a folder) fails after the temporary file is written, which
+// is then removed.
+TEST_F(RenderTest, FailedRenameLeavesNoTemporaryFile) {
+    auto document = NewDocument();
+    const fs::path target = folder_ / "taken";
+    fs::create_directories(target / "inside");
+    std::string pngError, pdfError;
+    EXPECT_FALSE(emu::ExportPng(*document, target, {}, &pngError));
+    EXPECT_FALSE(emu::ExportPdf(*document, target, &pdfError));
+    EXPECT_NE(pngError.find(target.string()), std::string::npos) << pngError;
+    EXPECT_NE(pdfError.find(target.string()), std::string::npos) << pdfError;
+    EXPECT_EQ(Entries(folder_), std::vector<std::string>{"taken"});
+    EXPECT_EQ(Entries(target), std::vector<std::string>{"inside"});
+}
+
+}  // namespace
