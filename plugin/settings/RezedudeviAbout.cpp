@@ -1,0 +1,3 @@
+#include "settings/RezedudeviAbout.h"
+
+host::ErrCode AboutParDefautProc(host::DialogHandle) { return host::kNoErr; }

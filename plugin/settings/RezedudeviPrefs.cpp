@@ -1,0 +1,3 @@
+#include "settings/RezedudeviPrefs.h"
+
+host::ErrCode ValeursDefautProcPrefs(host::DialogHandle) { return host::kNoErr; }

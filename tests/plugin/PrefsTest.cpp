@@ -1,0 +1,700 @@
+// LitPrefs, EcritPrefs and the factory outlines over the host's real preference store, seen
+// through a service that records every call, refuses chosen writes and hides chosen entries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <tuple>
+#include <variant>
+
+#include "PluginTestSupport.h"
+#include "host/Utf8.h"
+#include "settings/EcritLitPrefs.h"
+#include "settings/Reglages.h"
+
+namespace zidede::testing {
+namespace {
+
+using Valeur = emu::PreferenceStore::Value;
+
+// One entry as EcritPrefs writes it.
+struct Entree {
+    std::string cle;
+    Valeur valeur;
+};
+
+const char* Genre(const Valeur& valeur) {
+    static const char* genres[] = {"boolean", "integer", "real", "string"};
+    return genres[valeur.index()];
+}
+
+// The six tables of a customised outline as written: coordinate + 6, entries 0 to 9.
+void AjouteTables(std::vector<Entree>& entrees, const std::string& points, const std::string& poignees,
+                  const usine::PointContour* contour, int nombre) {
+    const struct {
+        std::string racine;
+        float usine::PointContour::*h;
+        float usine::PointContour::*v;
+    } familles[] = {{points, &usine::PointContour::X, &usine::PointContour::Y},
+                    {poignees + "I", &usine::PointContour::InH, &usine::PointContour::InV},
+                    {poignees + "O", &usine::PointContour::OutH, &usine::PointContour::OutV}};
+    for (const auto& famille : familles)
+        for (int i = 0; i < 10; ++i) {
+            entrees.push_back(
+                {famille.racine + "X" + std::to_string(i), 6.0 + (i < nombre ? contour[i].*famille.h : 0)});
+            entrees.push_back(
+                {famille.racine + "Y" + std::to_string(i), 6.0 + (i < nombre ? contour[i].*famille.v : 0)});
+        }
+}
+
+// Every factory entry, in the order EcritPrefs writes them.
+std::vector<Entree> EntreesUsine() {
+    std::vector<Entree> e = {
+        {"PanneauVisible", true},
+        {"PanneauGrand", true},
+        {"Epaisseur", 0.24},
+        {"Zoom", 100.0},
+        {"Attache", 28.346457},
+        {"RayonArrondi", 5.0},
+        {"DecalageHoriz", 0.0},
+        {"DecalageVerti", 0.0},
+        {"FouP", true},
+        {"RadioFleche", std::int32_t{0}},
+        {"AnglePointe1", 17.0},
+        {"AnglePointe2", 17.0},
+        {"FlecheCreuse", true},
+        {"Etiquette", std::int32_t{1}},
+        {"Police", std::string("DejaVu Sans")},
+        {"Corps", 12.0},
+        {"VariablePolice", std::int32_t{0}},
+        {"NbPtsFlEdit", std::int32_t{6}},
+        {"FouOEdit", true},
+        {"CouPEdit", false},
+        {"SymetriEdit", false},
+        {"DebEditSegX", 2.0},
+        {"DebEditSegY", 0.0},
+    };
+    AjouteTables(e, "PtFlEdit", "PtINOUTEdit", usine::FlecheEdit, 6);
+    const std::vector<Entree> couleurs = {
+        {"RVBC", true},
+        {"RougeGrisC", 140.0},
+        {"VertC", 80.0},
+        {"BleuC", 255.0},
+        {"CyanC", 43.0},
+        {"MagentaC", 95.0},
+        {"JauneC", 0.0},
+        {"NoirCMJNC", 0.0},
+        {"CyanF", 0.0},
+        {"MagentaF", 18.0},
+        {"JauneF", 10.0},
+        {"NoirCMJNF", 1.0},
+        {"RVBTexte", true},
+        {"RougeGrisTexte", 140.0},
+        {"VertTexte", 80.0},
+        {"BleuTexte", 255.0},
+        {"CyanTexte", 23.0},
+        {"MagentaTexte", 97.0},
+        {"JauneTexte", 4.0},
+        {"NoirTexteCMJN", 0.0},
+        {"Fond", true},
+        {"RVBF", false},
+        {"RougeGrisF", 9.0},
+        {"VertF", 0.0},
+        {"BleuF", 0.0},
+        {"Son", false},
+        {"Magnetisme", std::int32_t{8}},
+        {"MargeHorizTexte", 8.0},
+        {"MargeVertiTexte", 8.0},
+        {"NbPtsArrondiEdit", std::int32_t{2}},
+        {"SymetrieArrondiEdit", false},
+        {"CoinHG", true},
+        {"CoinBG", true},
+        {"CoinBD", true},
+        {"CoinHD", true},
+    };
+    e.insert(e.end(), couleurs.begin(), couleurs.end());
+    AjouteTables(e, "PtArEdit", "ArINOUTEdit", usine::ArrondiEdit, 2);
+    for (int n = 1; n <= 10; ++n) e.push_back({"TexteLibre" + std::to_string(n), usine::TexteLibre(n)});
+    e.push_back({"OutilsGroupe", false});
+    e.push_back({"Calque", false});
+    return e;
+}
+
+std::vector<std::string> Journal(const std::vector<std::string>& journal, const std::string& debut) {
+    std::vector<std::string> choisis;
+    for (const auto& ligne : journal)
+        if (ligne.compare(0, debut.size(), debut) == 0) choisis.push_back(ligne);
+    return choisis;
+}
+
+// The order in which a later launch reads the store.
+std::vector<std::string> LecturesAttendues() {
+    std::map<std::string, std::string> genres;
+    for (const Entree& entree : EntreesUsine()) genres[entree.cle] = Genre(entree.valeur);
+    const auto lu = [&](const std::string& cle) {
+        return "get " + (genres.count(cle) ? genres[cle] : "boolean") + " " + cle;
+    };
+    std::vector<std::string> cles = {"PanneauVisible", "PanneauGrand",  "Epaisseur",     "Zoom",     "Attache",
+                                     "RayonArrondi",   "DecalageHoriz", "DecalageVerti", "FouP",     "Police",
+                                     "Corps",          "Magnetisme",    "NbPtsFlEdit",   "FouOEdit", "CouPEdit",
+                                     "SymetriEdit",    "DebEditSegX",   "DebEditSegY"};
+    std::vector<Entree> tables;
+    AjouteTables(tables, "PtFlEdit", "PtINOUTEdit", usine::FlecheEdit, 6);
+    for (const Entree& entree : tables) cles.push_back(entree.cle);
+    for (const char* cle : {"RadioFleche",
+                            "AnglePointe1",
+                            "AnglePointe2",
+                            "FlecheCreuse",
+                            "Etiquette",
+                            "RVBC",
+                            "RougeGrisC",
+                            "VertC",
+                            "BleuC",
+                            "CyanC",
+                            "MagentaC",
+                            "JauneC",
+                            "NoirCMJNC",
+                            "RVBTexte",
+                            "RougeGrisTexte",
+                            "VertTexte",
+                            "BleuTexte",
+                            "CyanTexte",
+                            "MagentaTexte",
+                            "JauneTexte",
+                            "NoirTexteCMJN",
+                            "Fond",
+                            "RVBF",
+                            "RougeGrisF",
+                            "VertF",
+                            "BleuF",
+                            "CyanF",
+                            "MagentaF",
+                            "JauneF",
+                            "NoirCMJNF",
+                            "Son",
+                            "VariablePolice",
+                            "MargeHorizTexte",
+                            "MargeVertiTexte",
+                            "NbPtsArrondiEdit"})
+        cles.push_back(cle);
+    tables.clear();
+    AjouteTables(tables, "PtArEdit", "ArINOUTEdit", usine::ArrondiEdit, 2);
+    for (const Entree& entree : tables) cles.push_back(entree.cle);
+    for (const char* cle : {"SymetrieArrondiEdit", "CoinHG", "CoinBG", "CoinBD", "CoinHD"}) cles.push_back(cle);
+    std::vector<std::string> lectures;
+    for (const auto& cle : cles) lectures.push_back(lu(cle));
+    lectures.push_back("get string TexteAvant");
+    lectures.push_back("get string TexteApres");
+    for (int n = 1; n <= 10; ++n) lectures.push_back("get string TexteLibre" + std::to_string(n));
+    for (const char* cle : {"OutilsGroupe", "Calque", "Auto"}) lectures.push_back(lu(cle));
+    return lectures;
+}
+
+// Every setting the store fills holds its factory value (FlagAuto apart).
+void VerifieUsine() {
+    const Reglages& r = reglages;
+    EXPECT_EQ(r.PanneauVisible, 1);
+    EXPECT_EQ(r.PanneauGrand, 1);
+    EXPECT_NEAR(r.EpaisseurDefaut, 0.24f, 1e-6f);
+    EXPECT_NEAR(r.ZoomDefaut, 100, 1e-4f);
+    EXPECT_NEAR(r.LongueurAttacheDefaut, 28.346457f, 1e-5f);
+    EXPECT_NEAR(r.RadiusDefaut, 5, 1e-6f);
+    EXPECT_EQ(r.DecalageHorizTexteEtiquetteDefaut, 0);
+    EXPECT_EQ(r.DecalageVertiTexteEtiquetteDefaut, 0);
+    EXPECT_TRUE(r.PtrTexteAvantDefaut == "");
+    EXPECT_TRUE(r.PtrTexteApresDefaut == "");
+    EXPECT_EQ(r.FlechesOuPoints, 1);
+    EXPECT_EQ(r.FlechesOuPointsDefaut, 1);
+    EXPECT_EQ(r.NumeroFleche, 0);
+    EXPECT_EQ(r.NumeroFlecheDefaut, 0);
+    EXPECT_NEAR(r.AnglePointe1, 17, 1e-5f);
+    EXPECT_NEAR(r.AnglePointe2, 17, 1e-5f);
+    EXPECT_EQ(r.FlagFlecheCreuseDefaut, 1);
+    EXPECT_EQ(r.NumeroEtiqDefaut, 1);
+    EXPECT_STREQ(r.NomPoliceDefaut, "DejaVu Sans");
+    EXPECT_STREQ(r.NomPolice, "DejaVu Sans");
+    EXPECT_NEAR(r.CorpsDefaut, 12, 1e-5f);
+    EXPECT_EQ(r.KPOLICE, 0);
+    EXPECT_EQ(r.NbPtsFlecheEditDefaut, 6);
+    EXPECT_EQ(r.NbPtsFlecheDefaut, 6);
+    EXPECT_EQ(r.FlagFlecheEditableFermee, 1);
+    EXPECT_EQ(r.FlagFlecheEditableCreuse, 0);
+    EXPECT_NEAR(r.DebutTraitEditableSegment.x, 2, 1e-6f);
+    EXPECT_EQ(r.DebutTraitEditableSegment.y, 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(r.PtsFlecheEditXDefaut[i], usine::FlecheEdit[i].X, 1e-5f) << i;
+        EXPECT_NEAR(r.PtsFlecheEditYDefaut[i], usine::FlecheEdit[i].Y, 1e-5f) << i;
+        EXPECT_NEAR(r.PtsFlecheEditInHDefaut[i], usine::FlecheEdit[i].InH, 1e-5f) << i;
+        EXPECT_NEAR(r.PtsFlecheEditInVDefaut[i], usine::FlecheEdit[i].InV, 1e-5f) << i;
+        EXPECT_NEAR(r.PtsFlecheEditOutHDefaut[i], usine::FlecheEdit[i].OutH, 1e-5f) << i;
+        EXPECT_NEAR(r.PtsFlecheEditOutVDefaut[i], usine::FlecheEdit[i].OutV, 1e-5f) << i;
+    }
+    EXPECT_EQ(r.RVBContour, 1);
+    EXPECT_NEAR(r.RougeGrisContour, 140, 1e-4f);
+    EXPECT_NEAR(r.VertContour, 80, 1e-4f);
+    EXPECT_NEAR(r.BleuContour, 255, 1e-4f);
+    EXPECT_NEAR(r.CyanContour, 43, 1e-4f);
+    EXPECT_NEAR(r.MagentaContour, 95, 1e-4f);
+    EXPECT_EQ(r.RVBTexte, 1);
+    EXPECT_NEAR(r.RougeGrisTexte, 140, 1e-4f);
+    EXPECT_NEAR(r.CyanTexte, 23, 1e-4f);
+    EXPECT_NEAR(r.MagentaTexte, 97, 1e-4f);
+    EXPECT_NEAR(r.JauneTexte, 4, 1e-4f);
+    EXPECT_EQ(r.AvecFond, 1);
+    EXPECT_EQ(r.RVBFond, 0);
+    EXPECT_NEAR(r.RougeGrisFond, 9, 1e-4f);
+    EXPECT_NEAR(r.MagentaFond, 18, 1e-4f);
+    EXPECT_NEAR(r.JauneFond, 10, 1e-4f);
+    EXPECT_NEAR(r.NoirCMJNFond, 1, 1e-4f);
+    EXPECT_EQ(r.SonDefaut, 0);
+    EXPECT_EQ(r.DistanceMagnetisme, 8);
+    EXPECT_NEAR(r.MargeHorizDefaut, 8, 1e-5f);
+    EXPECT_NEAR(r.MargeVertiDefaut, 8, 1e-5f);
+    EXPECT_EQ(r.CadenasDefaut, 1);
+    EXPECT_EQ(r.NbPtsArrondiDefaut, 2);
+    EXPECT_EQ(r.SymetriEditeur, 0);
+    EXPECT_EQ(r.CoinHG + r.CoinHD + r.CoinBG + r.CoinBD, 4);
+    EXPECT_NEAR(r.PtsArrondiEditXDefaut[0], 12, 1e-5f);
+    EXPECT_NEAR(r.PtsArrondiEditOutVDefaut[1], 12, 1e-5f);
+    for (int n = 1; n <= 10; ++n) EXPECT_TRUE(*TexteLibre(n) == usine::TexteLibre(n)) << n;
+    EXPECT_TRUE(r.PtrTexteLibre == "Customized text 1");
+    EXPECT_NE(r.PtrTexteLibre.Chaine(), r.PtrTexteLibre1.Chaine());
+    EXPECT_EQ(r.OutilsGroupe, 0);
+    EXPECT_EQ(r.CalqueSepareDefaut, 0);
+}
+
+bool TexteValide(const Texte& texte) {
+    return !texte.EstNul() && texte.Longueur() <= 254 && host::IsValidUtf8(texte.Vue());
+}
+
+// Whatever the store held: counts that index inside the tables, finite reals in their ranges,
+// texts that exist and fit, kinds in range.
+void VerifieValide() {
+    const Reglages& r = reglages;
+    EXPECT_TRUE(r.NbPtsFlecheEditDefaut >= 1 && r.NbPtsFlecheEditDefaut <= 20) << int(r.NbPtsFlecheEditDefaut);
+    EXPECT_EQ(r.NbPtsFlecheEditDefaut, r.NbPtsFlecheDefaut);
+    EXPECT_TRUE(r.NbPtsArrondiDefaut >= 1 && r.NbPtsArrondiDefaut <= 20) << int(r.NbPtsArrondiDefaut);
+    const float* tables[] = {r.PtsFlecheEditXDefaut,    r.PtsFlecheEditYDefaut,     r.PtsFlecheEditInHDefaut,
+                             r.PtsFlecheEditInVDefaut,  r.PtsFlecheEditOutHDefaut,  r.PtsFlecheEditOutVDefaut,
+                             r.PtsArrondiEditXDefaut,   r.PtsArrondiEditYDefaut,    r.PtsArrondiEditInHDefaut,
+                             r.PtsArrondiEditInVDefaut, r.PtsArrondiEditOutHDefaut, r.PtsArrondiEditOutVDefaut};
+    for (const float* table : tables)
+        for (int i = 0; i < kPointsContour; ++i) EXPECT_TRUE(std::isfinite(table[i]));
+    for (float reel : {r.LongueurAttacheDefaut, r.RadiusDefaut, r.DecalageHorizTexteEtiquetteDefaut,
+                       r.DecalageVertiTexteEtiquetteDefaut, r.MargeHorizDefaut, r.MargeVertiDefaut,
+                       r.DebutTraitEditableSegment.x, r.DebutTraitEditableSegment.y})
+        EXPECT_TRUE(std::isfinite(reel));
+    EXPECT_TRUE(r.EpaisseurDefaut >= 0 && std::isfinite(r.EpaisseurDefaut));
+    EXPECT_TRUE(r.ZoomDefaut >= 0 && std::isfinite(r.ZoomDefaut));
+    EXPECT_TRUE(r.CorpsDefaut >= 0.1f && std::isfinite(r.CorpsDefaut));
+    EXPECT_TRUE(r.AnglePointe1 >= 0 && r.AnglePointe1 <= 90);
+    EXPECT_TRUE(r.AnglePointe2 >= 0 && r.AnglePointe2 <= 90);
+    for (float niveau : {r.RougeGrisContour, r.VertContour, r.BleuContour, r.RougeGrisFond, r.VertFond, r.BleuFond,
+                         r.RougeGrisTexte, r.VertTexte, r.BleuTexte})
+        EXPECT_TRUE(niveau >= 0 && niveau <= 255);
+    for (float pourcent :
+         {r.CyanContour, r.MagentaContour, r.JauneContour, r.NoirCMJNContour, r.CyanFond, r.MagentaFond, r.JauneFond,
+          r.NoirCMJNFond, r.CyanTexte, r.MagentaTexte, r.JauneTexte, r.NoirTexteCMJN})
+        EXPECT_TRUE(pourcent >= 0 && pourcent <= 100);
+    EXPECT_TRUE(r.NumeroFleche >= 0 && r.NumeroFleche <= 3);
+    EXPECT_EQ(r.NumeroFleche, r.NumeroFlecheDefaut);
+    EXPECT_TRUE(r.NumeroEtiqDefaut >= 0 && r.NumeroEtiqDefaut <= 4);
+    EXPECT_GE(r.DistanceMagnetisme, 0);
+    EXPECT_TRUE(TexteValide(r.PtrTexteAvantDefaut));
+    EXPECT_TRUE(TexteValide(r.PtrTexteApresDefaut));
+    EXPECT_TRUE(TexteValide(r.PtrTexteLibre));
+    for (int n = 1; n <= 10; ++n) EXPECT_TRUE(TexteValide(*TexteLibre(n))) << n;
+    EXPECT_LE(std::strlen(r.NomPolice), 255u);
+    EXPECT_TRUE(host::IsValidUtf8(r.NomPolice));
+    EXPECT_STREQ(r.NomPolice, r.NomPoliceDefaut);
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    PrefsTest() : store_(dossier_.Chemin() / "preferences.json"), service_(store_), journal_(service_) {
+        polices_.noms = {"DejaVu Sans", "DejaVu Sans Mono"};
+        Relance();
+    }
+    ~PrefsTest() override { EtatDeChargement(); }
+
+    // A new launch: the settings back to their load state, the store as it is.
+    void Relance() {
+        EtatDeChargement();
+        hote.Preference = &journal_;
+        hote.FontList = &polices_;
+        journal_.journal.clear();
+    }
+
+    // A first launch writes the factory store; `change` alters it; a later launch reads it.
+    void LitApres(const std::function<void(emu::PreferenceStore&)>& change) {
+        LitPrefs();
+        change(store_);
+        Relance();
+        LitPrefs();
+    }
+
+    double Reel(const char* cle) {
+        double valeur = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_EQ(store_.GetReal("QEVEtiquette", cle, &valeur), host::kNoErr) << cle;
+        return valeur;
+    }
+
+    DossierTemporaire dossier_;
+    emu::PreferenceStore store_;
+    emu::PreferenceSuiteImpl service_;
+    JournalPrefs journal_;
+    ListePolices polices_;
+};
+
+TEST_F(PrefsTest, AFirstLaunchInstallsAndWritesEveryFactoryEntryInOrder) {
+    LitPrefs();
+    VerifieUsine();
+    EXPECT_EQ(reglages.FlagAuto, 0);
+    EXPECT_TRUE(reglages.Reparations.empty());
+
+    const std::vector<Entree> attendues = EntreesUsine();
+    std::vector<std::string> ecritures;
+    for (const Entree& entree : attendues)
+        ecritures.push_back(std::string("put ") + Genre(entree.valeur) + " " + entree.cle);
+    EXPECT_EQ(Journal(journal_.journal, "put "), ecritures);
+
+    // The store holds exactly these: neither "TexteAvant" nor "TexteApres", nor "Auto".
+    const auto entrees = Entrees(store_);
+    EXPECT_EQ(entrees.size(), attendues.size());
+    for (const Entree& entree : attendues) {
+        auto trouvee = entrees.find(entree.cle);
+        ASSERT_NE(trouvee, entrees.end()) << entree.cle;
+        ASSERT_EQ(trouvee->second.index(), entree.valeur.index()) << entree.cle;
+        if (const double* reel = std::get_if<double>(&entree.valeur))
+            EXPECT_NEAR(std::get<double>(trouvee->second), *reel, 1e-5) << entree.cle;
+        else
+            EXPECT_EQ(trouvee->second, entree.valeur) << entree.cle;
+    }
+    EXPECT_EQ(entrees.count("TexteAvant") + entrees.count("TexteApres") + entrees.count("Auto"), 0u);
+}
+
+TEST_F(PrefsTest, ALaterLaunchReadsEveryEntryBackInOrderAndWritesNothing) {
+    LitPrefs();
+    Relance();
+    LitPrefs();
+    VerifieUsine();
+    EXPECT_EQ(reglages.FlagAuto, 1);  // the store has no "Auto" yet
+    EXPECT_TRUE(reglages.Reparations.empty()) << reglages.Reparations.front();
+    EXPECT_TRUE(Journal(journal_.journal, "put ").empty());
+    EXPECT_EQ(Journal(journal_.journal, "get "), LecturesAttendues());
+}
+
+TEST_F(PrefsTest, OnlyTheCheckedWritesThatTheStoreRefusesStopEcritPrefs) {
+    const std::vector<std::string> ecritures = [] {
+        std::vector<std::string> cles;
+        for (const Entree& entree : EntreesUsine()) cles.push_back(entree.cle);
+        return cles;
+    }();
+    struct Cas {
+        const char* cle;
+        bool verifiee;
+    };
+    for (const Cas& cas :
+         {Cas{"PanneauVisible", false}, Cas{"PanneauGrand", false}, Cas{"FouP", false}, Cas{"RadioFleche", false},
+          Cas{"RVBC", false}, Cas{"Fond", false}, Cas{"RVBF", false}, Cas{"NbPtsFlEdit", false},
+          Cas{"PtFlEditY3", false}, Cas{"CoinBD", false}, Cas{"Epaisseur", true}, Cas{"Police", true},
+          Cas{"RVBTexte", true}, Cas{"TexteLibre10", true}, Cas{"Calque", true}}) {
+        SCOPED_TRACE(cas.cle);
+        DossierTemporaire dossier;
+        emu::PreferenceStore store(dossier.Chemin() / "p.json");
+        emu::PreferenceSuiteImpl service(store);
+        JournalPrefs journal(service);
+        journal.refus[cas.cle] = emu::kPrefsWriteErr;
+        EtatDeChargement();
+        hote.Preference = &journal;
+        hote.FontList = &polices_;
+
+        const host::ErrCode resultat = EcritPrefs();
+        const auto tentees = Journal(journal.journal, "put ");
+        if (cas.verifiee) {
+            EXPECT_EQ(resultat, emu::kPrefsWriteErr);
+            ASSERT_FALSE(tentees.empty());
+            EXPECT_NE(tentees.back().find(cas.cle), std::string::npos) << tentees.back();  // nothing after it
+        } else {
+            EXPECT_EQ(resultat, host::kNoErr);
+            EXPECT_EQ(tentees.size(), ecritures.size());
+        }
+        // Every setting still takes its factory value.
+        VerifieUsine();
+    }
+}
+
+TEST_F(PrefsTest, AStoredArrowPointCountOfZeroInstallsAndStoresTheFactoryArrowhead) {
+    LitApres([](emu::PreferenceStore& store) {
+        store.PutInteger("QEVEtiquette", "NbPtsFlEdit", 0);
+        store.PutReal("QEVEtiquette", "PtFlEditX1", 100);
+        store.PutBoolean("QEVEtiquette", "FouOEdit", false);
+    });
+    EXPECT_EQ(reglages.NbPtsFlecheEditDefaut, 6);
+    EXPECT_EQ(reglages.NbPtsFlecheDefaut, 6);
+    EXPECT_NEAR(reglages.PtsFlecheEditXDefaut[1], 11, 1e-5f);
+    EXPECT_EQ(reglages.FlagFlecheEditableFermee, 1);
+    std::int32_t nombre = 0;
+    ASSERT_EQ(store_.GetInteger("QEVEtiquette", "NbPtsFlEdit", &nombre), host::kNoErr);
+    EXPECT_EQ(nombre, 6);
+    EXPECT_NEAR(Reel("PtFlEditX1"), 17, 1e-5);
+    // The store's normal case for an outline never drawn: not a mend.
+    EXPECT_TRUE(reglages.Reparations.empty());
+}
+
+TEST_F(PrefsTest, EntriesTenToNineteenAreHandledOnlyForCountsAboveNine) {
+    struct Cas {
+        const char* cleNombre;
+        int nombre;
+        const char* cle;
+        float* table;
+        int index;
+        bool lue;
+    };
+    Reglages& r = reglages;
+    const Cas cas[] = {
+        {"NbPtsFlEdit", 12, "PtFlEditX15", r.PtsFlecheEditXDefaut, 15, true},
+        {"NbPtsFlEdit", 10, "PtINOUTEditOY19", r.PtsFlecheEditOutVDefaut, 19, true},
+        {"NbPtsFlEdit", 9, "PtFlEditX15", r.PtsFlecheEditXDefaut, 15, false},
+        {"NbPtsArrondiEdit", 20, "ArINOUTEditIX10", r.PtsArrondiEditInHDefaut, 10, true},
+        {"NbPtsArrondiEdit", 9, "ArINOUTEditIX10", r.PtsArrondiEditInHDefaut, 10, false},
+        {"NbPtsArrondiEdit", 5, "PtArEditY9", r.PtsArrondiEditYDefaut, 9, true},  // 0 to 9: always
+    };
+    LitPrefs();
+    // Every entry stored, 10 to 19 too.
+    FixeNbPtsFlecheDefaut(20);
+    r.NbPtsArrondiDefaut = 20;
+    EcritTablesFlecheEdit();
+    EcritTablesArrondiEdit();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.cleNombre) + " " + std::to_string(c.nombre) + " " + c.cle);
+        store_.PutInteger("QEVEtiquette", c.cleNombre, c.nombre);
+        store_.PutReal("QEVEtiquette", c.cle, 6 + 3.5);
+        Relance();
+        c.table[c.index] = 42;  // what the table held before
+        LitPrefs();
+        EXPECT_NEAR(c.table[c.index], c.lue ? 3.5f : 42.0f, 1e-5f);
+        EXPECT_EQ(std::count(journal_.journal.begin(), journal_.journal.end(), std::string("get real ") + c.cle),
+                  c.lue ? 1 : 0);
+        EXPECT_TRUE(reglages.Reparations.empty());
+    }
+    // Writing follows the same rule.
+    for (int nombre : {12, 9}) {
+        journal_.journal.clear();
+        FixeNbPtsFlecheDefaut(nombre);
+        EcritTablesFlecheEdit();
+        const auto ecritures = Journal(journal_.journal, "put ");
+        EXPECT_EQ(ecritures.size(), nombre > 9 ? 120u : 60u);
+        EXPECT_EQ(ecritures.back(), nombre > 9 ? "put real PtINOUTEditOY19" : "put real PtINOUTEditOY9");
+    }
+}
+
+TEST_F(PrefsTest, ACoordinateIsStoredPlusSix) {
+    LitPrefs();
+    reglages.PtsFlecheEditXDefaut[3] = -6;
+    reglages.PtsArrondiEditOutHDefaut[1] = 2.5f;
+    EcritTablesFlecheEdit();
+    EcritTablesArrondiEdit();
+    EXPECT_NEAR(Reel("PtFlEditX3"), 0, 1e-6);
+    EXPECT_NEAR(Reel("ArINOUTEditOX1"), 8.5, 1e-6);
+    Relance();
+    LitPrefs();
+    EXPECT_NEAR(reglages.PtsFlecheEditXDefaut[3], -6, 1e-6f);
+    EXPECT_NEAR(reglages.PtsArrondiEditOutHDefaut[1], 2.5f, 1e-6f);
+}
+
+TEST_F(PrefsTest, ALabelShapeOutsideZeroToFourLeavesTheDefaultAsLoaded) {
+    LitApres([](emu::PreferenceStore& store) { store.PutInteger("QEVEtiquette", "Etiquette", 7); });
+    EXPECT_EQ(reglages.NumeroEtiqDefaut, 0);
+    ASSERT_EQ(reglages.Reparations.size(), 1u);
+    EXPECT_NE(reglages.Reparations[0].find("Etiquette holds 7"), std::string::npos) << reglages.Reparations[0];
+}
+
+TEST_F(PrefsTest, EmptyStoredTextsTakeTheirFallbacks) {
+    LitApres([](emu::PreferenceStore& store) {
+        store.PutString("QEVEtiquette", "TexteLibre3", "");
+        store.PutString("QEVEtiquette", "TexteLibre1", "Sortie");
+        store.PutString("QEVEtiquette", "TexteAvant", "");
+        store.PutString("QEVEtiquette", "TexteApres", "°C");
+    });
+    EXPECT_TRUE(reglages.PtrTexteLibre3 == "Customized text 3");
+    EXPECT_TRUE(reglages.PtrTexteLibre1 == "Sortie");
+    EXPECT_TRUE(reglages.PtrTexteLibre == "Sortie");
+    EXPECT_TRUE(reglages.PtrTexteAvantDefaut == "");
+    EXPECT_TRUE(reglages.PtrTexteApresDefaut == "°C");
+    EXPECT_TRUE(reglages.Reparations.empty());
+}
+
+TEST_F(PrefsTest, ThePadlockDefaultFollowsWhetherTheStoredMarginsAreEqual) {
+    for (auto [horizontale, verticale, cadenas] : {std::tuple{8.0, 8.0, 1}, {8.0, 3.5, 0}, {-2.0, -2.0, 1}}) {
+        LitApres([&](emu::PreferenceStore& store) {
+            store.PutReal("QEVEtiquette", "MargeHorizTexte", horizontale);
+            store.PutReal("QEVEtiquette", "MargeVertiTexte", verticale);
+        });
+        EXPECT_EQ(reglages.CadenasDefaut, cadenas) << horizontale << " " << verticale;
+        EXPECT_NEAR(reglages.MargeVertiDefaut, verticale, 1e-6f);
+    }
+}
+
+TEST_F(PrefsTest, TheShapeEditorsSymmetryReplacesTheArrowEditors) {
+    for (auto [fleche, arrondi] : {std::pair{true, false}, {false, true}}) {
+        LitApres([&](emu::PreferenceStore& store) {
+            store.PutBoolean("QEVEtiquette", "SymetriEdit", fleche);
+            store.PutBoolean("QEVEtiquette", "SymetrieArrondiEdit", arrondi);
+        });
+        EXPECT_EQ(reglages.SymetriEditeur, arrondi ? 1 : 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bad stored values: the setting takes a valid value and the mend is noted.
+
+struct Mauvaise {
+    const char* nom;
+    std::function<void(emu::PreferenceStore&, JournalPrefs&)> change;
+    std::function<void()> verifie;
+    const char* note;  // part of the one note expected; null: no note
+};
+
+void PutString(emu::PreferenceStore& s, const char* cle, const std::string& v) { s.PutString("QEVEtiquette", cle, v); }
+
+const std::string kA253 = std::string(253, 'a');
+
+const Mauvaise kMauvaises[] = {
+    {"arrow point count above 20", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "NbPtsFlEdit", 25); },
+     [] {
+         EXPECT_EQ(reglages.NbPtsFlecheEditDefaut, 6);
+         EXPECT_NEAR(reglages.PtsFlecheEditXDefaut[2], 13, 1e-5f);
+     },
+     "NbPtsFlEdit holds 25, outside 1..20: the factory arrowhead is installed and stored"},
+    {"negative arrow point count", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "NbPtsFlEdit", -3); },
+     [] { EXPECT_EQ(reglages.NbPtsFlecheDefaut, 6); }, "NbPtsFlEdit holds -3"},
+    {"arrow point count of another kind", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "NbPtsFlEdit", 7); },
+     [] { EXPECT_EQ(reglages.NbPtsFlecheEditDefaut, 6); }, "NbPtsFlEdit is not an integer"},
+    {"corner point count above 20", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "NbPtsArrondiEdit", 40); },
+     [] {
+         EXPECT_EQ(reglages.NbPtsArrondiDefaut, 2);
+         EXPECT_NEAR(reglages.PtsArrondiEditYDefaut[1], 12, 1e-5f);
+     },
+     "NbPtsArrondiEdit holds 40"},
+    {"line weight not a number",
+     [](auto& s, auto&) { s.PutReal("QEVEtiquette", "Epaisseur", std::numeric_limits<double>::quiet_NaN()); },
+     [] { EXPECT_NEAR(reglages.EpaisseurDefaut, 0.24f, 1e-6f); }, "Epaisseur holds nan, not a finite number"},
+    {"infinite arrowhead size",
+     [](auto& s, auto&) { s.PutReal("QEVEtiquette", "Zoom", std::numeric_limits<double>::infinity()); },
+     [] { EXPECT_NEAR(reglages.ZoomDefaut, 100, 1e-4f); }, "Zoom holds inf"},
+    {"text size beyond single precision", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "Corps", 1e300); },
+     [] { EXPECT_NEAR(reglages.CorpsDefaut, 12, 1e-5f); }, "Corps holds 1e+300"},
+    {"negative line weight", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "Epaisseur", -1); },
+     [] { EXPECT_NEAR(reglages.EpaisseurDefaut, 0.24f, 1e-6f); }, "Epaisseur holds -1, out of range"},
+    {"outline coordinate not a number",
+     [](auto& s, auto&) { s.PutReal("QEVEtiquette", "PtINOUTEditIY4", std::numeric_limits<double>::quiet_NaN()); },
+     [] { EXPECT_NEAR(reglages.PtsFlecheEditInVDefaut[4], 2.55f, 1e-5f); }, "PtINOUTEditIY4 holds nan"},
+    {"free text cut on a character boundary", [](auto& s, auto&) { PutString(s, "TexteLibre2", kA253 + "é" + "bbb"); },
+     [] { EXPECT_TRUE(reglages.PtrTexteLibre2 == kA253); }, "TexteLibre2 is longer than 254 bytes: cut to 253 bytes"},
+    {"fixed text far too long", [](auto& s, auto&) { PutString(s, "TexteAvant", std::string(5000, 'x')); },
+     [] { EXPECT_TRUE(reglages.PtrTexteAvantDefaut == std::string(254, 'x')); }, "cut to 254 bytes"},
+    {"font name too long", [](auto& s, auto&) { PutString(s, "Police", std::string(254, 'p') + "é"); },
+     [] { EXPECT_EQ(std::string(reglages.NomPolice), std::string(254, 'p')); },
+     "Police is longer than 255 bytes: cut to 254 bytes"},
+    {"line weight of another kind", [](auto& s, auto&) { PutString(s, "Epaisseur", "0.5"); },
+     [] { EXPECT_NEAR(reglages.EpaisseurDefaut, 0.24f, 1e-6f); }, "Epaisseur is not a real: 0.24 is used"},
+    {"arrows-or-points of another kind", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "FouP", 0); },
+     [] {
+         EXPECT_EQ(reglages.FlechesOuPointsDefaut, 1);
+         EXPECT_EQ(reglages.FlechesOuPoints, 1);
+     },
+     "FouP is not a boolean"},
+    {"text colour flag of another kind: its fallback", [](auto& s, auto&) { PutString(s, "RVBTexte", "yes"); },
+     [] { EXPECT_EQ(reglages.RVBTexte, 1); }, "RVBTexte is not a boolean: 1 is used"},
+    {"free text of another kind", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "TexteLibre4", 4); },
+     [] { EXPECT_TRUE(reglages.PtrTexteLibre4 == "Customized text 4"); }, "TexteLibre4 is not a string"},
+    {"missing arrowhead size", [](auto&, auto& j) { j.caches.insert("Zoom"); },
+     [] { EXPECT_NEAR(reglages.ZoomDefaut, 100, 1e-4f); }, "Zoom is missing: 100 is used"},
+    {"missing pole start", [](auto&, auto& j) { j.caches.insert("DebEditSegX"); },
+     [] { EXPECT_NEAR(reglages.DebutTraitEditableSegment.x, 2, 1e-6f); }, "DebEditSegX is missing"},
+    {"missing font", [](auto&, auto& j) { j.caches.insert("Police"); },
+     [] { EXPECT_STREQ(reglages.NomPolice, "DejaVu Sans"); }, "Police is missing: the host's first font"},
+    {"missing text colour flag: its fallback, not a mend", [](auto&, auto& j) { j.caches.insert("RVBTexte"); },
+     [] { EXPECT_EQ(reglages.RVBTexte, 1); }, nullptr},
+    {"missing text red: its fallback", [](auto&, auto& j) { j.caches.insert("RougeGrisTexte"); },
+     [] { EXPECT_NEAR(reglages.RougeGrisTexte, 196, 1e-4f); }, nullptr},
+    {"arrowhead kind above 3", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "RadioFleche", 9); },
+     [] { EXPECT_EQ(reglages.NumeroFlecheDefaut, 0); }, "RadioFleche holds 9, out of range: 0 is used"},
+    {"negative arrowhead kind", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "RadioFleche", -1); },
+     [] { EXPECT_EQ(reglages.NumeroFleche, 0); }, "RadioFleche holds -1"},
+    {"negative magnetism", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "Magnetisme", -4); },
+     [] { EXPECT_EQ(reglages.DistanceMagnetisme, 8); }, "Magnetisme holds -4"},
+    {"arrowhead angle above 90", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "AnglePointe1", 120); },
+     [] { EXPECT_NEAR(reglages.AnglePointe1, 17, 1e-5f); }, "AnglePointe1 holds 120"},
+    {"gray above 100 %", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "RougeGrisF", 150); },
+     [] { EXPECT_NEAR(reglages.RougeGrisFond, 9, 1e-5f); }, "RougeGrisF holds 150"},
+};
+
+void PrintTo(const Mauvaise& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class MauvaiseValeur : public PrefsTest, public ::testing::WithParamInterface<Mauvaise> {};
+
+TEST_P(MauvaiseValeur, IsMendedAndNoted) {
+    const Mauvaise& cas = GetParam();
+    LitPrefs();
+    cas.change(store_, journal_);
+    Relance();
+    ::testing::internal::CaptureStderr();
+    LitPrefs();
+    const std::string erreurs = ::testing::internal::GetCapturedStderr();
+    cas.verifie();
+    VerifieValide();
+    if (cas.note == nullptr) {
+        EXPECT_TRUE(reglages.Reparations.empty()) << reglages.Reparations.front();
+        EXPECT_TRUE(erreurs.empty()) << erreurs;
+        return;
+    }
+    ASSERT_EQ(reglages.Reparations.size(), 1u);
+    EXPECT_NE(reglages.Reparations[0].find(cas.note), std::string::npos) << reglages.Reparations[0];
+    EXPECT_EQ(erreurs, "Rededozuru: " + reglages.Reparations[0] + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, MauvaiseValeur, ::testing::ValuesIn(kMauvaises),
+                         [](const ::testing::TestParamInfo<Mauvaise>& cas) {
+                             std::string nom;
+                             for (char c : std::string(cas.param.nom))
+                                 nom += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return nom;
+                         });
+
+TEST_F(PrefsTest, AStoreOfAnEarlierVersionLeavesEverySettingValid) {
+    // Only the entry that marks a launch after the first.
+    store_.PutBoolean("QEVEtiquette", "PanneauVisible", false);
+    ::testing::internal::CaptureStderr();
+    LitPrefs();
+    ::testing::internal::GetCapturedStderr();
+    VerifieValide();
+    EXPECT_EQ(reglages.PanneauVisible, 0);
+    EXPECT_NEAR(reglages.EpaisseurDefaut, 0.24f, 1e-6f);
+    EXPECT_TRUE(reglages.PtrTexteLibre7 == "Customized text 7");
+    EXPECT_EQ(reglages.FlagAuto, 1);
+    // Missing outlines are installed and stored, as on a first launch; the rest was noted.
+    EXPECT_EQ(reglages.NbPtsFlecheDefaut, 6);
+    std::int32_t nombre = 0;
+    EXPECT_EQ(store_.GetInteger("QEVEtiquette", "NbPtsArrondiEdit", &nombre), host::kNoErr);
+    EXPECT_EQ(nombre, 2);
+    EXPECT_FALSE(reglages.Reparations.empty());
+}
+
+TEST_F(PrefsTest, WithoutAFontTheFactoryFontNameStaysAsItWas) {
+    polices_.noms.clear();
+    CopieNom(reglages.NomPoliceDefaut, "Avant");
+    EXPECT_EQ(EcritPrefs(), host::kNoErr);
+    EXPECT_STREQ(reglages.NomPoliceDefaut, "Avant");
+    std::array<char, 16> stockee{};
+    ASSERT_EQ(store_.GetString("QEVEtiquette", "Police", stockee.data(), stockee.size()), host::kNoErr);
+    EXPECT_STREQ(stockee.data(), "Avant");
+}
+
+}  // namespace
+}  // namespace zidede::testing
