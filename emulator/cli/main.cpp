@@ -1,77 +1,85 @@
-// zidede-host: the command line host.
-#include <filesystem>
+// zidede-host: runs sessions of the plug-in headless and writes what came out.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/Host.h"
+#include "cli/Demo.h"
+#include "cli/Outputs.h"
+#include "cli/Session.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zidede-host demo [--out DIR] [--plugins DIR] [--prefs FILE]\n"
-    "       zidede-host --help | --version\n";
+    "usage: zidede-host run SCRIPT [--open FILE.svg] [--save FILE.svg] [--png FILE.png] [--png-scale S]\n"
+    "                   [--pdf FILE.pdf] [--dump FILE.json] [--prefs FILE] [--plugins DIR]\n"
+    "       zidede-host demo [--out DIR] [--prefs FILE] [--plugins DIR]\n"
+    "       zidede-host --help | --version\n"
+    "Exit status: 0 done, 1 a script or input error, 2 a usage error.\n";
 
 struct Arguments {
     std::string command;
+    std::string script;
+    std::string open;
     std::string out = ".";
+    bool prefsGiven = false;
+    emu::Outputs outputs;
     emu::HostOptions host;
 };
 
-// Parses the arguments; prints the usage and answers false on a mistake.
-bool Parse(int argc, char** argv, Arguments& arguments) {
-    std::vector<std::string> words(argv + 1, argv + argc);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= words.size()) return false;
-            into = words[++i];
-            return true;
-        };
-        std::string text;
-        if (word == "--out") {
-            if (!value(arguments.out)) return false;
-        } else if (word == "--plugins") {
-            if (!value(text)) return false;
-            arguments.host.pluginsDir = text;
-        } else if (word == "--prefs") {
-            if (!value(text)) return false;
-            arguments.host.preferencesFile = text;
-        } else if (arguments.command.empty() && (word == "demo" || word == "--help" || word == "--version")) {
-            arguments.command = word;
-        } else {
-            std::cerr << "zidede-host: unknown argument \"" << word << "\"\n";
-            return false;
-        }
-    }
-    return !arguments.command.empty();
+bool Usage(const std::string& problem) {
+    std::cerr << "zidede-host: " << problem << '\n' << kUsage;
+    return false;
 }
 
-// Launches the host with the plug-ins, tells what they added (on standard output and in
-// DIR/demo.txt), then quits.
-int Demo(const Arguments& arguments) {
-    emu::Host host(arguments.host);
-    host.Launch();
-    std::ostringstream report;
-    for (const auto& plugin : host.Plugins())
-        report << (plugin->started ? "loaded " : "skipped ") << plugin->file.string() << '\n';
-    for (const emu::MenuItem& item : host.MenuItems())
-        report << "menu item \"" << item.text << "\" in \"" << item.group << "\"\n";
-    for (const emu::Tool& tool : host.Tools())
-        if (tool.plugin) report << "tool \"" << tool.title << "\" (" << tool.tooltip << ")\n";
-    for (const emu::Notifier& notifier : host.Notifiers())
-        report << "notifier \"" << notifier.name << "\" for \"" << notifier.type << "\"\n";
-    for (const emu::Annotator& annotator : host.Annotators())
-        report << "annotator \"" << annotator.name << "\"" << (annotator.active ? "" : ", inactive") << '\n';
-    host.Quit();
-    std::cout << report.str();
-    std::error_code error;
-    std::filesystem::create_directories(arguments.out, error);
-    const std::filesystem::path file = std::filesystem::path(arguments.out) / "demo.txt";
-    std::ofstream(file) << report.str();
-    std::cout << "wrote " << file.string() << '\n';
+bool Parse(int argc, char** argv, Arguments& a) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.empty()) return Usage("no command");
+    a.command = words[0];
+    if (a.command == "--help" || a.command == "--version") return words.size() == 1 || Usage("too many arguments");
+    if (a.command != "run" && a.command != "demo") return Usage("unknown command \"" + a.command + "\"");
+    std::size_t i = 1;
+    if (a.command == "run") {
+        if (i >= words.size() || words[i].starts_with("--")) return Usage("run needs a script");
+        a.script = words[i++];
+    }
+    for (; i < words.size(); ++i) {
+        const std::string& option = words[i];
+        if (i + 1 >= words.size()) return Usage(option + " needs a value");
+        const std::string& value = words[++i];
+        const bool run = a.command == "run";
+        if (option == "--plugins") a.host.pluginsDir = value;
+        else if (option == "--prefs") a.host.preferencesFile = value, a.prefsGiven = true;
+        else if (option == "--out" && !run) a.out = value;
+        else if (option == "--open" && run) a.open = value;
+        else if (option == "--save" && run) a.outputs.svg = value;
+        else if (option == "--png" && run) a.outputs.png = value;
+        else if (option == "--pdf" && run) a.outputs.pdf = value;
+        else if (option == "--dump" && run) a.outputs.dump = value;
+        else if (option == "--png-scale" && run) {
+            std::istringstream in(value);
+            if (!(in >> a.outputs.pngScale) || !in.eof() || !(a.outputs.pngScale > 0 && a.outputs.pngScale <= 16))
+                return Usage("--png-scale takes a number above 0, at most 16");
+        } else {
+            return Usage("unknown option \"" + option + "\" for " + a.command);
+        }
+    }
+    return true;
+}
+
+int Run(const Arguments& a) {
+    std::ifstream in(a.script, std::ios::binary);
+    std::stringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        std::cerr << "zidede-host: " << a.script << ": cannot read the script\n";
+        return 1;
+    }
+    std::string error;
+    if (!emu::RunScript(text.str(), a.script, a.open, a.host, a.outputs, &error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
     return 0;
 }
 
@@ -79,10 +87,7 @@ int Demo(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
-    if (!Parse(argc, argv, arguments)) {
-        std::cerr << kUsage;
-        return 2;
-    }
+    if (!Parse(argc, argv, arguments)) return 2;
     if (arguments.command == "--help") {
         std::cout << kUsage;
         return 0;
@@ -91,5 +96,12 @@ int main(int argc, char** argv) {
         std::cout << "zidede-host " ZIDEDE_VERSION "\n";
         return 0;
     }
-    return Demo(arguments);
+    if (arguments.command == "run") return Run(arguments);
+    std::string error;
+    if (!emu::RunDemo(arguments.out, arguments.prefsGiven ? &arguments.host.preferencesFile : nullptr,
+                      arguments.host.pluginsDir, std::cout, &error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    return 0;
 }

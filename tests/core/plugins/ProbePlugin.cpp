@@ -10,12 +10,24 @@ namespace {
 
 using namespace host;
 
+ItemSuite* gItems = nullptr;
+
+// The options dialog: OK, Cancel and a text field.
+ErrCode InitOptions(DialogHandle dialog) {
+    ItemHandle item = nullptr;
+    if (ErrCode error = gItems->Create(dialog, kDialogOkItem, kTextPushButtonType, PixelRect{70, 110, 90, 170}, &item)) return error;
+    gItems->SetText(item, "OK");
+    if (ErrCode error = gItems->Create(dialog, kDialogCancelItem, kTextPushButtonType, PixelRect{70, 40, 90, 100}, &item)) return error;
+    gItems->SetText(item, "Cancel");
+    return gItems->Create(dialog, 3, kTextEditType, PixelRect{20, 20, 40, 180}, &item);
+}
+
 class Probe final : public Plugin {
 public:
     explicit Probe(const MessageData& data) : Plugin(data) {
         SetPluginName(PROBE_NAME);
         SetImportList({Import(&tools_), Import(&annotators_), Import(&drawers_), Import(&prefs_), Import(&icons_),
-                       Import(&hits_), Import(&services_)});
+                       Import(&hits_), Import(&services_), Import(&dialogs_), Import(&gItems)});
     }
 
     ErrCode StartupPlugin(InterfaceMessage* message) override {
@@ -60,6 +72,15 @@ public:
         return menuSuite_->SetItemText(message->menuItem, shown_ ? "Hide " PROBE_NAME : "Show " PROBE_NAME);
     }
 
+    // A double-click on the tool: the options dialog, modal.
+    ErrCode EditTool(ToolMessage*) override {
+        std::int32_t itemHit = 0;
+        if (ErrCode error = dialogs_->Modal(GetPluginRef(), PROBE_NAME " Options", 100, kModalDialogStyle, InitOptions,
+                                            nullptr, 0, &itemHit))
+            return error;
+        return prefs_->PutIntegerPreference(PROBE_NAME, "OptionsEndedWith", itemHit);
+    }
+
     ErrCode SelectTool(ToolMessage*) override { return annotators_->SetAnnotatorActive(annotator_, true); }
     ErrCode DeselectTool(ToolMessage*) override { return annotators_->SetAnnotatorActive(annotator_, false); }
 
@@ -95,6 +116,7 @@ private:
     IconSuite* icons_ = nullptr;
     HitTestSuite* hits_ = nullptr;
     BasicServicesSuite* services_ = nullptr;
+    DialogSuite* dialogs_ = nullptr;
     MenuItemHandle about_ = nullptr;
     MenuItemHandle toggle_ = nullptr;
     NotifierHandle shutdown_ = nullptr;

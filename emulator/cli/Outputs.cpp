@@ -1,0 +1,69 @@
+#include "cli/Outputs.h"
+
+#include "cli/Dump.h"
+#include "cli/Session.h"
+#include "io/AtomicFile.h"
+#include "io/Render.h"
+#include "io/SvgReader.h"
+#include "io/SvgWriter.h"
+
+namespace emu {
+
+bool WriteOutputs(Host& host, const Outputs& outputs, std::string* error) {
+    const Document* document = host.CurrentDocument();
+    std::string why;
+    auto failed = [&](const std::filesystem::path& file) {
+        *error = "zidede-host: " + file.string() + ": " + why;
+        return false;
+    };
+    if ((!outputs.svg.empty() || !outputs.png.empty() || !outputs.pdf.empty()) && document == nullptr) {
+        *error = "zidede-host: no document is open";
+        return false;
+    }
+    if (!outputs.dump.empty() && !WriteFileAtomically(outputs.dump, DumpSession(host), &why)) return failed(outputs.dump);
+    if (!outputs.svg.empty()) {
+        SvgError svgError;
+        if (!SaveSvg(*document, outputs.svg, &svgError)) {
+            why = svgError.message;
+            return failed(outputs.svg);
+        }
+    }
+    RenderOptions render;
+    render.scale = outputs.pngScale;
+    if (!outputs.png.empty() && !ExportPng(*document, outputs.png, render, &why)) return failed(outputs.png);
+    if (!outputs.pdf.empty() && !ExportPdf(*document, outputs.pdf, &why)) return failed(outputs.pdf);
+    return true;
+}
+
+bool RunScript(std::string_view script, const std::string& name, const std::filesystem::path& open,
+               const HostOptions& options, const Outputs& outputs, std::string* error) {
+    std::vector<ScriptLine> lines;
+    ScriptError scriptError;
+    if (!SplitScript(script, &lines, &scriptError)) {
+        *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
+        return false;
+    }
+    Session session(options);
+    if (!session.Check(lines, &scriptError)) {
+        *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
+        return false;
+    }
+    session.Launch();
+    if (!open.empty()) {
+        SvgError svgError;
+        std::unique_ptr<Document> document = OpenSvg(open, session.host().Layout(), &svgError);
+        if (!document) {
+            *error = open.string() + (svgError.line > 0 ? ":" + std::to_string(svgError.line) : "") + ": " + svgError.message;
+            return false;
+        }
+        session.host().SetDocument(std::move(document));
+    }
+    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
+    if (!session.Run(lines, folder, &scriptError)) {
+        *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
+        return false;
+    }
+    return WriteOutputs(session.host(), outputs, error);
+}
+
+}  // namespace emu

@@ -1,0 +1,215 @@
+// Session scripts: their errors, what each command sends, the dump, and zidede-host itself.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/Outputs.h"
+#include "cli/Session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class ScriptTest : public ::testing::Test {
+protected:
+    ScriptTest() {
+        folder_ = fs::temp_directory_path() / ("zidede-script-test-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        options_.pluginsDir = ZIDEDE_TEST_PLUGINS_DIR;
+        options_.preferencesFile = folder_ / "preferences.json";
+        options_.errors = &errors_;
+    }
+    ~ScriptTest() override { fs::remove_all(folder_); }
+
+    // Runs a script in a session; the error line, empty when it ran through.
+    std::string Run(emu::Session& session, const std::string& script) {
+        std::vector<emu::ScriptLine> lines;
+        emu::ScriptError error;
+        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, folder_, &error))
+            return std::to_string(error.line) + ": " + error.message;
+        return "";
+    }
+    std::string RunScript(const std::string& script, const emu::Outputs& outputs = {}) {
+        std::string error;
+        return emu::RunScript(script, "test.script", {}, options_, outputs, &error) ? "" : error;
+    }
+    static std::vector<std::string> Sent(emu::Host& host) {
+        std::vector<std::string> lines;
+        for (const auto& m : host.journal().messages) lines.push_back(m.caller + "/" + m.selector);
+        return lines;
+    }
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder_;
+    std::ostringstream errors_;
+    emu::HostOptions options_;
+};
+
+TEST_F(ScriptTest, MistakesAreReportedWithTheirLineAndNothingRuns) {
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {"draw line 0 0 1 1\n\n# fine\ndraw line 0 0 1", "test.script:4: a number is missing"},
+        {"draw text 0 0 \"open", "test.script:1: unterminated quote"},
+        {"draw text 0 0 \"a\\nb\"", "test.script:1: bad escape in quotes (only \\\" and \\\\)"},
+        {"frobnicate", "test.script:1: unknown command \"frobnicate\""},
+        {"draw line 0 0 1 x1", "test.script:1: \"x1\" is not a number"},
+        {"click 1 2 hyper", "test.script:1: \"hyper\" is not a modifier (shift, alt, ctrl, cmd)"},
+        {"drag 0 0 1 1 steps 0", "test.script:1: \"0\" is not a whole number from 1 to 10000"},
+        {"layer new", "test.script:1: a layer title is missing"},
+        {"smart-guides maybe", "test.script:1: expected off|on, not \"maybe\""},
+        {"draw rect 0 0 1 1 extra", "test.script:1: unexpected \"extra\""},
+        {"panel menu 16", "test.script:1: \"16\" is not a whole number from 1 to 15"},
+        {"layer current \"Nowhere\"", "test.script:1: no layer titled \"Nowhere\""},
+        {"tool select \"No Such Tool\"", "test.script:1: no tool titled \"No Such Tool\""},
+        {"menu \"No Such Item\"", "test.script:1: no menu item \"No Such Item\""},
+        {"dialog click 1", "test.script:1: no command before this line opened a modal dialog"},
+        {"draw line 0 0 1 1\ndialog click 1", "test.script:2: no modal dialog was open for this line"},
+        {"layer lock \"Layer 1\"\ndraw line 0 0 1 1", "test.script:2: the current layer \"Layer 1\" is locked"},
+    };
+    for (const auto& c : cases) {
+        const fs::path dump = folder_ / "dump.json";
+        emu::Outputs outputs;
+        outputs.dump = dump;
+        EXPECT_EQ(RunScript(c.script, outputs), c.error) << c.script;
+        EXPECT_FALSE(fs::exists(dump)) << c.script;
+    }
+}
+
+TEST_F(ScriptTest, EachCommandReachesTheHostAsItsMessage) {
+    emu::Session session(options_);
+    session.Launch();
+    emu::Host& host = session.host();
+    ASSERT_EQ(Run(session, "tool select \"ProbeA Tool\""), "");
+    host.journal().messages.clear();
+    ASSERT_EQ(Run(session, "mouse move 10 20 shift\n"
+                           "click 10 20 alt cmd\n"
+                           "drag 0 0 30 30 steps 3\n"
+                           "menu \"Hide ProbeA\"\n"
+                           "tool deselect\n"),
+              "");
+    EXPECT_EQ(Sent(host), (std::vector<std::string>{
+                              "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",    // mouse move
+                              "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Up",       // click
+                              "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",    // drag
+                              "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Drag",
+                              "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Up",
+                              "AI Menu/AI Update", "AI Menu/AI Go",                 // menu
+                              "AI Tool/AI Deselect",                                 // tool deselect
+                          }));
+    EXPECT_EQ(host.SelectedTool(), 0);
+}
+
+TEST_F(ScriptTest, DialogLinesDriveTheModalDialogTheCommandOpens) {
+    emu::Session session(options_);
+    session.Launch();
+    ASSERT_EQ(Run(session, "tool select \"ProbeA Tool\"\n"
+                           "tool options\n"
+                           "dialog text 3 \"typed\"\n"
+                           "dialog click 1\n"
+                           "draw line 0 0 1 1\n"),
+              "");
+    std::int32_t ended = 0;
+    ASSERT_EQ(session.host().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
+    EXPECT_EQ(ended, host::kDialogOkItem);
+
+    // Left open when its lines run out, the dialog is cancelled and the run stops there.
+    const std::string error = Run(session, "tool options\ndialog text 3 \"typed\"\ndraw line 0 0 1 1");
+    EXPECT_EQ(error.substr(0, 3), "1: ") << error;
+    ASSERT_EQ(session.host().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
+    EXPECT_EQ(ended, host::kDialogCancelItem);
+}
+
+TEST_F(ScriptTest, TheDumpTellsTheSession) {
+    const fs::path dump = folder_ / "dump.json";
+    emu::Outputs outputs;
+    outputs.dump = dump;
+    ASSERT_EQ(RunScript("document new cmyk 300 200\n"
+                        "layer new \"Art\"\n"
+                        "draw rect 10 20 30 40\n"
+                        "draw text 50 60 \"Hi\"\n"
+                        "tool select \"ProbeA Tool\"\n"
+                        "mouse move 25 20\n"
+                        "menu \"ProbeA…\"\n",
+                        outputs),
+              "");
+    const json d = json::parse(Read(dump));
+    EXPECT_EQ(d["document"]["colourModel"], "cmyk");
+    EXPECT_EQ(d["document"]["width"], 300);
+    ASSERT_EQ(d["document"]["layers"].size(), 2u);
+    const json& art = d["document"]["layers"][0];
+    EXPECT_EQ(art["title"], "Art");
+    EXPECT_EQ(art["current"], true);
+    ASSERT_EQ(art["art"].size(), 2u);
+    EXPECT_EQ(art["art"][0]["kind"], "text");  // top first
+    EXPECT_EQ(art["art"][0]["contents"], "Hi");
+    EXPECT_EQ(art["art"][0]["font"], "DejaVu Sans");
+    const json& rect = art["art"][1];
+    EXPECT_EQ(rect["kind"], "path");
+    EXPECT_EQ(rect["closed"], true);
+    ASSERT_EQ(rect["segments"].size(), 4u);
+    EXPECT_EQ(rect["segments"][2]["p"], json::array({40, 60}));
+    EXPECT_EQ(rect["style"]["stroke"]["colour"]["kind"], "gray");
+    EXPECT_EQ(rect["style"]["stroke"]["width"], 1);
+
+    EXPECT_EQ(d["host"]["selectedTool"], "ProbeA Tool");
+    ASSERT_EQ(d["host"]["info"].size(), 3u);
+    EXPECT_EQ(d["host"]["info"][2]["value"], "segment");
+    EXPECT_EQ(d["host"]["alerts"][0]["text"], "ProbeA about");
+    EXPECT_EQ(d["panel"], nullptr);
+    bool found = false;
+    for (const json& entry : d["preferences"])
+        found |= entry["prefix"] == "ProbeA" && entry["key"] == "AboutChosen" && entry["kind"] == "integer" && entry["value"] == 1;
+    EXPECT_TRUE(found) << d["preferences"].dump();
+}
+
+TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {
+    emu::Session session(options_);
+    session.Launch();
+    ASSERT_EQ(Run(session, "draw line 0 0 100 0\nmenu \"ProbeB…\"\nrestart"), "");
+    emu::Host& host = session.host();
+    // A fresh launch: its journal starts with the startup messages.
+    EXPECT_EQ(host.journal().messages.front().selector, "Startup");
+    ASSERT_NE(host.CurrentDocument(), nullptr);
+    EXPECT_NE(host.CurrentDocument()->Layers()[0]->group->top, nullptr);
+    std::int32_t chosen = 0;
+    EXPECT_EQ(host.Preferences().GetInteger("ProbeB", "AboutChosen", &chosen), host::kNoErr);
+    EXPECT_EQ(chosen, 1);
+}
+
+// zidede-host itself: exit statuses, the error line, and outputs written only on success.
+TEST_F(ScriptTest, TheProgramRunsAScriptEndToEnd) {
+    const fs::path script = folder_ / "session.script";
+    std::ofstream(script) << "draw ellipse 100 100 50 30\ndraw text 20 20 \"End to end\"\n";
+    const std::string program = ZIDEDE_HOST_PROGRAM;
+    const std::string common = " --plugins " + std::string(ZIDEDE_PLUGINS_DIR) + " --prefs " + (folder_ / "p.json").string();
+    const std::string outputs = " --save " + (folder_ / "out.svg").string() + " --png " + (folder_ / "out.png").string() +
+                                " --pdf " + (folder_ / "out.pdf").string() + " --dump " + (folder_ / "out.json").string();
+    const std::string quiet = " 2>" + (folder_ / "stderr.txt").string();
+    EXPECT_EQ(std::system((program + " run " + script.string() + common + outputs + quiet).c_str()), 0) << Read(folder_ / "stderr.txt");
+    for (const char* name : {"out.svg", "out.png", "out.pdf", "out.json"}) EXPECT_GT(fs::file_size(folder_ / name), 100u) << name;
+    EXPECT_EQ(json::parse(Read(folder_ / "out.json"))["document"]["layers"][0]["art"][0]["contents"], "End to end");
+
+    std::ofstream(script) << "draw ellipse 100 100 50\n";
+    fs::remove(folder_ / "out.json");
+    EXPECT_EQ(WEXITSTATUS(std::system((program + " run " + script.string() + common + outputs + quiet).c_str())), 1);
+    EXPECT_EQ(Read(folder_ / "stderr.txt"), script.string() + ":1: a number is missing\n");
+    EXPECT_FALSE(fs::exists(folder_ / "out.json"));
+
+    EXPECT_EQ(WEXITSTATUS(std::system((program + " run" + quiet).c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((program + " --version >/dev/null").c_str())), 0);
+}
+
+}  // namespace
