@@ -65,7 +65,10 @@ void Plugin::ReleaseSuites() {
 ErrCode Plugin::StartupPlugin(InterfaceMessage* message) {
     if (message != nullptr) basic_ = message->d.basic;
     ErrCode error = AcquireSuites();
-    if (error != kNoErr) return error;
+    if (error != kNoErr) {
+        ReleaseSuites();  // those acquired before the one that failed
+        return error;
+    }
     char notifierName[kMaxPluginName + 32];
     std::snprintf(notifierName, sizeof notifierName, "%s App Started Notifier", pluginName_);
     return notifierSuite_->AddNotifier(pluginRef_, notifierName, kApplicationStartedNotifier,

@@ -183,14 +183,19 @@ ErrCode RezedudeviPlugIn::PostStartupPlugin() {
     return kNoErr;
 }
 
-void RezedudeviPlugIn::SupprimePanneau() {
-    if (Panneau == nullptr) return;
+// Keeps the panel's docking code for the shutdown to store.
+void RezedudeviPlugIn::PrendsCodeAncrage() {
     std::int32_t code = 0;
-    if (hote.DialogGroup != nullptr && Panneau->GetDialog() != nullptr &&
+    if (Panneau != nullptr && hote.DialogGroup != nullptr && Panneau->GetDialog() != nullptr &&
         hote.DialogGroup->GetDialogGroupInfo(Panneau->GetDialog(), nullptr, 0, &code) == kNoErr) {
         coquille.CodeAncrage = code;
         coquille.CodeAncragePris = true;
     }
+}
+
+void RezedudeviPlugIn::SupprimePanneau() {
+    if (Panneau == nullptr) return;
+    PrendsCodeAncrage();
     delete Panneau;
     Panneau = nullptr;
 }
@@ -203,13 +208,7 @@ ErrCode RezedudeviPlugIn::Notify(host::NotifierMessage* message) {
 ErrCode RezedudeviPlugIn::ShutdownPlugin(host::InterfaceMessage* message) {
     if (message != nullptr) message->d.globals = nullptr;
     // The panel normally went at the application's shutdown; if it is still here its code is taken now.
-    if (Panneau != nullptr && hote.DialogGroup != nullptr && Panneau->GetDialog() != nullptr) {
-        std::int32_t code = 0;
-        if (hote.DialogGroup->GetDialogGroupInfo(Panneau->GetDialog(), nullptr, 0, &code) == kNoErr) {
-            coquille.CodeAncrage = code;
-            coquille.CodeAncragePris = true;
-        }
-    }
+    PrendsCodeAncrage();
     if (hote.Preference != nullptr) {
         if (coquille.CodeAncragePris)
             hote.Preference->PutIntegerPreference(kPrefixePanneau, host::kDockCodeKey, coquille.CodeAncrage);

@@ -43,6 +43,7 @@ public:
 
 private:
     // The panel goes, its docking code kept for ShutdownPlugin.
+    void PrendsCodeAncrage();
     void SupprimePanneau();
 };
 
