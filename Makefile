@@ -27,7 +27,8 @@ demo: deps build
 	@$(BUILD)/emulator/zidede-host demo --out $(BUILD)/demo
 
 bench: deps build
-	@$(BUILD)/bench/bench_hit_test
+	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_hit_test
+	@$(BUILD)/bench/bench_startup
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE)
