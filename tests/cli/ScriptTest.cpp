@@ -189,6 +189,25 @@ TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {
     EXPECT_EQ(chosen, 1);
 }
 
+TEST_F(ScriptTest, ThePlugInsSettingsComeBackAfterARestart) {
+    options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    const fs::path dump = folder_ / "dump.json";
+    emu::Outputs outputs;
+    outputs.dump = dump;
+    ASSERT_EQ(RunScript("menu \"Hide QEV•Zidede\"\nrestart\n", outputs), "");
+    const json d = json::parse(Read(dump));
+    std::map<std::string, json> entries;
+    for (const json& entry : d["preferences"]) entries[entry["prefix"].get<std::string>() + "/" + entry["key"].get<std::string>()] = entry;
+    EXPECT_EQ(entries.count("QEVEtiquette/TexteAvant"), 0u);
+    EXPECT_EQ(entries.count("QEVEtiquette/TexteApres"), 0u);
+    ASSERT_EQ(entries.count("QEVEtiquette/PanneauVisible"), 1u);
+    EXPECT_EQ(entries["QEVEtiquette/PanneauVisible"]["value"], false);  // hidden before the restart
+    ASSERT_EQ(entries.count("Rededozuru/kADM_DPDockCodeStr"), 1u);
+    EXPECT_EQ(entries["Rededozuru/kADM_DPDockCodeStr"]["kind"], "integer");
+    ASSERT_TRUE(d["panel"].is_object());
+    EXPECT_EQ(d["panel"]["visible"], false);  // and still hidden after it
+}
+
 // zidede-host itself: exit statuses, the error line, and outputs written only on success.
 TEST_F(ScriptTest, TheProgramRunsAScriptEndToEnd) {
     const fs::path script = folder_ / "session.script";
