@@ -109,15 +109,6 @@ private:
     std::string error_;
 };
 
-std::string CodeText(host::ErrCode code) {
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const char c = static_cast<char>((static_cast<std::uint32_t>(code) >> shift) & 0xFF);
-        if (c < 0x20 || c > 0x7E) return std::to_string(code);
-        text += c;
-    }
-    return "'" + text + "'";
-}
 
 host::PathSegment Corner(float x, float y) { return {{x, y}, {x, y}, {x, y}, true}; }
 
@@ -234,7 +225,7 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
     };
     auto hostCall = [&](host::ErrCode code, const std::string& what) {
         if (code == host::kNoErr || code == host::kUnhandledMsgErr) return true;
-        return fail(what + " failed (" + CodeText(code) + ")");
+        return fail(what + " failed (" + QuotedCode(code) + ")");
     };
     Document* document = run ? host_->CurrentDocument() : nullptr;
     auto findLayer = [&](const std::string& title) -> Layer* {

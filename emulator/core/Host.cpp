@@ -14,16 +14,6 @@ namespace emu {
 
 namespace {
 
-// A four-character code as its characters when they print, else the number.
-std::string CodeText(host::ErrCode code) {
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const char c = static_cast<char>((static_cast<std::uint32_t>(code) >> shift) & 0xFF);
-        if (c < 0x20 || c > 0x7E) return std::to_string(code);
-        text += c;
-    }
-    return "'" + text + "'";
-}
 
 }  // namespace
 
@@ -246,7 +236,7 @@ void Host::Launch() {
         if (result == host::kNoErr) {
             plugin.started = true;
         } else {
-            Warn(plugin.file.string() + ": startup failed (" + CodeText(result) + "), skipped");
+            Warn(plugin.file.string() + ": startup failed (" + QuotedCode(result) + "), skipped");
             Unload(plugin);
         }
     }

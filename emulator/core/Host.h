@@ -31,6 +31,12 @@ struct HostOptions {
     std::ostream* errors = &std::cerr;
 };
 
+// An error code for messages: 'CANT' for a four-character code, the number otherwise.
+inline std::string QuotedCode(host::ErrCode code) {
+    const std::string text = host::ErrorCodeText(code);
+    return text == std::to_string(code) ? text : "'" + text + "'";
+}
+
 // The installed fonts and the text layout over them, made once per process: documents keep
 // using them across a restart of the host.
 const TextLayout& SharedTextLayout();

@@ -32,16 +32,6 @@ std::string Modifiers(std::uint32_t modifiers) {
     return text;
 }
 
-// Four characters for a four-character code, the number otherwise.
-std::string CodeText(host::ErrCode code) {
-    std::string text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        char c = static_cast<char>((static_cast<std::uint32_t>(code) >> shift) & 0xFF);
-        if (c < 0x20 || c > 0x7E) return std::to_string(code);
-        text += c;
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -160,7 +150,7 @@ void ScriptedModalDriver::Run(DialogManager& manager, host::DialogHandle dialog)
             std::string name;
             if (auto state = manager.Inspect(dialog)) name = state->name;
             manager.ReportError("modal dialog \"" + name + "\": action \"" + action.Describe() + "\" failed (" +
-                                CodeText(error) + ")");
+                                host::ErrorCodeText(error) + ")");
         }
     }
 }

@@ -282,15 +282,24 @@ std::string Document::Contents(const TextFrame& text) const {
     return utf8;
 }
 
+TextSpans SpansOf(const TextFrame& text) {
+    TextSpans out;
+    out.utf8.reserve(text.runs.size());
+    for (const TextRun& run : text.runs) out.utf8.push_back(EncodeUtf8(run.chars));
+    out.spans.reserve(text.runs.size());
+    for (std::size_t i = 0; i < text.runs.size(); ++i) out.spans.push_back({out.utf8[i], text.runs[i].style});
+    return out;
+}
+
+float LineStart(const TextFrame& text, float width) {
+    if (text.paragraph.justification == host::kJustifyCentre) return -width / 2;
+    if (text.paragraph.justification == host::kJustifyRight) return -width;
+    return 0;
+}
+
 LineMetrics Document::Measure(const TextFrame& text) const {
     if (text.measured) return text.metrics;
-    std::vector<std::string> utf8;
-    utf8.reserve(text.runs.size());
-    for (const TextRun& run : text.runs) utf8.push_back(EncodeUtf8(run.chars));
-    std::vector<TextSpan> spans;
-    spans.reserve(text.runs.size());
-    for (std::size_t i = 0; i < text.runs.size(); ++i) spans.push_back({utf8[i], text.runs[i].style});
-    text.metrics = layout_.Measure(spans);
+    text.metrics = layout_.Measure(SpansOf(text).spans);
     text.measured = true;
     return text.metrics;
 }
@@ -315,9 +324,7 @@ host::RealRect Document::UnionBounds(const Art& art) const {
         }
         case host::ArtKind::Text: {
             const LineMetrics metrics = Measure(*art.text);
-            float left = 0;
-            if (art.text->paragraph.justification == host::kJustifyCentre) left = -metrics.width / 2;
-            if (art.text->paragraph.justification == host::kJustifyRight) left = -metrics.width;
+            const float left = LineStart(*art.text, metrics.width);
             const host::RealPoint corners[4] = {{left, -metrics.descent},
                                                 {left + metrics.width, -metrics.descent},
                                                 {left, metrics.ascent},

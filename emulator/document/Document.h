@@ -35,6 +35,16 @@ struct TextFrame {
     mutable LineMetrics metrics;
 };
 
+// A text's runs as the layout takes them; `utf8` holds the characters the spans point into.
+struct TextSpans {
+    std::vector<std::string> utf8;
+    std::vector<TextSpan> spans;
+};
+TextSpans SpansOf(const TextFrame& text);
+
+// Where a line of `width` starts, in text space, for the paragraph's justification about the anchor.
+float LineStart(const TextFrame& text, float width);
+
 struct Art {
     std::uint64_t id = 0;
     host::ArtKind kind = host::ArtKind::Unknown;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "document/Colour.h"
-#include "document/TextCodec.h"
 
 namespace emu {
 namespace {
@@ -113,17 +112,10 @@ void DrawText(const Document& document, const TextFrame& text, cairo_t* cr) {
     const double determinant = static_cast<double>(m.a) * m.d - static_cast<double>(m.b) * m.c;
     if (!(std::fabs(determinant) > 1e-9)) return;
 
-    std::vector<std::string> utf8;
-    utf8.reserve(text.runs.size());
-    for (const TextRun& run : text.runs) utf8.push_back(EncodeUtf8(run.chars));
-    std::vector<TextSpan> spans;
-    spans.reserve(text.runs.size());
-    for (std::size_t i = 0; i < text.runs.size(); ++i) spans.push_back({utf8[i], text.runs[i].style});
-
+    const TextSpans texts = SpansOf(text);
+    const std::vector<TextSpan>& spans = texts.spans;
     const LineMetrics line = document.Measure(text);
-    double left = 0;
-    if (text.paragraph.justification == host::kJustifyCentre) left = -line.width / 2.0;
-    if (text.paragraph.justification == host::kJustifyRight) left = -line.width;
+    const double left = LineStart(text, line.width);
 
     cairo_save(cr);
     cairo_matrix_t matrix;
@@ -136,14 +128,14 @@ void DrawText(const Document& document, const TextFrame& text, cairo_t* cr) {
         const TextRun& run = text.runs[first];
         const Rgb colour = ToRgb(run.fill);
         std::size_t end = first + 1;
-        bool empty = utf8[first].empty();
+        bool empty = texts.utf8[first].empty();
         for (; end < text.runs.size(); ++end) {
             const TextRun& next = text.runs[end];
             const Rgb other = ToRgb(next.fill);
             if (next.fillPaint != run.fillPaint || other.red != colour.red || other.green != colour.green ||
                 other.blue != colour.blue)
                 break;
-            empty = empty && utf8[end].empty();
+            empty = empty && texts.utf8[end].empty();
         }
         if (run.fillPaint && !empty) {
             const std::span<const TextSpan> stretch = all.subspan(first, end - first);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -15,6 +16,17 @@ constexpr ErrCode FourCC(const char (&code)[5]) {
                                 (static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 16) |
                                 (static_cast<std::uint32_t>(static_cast<unsigned char>(code[2])) << 8) |
                                 static_cast<std::uint32_t>(static_cast<unsigned char>(code[3])));
+}
+
+// "CANT" for a code of four printable characters, the decimal number otherwise.
+inline std::string ErrorCodeText(ErrCode code) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = static_cast<char>((static_cast<std::uint32_t>(code) >> shift) & 0xFF);
+        if (c < 0x20 || c > 0x7E) return std::to_string(code);
+        text += c;
+    }
+    return text;
 }
 
 inline constexpr ErrCode kNoErr = 0;

@@ -11,20 +11,6 @@ namespace {
 
 bool Equal(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
 
-// "!MSG" for a four-character code, the decimal number otherwise.
-void CodeText(ErrCode error, char* out, std::size_t size) {
-    char chars[5];
-    bool printable = true;
-    for (int i = 0; i < 4; ++i) {
-        chars[i] = static_cast<char>((static_cast<std::uint32_t>(error) >> (24 - 8 * i)) & 0xFF);
-        if (chars[i] < 0x20 || chars[i] > 0x7E) printable = false;
-    }
-    chars[4] = '\0';
-    if (printable)
-        std::snprintf(out, size, "%s", chars);
-    else
-        std::snprintf(out, size, "%d", static_cast<int>(error));
-}
 
 }  // namespace
 
@@ -180,14 +166,13 @@ ErrCode Plugin::AddAboutMenuItem(const char* groupName, const char* itemName, Me
 void Plugin::ReportError(BasicSuite* basic, PluginRef plugin, ErrCode error) {
     BasicServicesSuite* services = nullptr;
     if (AcquireSuite(basic, &services) != kNoErr) return;
-    char code[16];
-    CodeText(error, code, sizeof code);
+    const std::string code = ErrorCodeText(error);
     char text[512];
-    std::snprintf(text, sizeof text, "Error %s.", code);
+    std::snprintf(text, sizeof text, "Error %s.", code.c_str());
     for (std::int32_t index = 1;; index += 2) {
         char pairedCode[64];
         if (services->GetIndexString(plugin, kErrorStringList, index, pairedCode, sizeof pairedCode) != kNoErr) break;
-        if (Equal(pairedCode, code)) {
+        if (Equal(pairedCode, code.c_str())) {
             services->GetIndexString(plugin, kErrorStringList, index + 1, text, sizeof text);
             break;
         }
