@@ -24,7 +24,7 @@ sanitize: deps
 	@cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 
 demo: deps build
-	@$(BUILD)/emulator/zidede-host demo --out $(BUILD)/demo
+	@$(BUILD)/zidede-host demo --out $(BUILD)/demo
 
 bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_hit_test
