@@ -32,11 +32,6 @@ T* Lookup(std::vector<T>& table, Handle handle) {
 
 bool Text(const char* text) { return text != nullptr && host::IsValidUtf8(text); }
 
-ErrCode CopyOut(const std::string& text, char* out, std::size_t size) {
-    if (out == nullptr || size == 0) return kBadParameterErr;
-    host::CopyUtf8(out, size, text);
-    return kNoErr;
-}
 
 class Base {
 public:
@@ -90,7 +85,7 @@ public:
     }
     ErrCode GetMenuGroupName(host::MenuGroupHandle handle, char* name, std::size_t size) override {
         MenuGroup* group = Lookup(host_.MenuGroups(), handle);
-        return group ? CopyOut(group->name, name, size) : kStaleHandleErr;
+        return group ? host::CopyTextOut(group->name, name, size) : kStaleHandleErr;
     }
     ErrCode SetItemText(host::MenuItemHandle handle, const char* text) override {
         MenuItem* item = Lookup(host_.MenuItems(), handle);
@@ -101,7 +96,7 @@ public:
     }
     ErrCode GetItemText(host::MenuItemHandle handle, char* text, std::size_t size) override {
         MenuItem* item = Lookup(host_.MenuItems(), handle);
-        return item ? CopyOut(item->text, text, size) : kStaleHandleErr;
+        return item ? host::CopyTextOut(item->text, text, size) : kStaleHandleErr;
     }
     ErrCode EnableItem(host::MenuItemHandle handle, bool enabled) override { return Set(handle, &MenuItem::enabled, enabled); }
     ErrCode IsItemEnabled(host::MenuItemHandle handle, bool* enabled) override { return Get(handle, &MenuItem::enabled, enabled); }

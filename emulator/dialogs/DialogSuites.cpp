@@ -18,11 +18,6 @@ using host::kNoErr;
 using host::kStaleHandleErr;
 using Impl = DialogManager::Impl;
 
-ErrCode CopyText(const std::string& text, char* out, std::size_t size) {
-    if (out == nullptr || size == 0) return kBadParameterErr;
-    host::CopyUtf8(out, size, text);
-    return kNoErr;
-}
 
 bool ValidFont(std::int32_t font) { return font >= host::kDefaultFont && font <= host::kSmallPaletteFont; }
 
@@ -136,7 +131,7 @@ public:
     }
     ErrCode GetText(host::DialogHandle dialog, char* title, std::size_t size) override {
         Dialog* d = m_.FindDialog(dialog);
-        return d == nullptr ? kStaleHandleErr : CopyText(d->title, title, size);
+        return d == nullptr ? kStaleHandleErr : host::CopyTextOut(d->title, title, size);
     }
     ErrCode GetBoundsRect(host::DialogHandle dialog, host::PixelRect* rect) override {
         return Read(dialog, rect, [](Dialog& d) { return d.bounds; });
@@ -296,7 +291,7 @@ public:
     }
     ErrCode GetTipString(host::ItemHandle item, char* tip, std::size_t size) override {
         Item* i = m_.FindItem(item);
-        return i == nullptr ? kStaleHandleErr : CopyText(i->tip, tip, size);
+        return i == nullptr ? kStaleHandleErr : host::CopyTextOut(i->tip, tip, size);
     }
     ErrCode SetPictureID(host::ItemHandle item, std::int32_t pictureId) override {
         return Change(item, [&](Item& i) { i.picture = pictureId; });
@@ -375,7 +370,7 @@ public:
     }
     ErrCode GetText(host::ItemHandle item, char* text, std::size_t size) override {
         Item* i = m_.FindItem(item);
-        return i == nullptr ? kStaleHandleErr : CopyText(m_.TextOf(*i), text, size);
+        return i == nullptr ? kStaleHandleErr : host::CopyTextOut(m_.TextOf(*i), text, size);
     }
     ErrCode GetTextLength(host::ItemHandle item, std::int32_t* length) override {
         return Read(item, length, [&](Item& i) { return static_cast<std::int32_t>(m_.TextOf(i).size()); });
@@ -629,7 +624,7 @@ public:
     }
     ErrCode GetText(host::EntryHandle entry, char* text, std::size_t size) override {
         Entry* e = m_.FindEntry(entry);
-        return e == nullptr ? kStaleHandleErr : CopyText(e->text, text, size);
+        return e == nullptr ? kStaleHandleErr : host::CopyTextOut(e->text, text, size);
     }
     ErrCode SetID(host::EntryHandle entry, std::int32_t entryId) override {
         return Change(entry, [&](Entry& e, Item&, std::size_t) { e.number = entryId; });

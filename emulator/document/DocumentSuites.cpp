@@ -58,11 +58,6 @@ private:
     std::function<Document*()> current_;
 };
 
-ErrCode CopyOut(const std::string& text, char* out, std::size_t size) {
-    if (out == nullptr || size == 0) return kBadParameterErr;
-    host::CopyUtf8(out, size, text);
-    return kNoErr;
-}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -137,7 +132,7 @@ public:
     ErrCode GetArtName(host::ArtHandle handle, char* name, std::size_t size, bool* isDefault) override {
         Art* art;
         if (ErrCode e = Find(handle, &art)) return e;
-        if (ErrCode e = CopyOut(art->name, name, size)) return e;
+        if (ErrCode e = host::CopyTextOut(art->name, name, size)) return e;
         if (isDefault) *isDefault = !art->named;
         return kNoErr;
     }
@@ -296,7 +291,7 @@ public:
         if (ErrCode e = Find(handle, &art)) return e;
         auto found = art->tags.find(name);
         if (found == art->tags.end()) return host::kNotFoundErr;
-        if (value != nullptr) return CopyOut(found->second, value, size);
+        if (value != nullptr) return host::CopyTextOut(found->second, value, size);
         return kNoErr;
     }
     ErrCode RemoveTag(host::ArtHandle handle, const char* name) override {
@@ -358,7 +353,7 @@ public:
     ErrCode GetLayerTitle(host::LayerHandle handle, char* title, std::size_t size) override {
         Layer* layer;
         if (ErrCode e = FindLayer(handle, &layer)) return e;
-        return CopyOut(layer->title, title, size);
+        return host::CopyTextOut(layer->title, title, size);
     }
     ErrCode SetLayerTitle(host::LayerHandle handle, const char* title) override {
         Layer* layer;
@@ -563,7 +558,7 @@ public:
     ErrCode GetContents(const host::TextRange& range, char* contents, std::size_t size) override {
         Art* text;
         if (ErrCode e = Open(range, &text)) return e;
-        return CopyOut(EncodeUtf8(Flatten(*text->text).substr(static_cast<std::size_t>(range.start),
+        return host::CopyTextOut(EncodeUtf8(Flatten(*text->text).substr(static_cast<std::size_t>(range.start),
                                                              static_cast<std::size_t>(range.end - range.start))),
                        contents, size);
     }
@@ -767,11 +762,11 @@ public:
     }
     ErrCode GetFontName(std::int32_t index, char* name, std::size_t size) override {
         const FontFace* face = fonts_.Face(index);
-        return face ? CopyOut(face->fullName, name, size) : host::kOutOfRangeErr;
+        return face ? host::CopyTextOut(face->fullName, name, size) : host::kOutOfRangeErr;
     }
     ErrCode GetFontPostScriptName(std::int32_t index, char* name, std::size_t size) override {
         const FontFace* face = fonts_.Face(index);
-        return face ? CopyOut(face->postScriptName, name, size) : host::kOutOfRangeErr;
+        return face ? host::CopyTextOut(face->postScriptName, name, size) : host::kOutOfRangeErr;
     }
     ErrCode FindFont(const char* name, std::int32_t* index) override {
         if (name == nullptr || index == nullptr) return kBadParameterErr;

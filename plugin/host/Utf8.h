@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "HostTypes.h"
+
 namespace host {
 
 // The longest prefix of `text` that fits in `maxBytes` bytes and ends on a character boundary.
@@ -23,6 +25,14 @@ inline bool CopyUtf8(char* out, std::size_t size, std::string_view text) {
     std::memcpy(out, text.data(), length);
     out[length] = '\0';
     return length == text.size();
+}
+
+// A text getter's answer: kBadParameterErr without a buffer, else the text copied in, cut on a
+// character boundary when the buffer is short.
+inline ErrCode CopyTextOut(std::string_view text, char* out, std::size_t size) {
+    if (out == nullptr || size == 0) return kBadParameterErr;
+    CopyUtf8(out, size, text);
+    return kNoErr;
 }
 
 // Well-formed UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing above U+10FFFF.

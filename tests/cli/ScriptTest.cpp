@@ -1,6 +1,7 @@
 // Session scripts: their errors, what each command sends, the dump, and zidede-host itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -225,6 +226,15 @@ TEST_F(ScriptTest, TheProgramRunsAScriptEndToEnd) {
     fs::remove(folder_ / "out.json");
     EXPECT_EQ(WEXITSTATUS(std::system((program + " run " + script.string() + common + outputs + quiet).c_str())), 1);
     EXPECT_EQ(Read(folder_ / "stderr.txt"), script.string() + ":1: a number is missing\n");
+    EXPECT_FALSE(fs::exists(folder_ / "out.json"));
+
+    // A hostile SVG to open: one line, exit status 1, nothing written.
+    std::ofstream(script) << "draw line 0 0 1 1\n";
+    const std::string hostile = std::string(ZIDEDE_TEST_DATA) + "/svg/billion-laughs.svg";
+    EXPECT_EQ(WEXITSTATUS(std::system((program + " run " + script.string() + " --open " + hostile + common + outputs + quiet).c_str())), 1);
+    const std::string report = Read(folder_ / "stderr.txt");
+    EXPECT_EQ(report.rfind(hostile + ":", 0), 0u) << report;
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
     EXPECT_FALSE(fs::exists(folder_ / "out.json"));
 
     EXPECT_EQ(WEXITSTATUS(std::system((program + " run" + quiet).c_str())), 2);
