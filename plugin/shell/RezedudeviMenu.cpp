@@ -2,7 +2,7 @@
 // "Show QEV•Zidede" in "Tool Palettes" › "QEV•Tools"; and the panel's own menu.
 #include "settings/Reglages.h"
 #include "settings/RezedudeviAbout.h"
-#include "shell/RezedudeviDialogue.h"
+#include "panel/RezedudeviDialogue.h"
 #include "shell/RezedudeviPlugIn.h"
 #include "shell/SuitesHote.h"
 

@@ -9,7 +9,7 @@
 #include "settings/RezedudeviPrefs.h"
 #include "shell/AutresParties.h"
 #include "shell/EtatCoquille.h"
-#include "shell/RezedudeviDialogue.h"
+#include "panel/RezedudeviDialogue.h"
 #include "shell/SuitesHote.h"
 
 using host::ErrCode;

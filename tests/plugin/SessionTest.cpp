@@ -7,7 +7,7 @@
 
 #include "PluginTestSupport.h"
 #include "settings/Reglages.h"
-#include "shell/RezedudeviDialogue.h"
+#include "panel/RezedudeviDialogue.h"
 
 namespace zidede::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/RezedudeviDialogue.h"
+#include "panel/RezedudeviDialogue.h"
 
 #include "host/Utf8.h"
 #include "settings/EcritLitPrefs.h"
