@@ -723,6 +723,29 @@ ErrCode DialogManager::Impl::ActionChooseEntry(DialogId itemId, std::int32_t ind
     return kNoErr;
 }
 
+namespace {
+
+// The mouse events of a click, a drag or a hover; none for other actions or a drag without points.
+std::vector<MouseEvent> Gesture(const DialogAction& action, host::PixelPoint centre) {
+    using Kind = DialogAction::Kind;
+    const host::PixelPoint at = action.points.empty() ? centre : action.points.front();
+    switch (action.kind) {
+        case Kind::Click: return {{host::kTrackButtonPressedAction, at}, {host::kTrackButtonReleasedAction, at}};
+        case Kind::Hover: return {{host::kTrackMouseMoveAction, at}};
+        case Kind::Drag: {
+            if (action.points.empty()) return {};
+            std::vector<MouseEvent> events{{host::kTrackButtonPressedAction, at}};
+            for (std::size_t i = 1; i < action.points.size(); ++i)
+                events.push_back({host::kTrackMouseDragAction, action.points[i]});
+            events.push_back({host::kTrackButtonReleasedAction, action.points.back()});
+            return events;
+        }
+        default: return {};
+    }
+}
+
+}  // namespace
+
 ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
     using Kind = DialogAction::Kind;
     Dialog* dialog = Target(action.dialog);
@@ -736,28 +759,10 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
 
     if (action.item == kDialogBackground) {
         host::PixelPoint centre = Centre(LocalRect(dialog->bounds));
-        switch (action.kind) {
-            case Kind::Click: {
-                host::PixelPoint at = action.points.empty() ? centre : action.points.front();
-                DialogGesture(dialogId, {{host::kTrackButtonPressedAction, at}, {host::kTrackButtonReleasedAction, at}},
-                              action.modifiers);
-                return kNoErr;
-            }
-            case Kind::Drag: {
-                if (action.points.empty()) return host::kBadParameterErr;
-                std::vector<MouseEvent> events{{host::kTrackButtonPressedAction, action.points.front()}};
-                for (std::size_t i = 1; i < action.points.size(); ++i)
-                    events.push_back({host::kTrackMouseDragAction, action.points[i]});
-                events.push_back({host::kTrackButtonReleasedAction, action.points.back()});
-                DialogGesture(dialogId, events, action.modifiers);
-                return kNoErr;
-            }
-            case Kind::Hover:
-                DialogGesture(dialogId, {{host::kTrackMouseMoveAction, action.points.empty() ? centre : action.points.front()}},
-                              action.modifiers);
-                return kNoErr;
-            default: return host::kWrongKindErr;
-        }
+        const std::vector<MouseEvent> events = Gesture(action, centre);
+        if (events.empty()) return action.kind == Kind::Drag ? host::kBadParameterErr : host::kWrongKindErr;
+        DialogGesture(dialogId, events, action.modifiers);
+        return kNoErr;
     }
 
     Item* item = ItemByNumber(*dialog, action.item);
@@ -779,27 +784,15 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
             CommitEdit(itemId);
             return kNoErr;
         case Kind::SelectText: return ActionSelectText(itemId, action.index, action.end);
-        case Kind::Click: {
-            host::PixelPoint at = action.points.empty() ? centre : action.points.front();
-            CommitPendingEdit(*dialog, itemId);
-            ItemGesture(itemId, {{host::kTrackButtonPressedAction, at}, {host::kTrackButtonReleasedAction, at}},
-                        action.modifiers);
-            return kNoErr;
-        }
-        case Kind::Drag: {
-            if (action.points.empty()) return host::kBadParameterErr;
-            std::vector<MouseEvent> events{{host::kTrackButtonPressedAction, action.points.front()}};
-            for (std::size_t i = 1; i < action.points.size(); ++i)
-                events.push_back({host::kTrackMouseDragAction, action.points[i]});
-            events.push_back({host::kTrackButtonReleasedAction, action.points.back()});
-            CommitPendingEdit(*dialog, itemId);
+        case Kind::Click:
+        case Kind::Drag:
+        case Kind::Hover: {
+            const std::vector<MouseEvent> events = Gesture(action, centre);
+            if (events.empty()) return host::kBadParameterErr;
+            if (action.kind != Kind::Hover) CommitPendingEdit(*dialog, itemId);
             ItemGesture(itemId, events, action.modifiers);
             return kNoErr;
         }
-        case Kind::Hover:
-            ItemGesture(itemId, {{host::kTrackMouseMoveAction, action.points.empty() ? centre : action.points.front()}},
-                        action.modifiers);
-            return kNoErr;
         case Kind::ChooseEntry: return ActionChooseEntry(itemId, action.index, action.text);
         case Kind::Close: break;
     }

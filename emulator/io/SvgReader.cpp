@@ -361,15 +361,6 @@ std::optional<std::uint32_t> ParseColour(std::string_view s) {
     return std::nullopt;
 }
 
-host::Colour RgbColour(std::uint32_t rgb) {
-    host::Colour colour;
-    colour.kind = host::ColourKind::Rgb;
-    colour.red = static_cast<float>(((rgb >> 16) & 0xFF) / 255.0);
-    colour.green = static_cast<float>(((rgb >> 8) & 0xFF) / 255.0);
-    colour.blue = static_cast<float>((rgb & 0xFF) / 255.0);
-    return colour;
-}
-
 // A document colour as the writer keeps it: "gray v", "cmyk c m y k" or "rgb r g b".
 std::optional<host::Colour> ParseExactColour(std::string_view s) {
     s = Trim(s);
@@ -1684,7 +1675,7 @@ private:
         if (!exact.empty())
             if (const auto colour = ParseExactColour(exact))
                 if (paint.kind == Paint::None || svg::DisplayRgb(*colour) == paint.rgb) return *colour;
-        return paint.kind == Paint::None ? host::Colour{} : RgbColour(paint.rgb);
+        return paint.kind == Paint::None ? host::Colour{} : svg::RgbColour(paint.rgb);
     }
 
     static bool HasWord(std::string_view list, std::string_view word) {
@@ -2261,6 +2252,15 @@ bool ToDocument(const Subpath& subpath, const Affine& m, double height, std::vec
         }
     }
     return true;
+}
+
+host::Colour RgbColour(std::uint32_t rgb) {
+    host::Colour colour;
+    colour.kind = host::ColourKind::Rgb;
+    colour.red = static_cast<float>(((rgb >> 16) & 0xFF) / 255.0);
+    colour.green = static_cast<float>(((rgb >> 8) & 0xFF) / 255.0);
+    colour.blue = static_cast<float>((rgb & 0xFF) / 255.0);
+    return colour;
 }
 
 bool LooksSmooth(const host::PathSegment& s) {

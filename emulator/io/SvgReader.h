@@ -63,6 +63,9 @@ bool ParsePathData(std::string_view data, std::size_t maxAnchors, std::vector<Su
 // repeated anchor. False when a coordinate does not fit a float.
 bool ToDocument(const Subpath& subpath, const Affine& m, double height, std::vector<host::PathSegment>* segments);
 
+// The document colour a shown colour 0xRRGGBB reads as.
+host::Colour RgbColour(std::uint32_t rgb);
+
 // An anchor whose controls leave it in opposite directions on one line: what reading takes for
 // a smooth point when the file does not say.
 bool LooksSmooth(const host::PathSegment& segment);

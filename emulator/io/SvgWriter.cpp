@@ -83,15 +83,6 @@ bool SameColour(const host::Colour& a, const host::Colour& b) {
            a.black == b.black && a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-// What the reader makes of a shown colour (mirrors it).
-host::Colour ShownColour(std::uint32_t rgb) {
-    host::Colour colour;
-    colour.kind = host::ColourKind::Rgb;
-    colour.red = static_cast<float>(((rgb >> 16) & 0xFF) / 255.0);
-    colour.green = static_cast<float>(((rgb >> 8) & 0xFF) / 255.0);
-    colour.blue = static_cast<float>((rgb & 0xFF) / 255.0);
-    return colour;
-}
 
 std::string Hex(std::uint32_t rgb) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -346,7 +337,7 @@ private:
         const std::uint32_t rgb = svg::DisplayRgb(colour);
         if (painted) Attr(name, Hex(rgb));
         else if (writeNone) Attr(name, "none");
-        if (painted ? !SameColour(colour, ShownColour(rgb)) : !SameColour(colour, unpainted)) Attr(exactName, ExactColour(colour));
+        if (painted ? !SameColour(colour, svg::RgbColour(rgb)) : !SameColour(colour, unpainted)) Attr(exactName, ExactColour(colour));
     }
 
     void WritePath(const Art& art, int depth) {
