@@ -113,6 +113,32 @@ TEST_F(ScriptTest, EachCommandReachesTheHostAsItsMessage) {
     EXPECT_EQ(host.SelectedTool(), 0);
 }
 
+TEST_F(ScriptTest, PanelCommandsActOnThePanelAsAPersonWould) {
+    emu::Session session(options_);
+    session.Launch();
+    ASSERT_EQ(Run(session, "panel text 10 \"250\"\n"
+                           "panel click 11\n"
+                           "panel choose 12 2\n"
+                           "panel menu 3\n"),
+              "");
+    char log[256] = "";
+    ASSERT_EQ(session.host().Preferences().GetString("ProbeA", "PanelLog", log, sizeof log), host::kNoErr);
+    // Typing: the field's text is selected, each keystroke is a change in progress, then the
+    // change is committed. A click commits; choosing an entry goes through a change in progress.
+    EXPECT_STREQ(log, "10:S 10:I 10:I 10:I 10:U 11:U 12:I 12:U -5:I -5:U ");
+    const auto panel = session.host().Dialogs().Inspect(session.host().Dialogs().FindDialog("ProbeA Panel"));
+    ASSERT_TRUE(panel.has_value());
+    for (const emu::ItemState& item : panel->items) {
+        if (item.number == 10) {
+            EXPECT_FLOAT_EQ(item.value, 100);  // held to the field's maximum
+        }
+        if (item.number == 12) {
+            EXPECT_TRUE(item.entries[2].selected);
+        }
+    }
+    EXPECT_EQ(Run(session, "panel click 99"), "1: the panel has no such item or entry");
+}
+
 TEST_F(ScriptTest, DialogLinesDriveTheModalDialogTheCommandOpens) {
     emu::Session session(options_);
     session.Launch();
@@ -169,7 +195,8 @@ TEST_F(ScriptTest, TheDumpTellsTheSession) {
     ASSERT_EQ(d["host"]["info"].size(), 3u);
     EXPECT_EQ(d["host"]["info"][2]["value"], "segment");
     EXPECT_EQ(d["host"]["alerts"][0]["text"], "ProbeA about");
-    EXPECT_EQ(d["panel"], nullptr);
+    EXPECT_EQ(d["panel"]["name"], "ProbeA Panel");
+    EXPECT_EQ(d["panel"]["items"]["11"]["visible"], true);
     bool found = false;
     for (const json& entry : d["preferences"])
         found |= entry["prefix"] == "ProbeA" && entry["key"] == "AboutChosen" && entry["kind"] == "integer" && entry["value"] == 1;

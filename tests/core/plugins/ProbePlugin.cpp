@@ -3,6 +3,7 @@
 // PROBE_NAME tells the copies apart; preference "<PROBE_NAME>"/"FailStartup" makes startup fail.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "host/Plugin.h"
 
@@ -11,6 +12,52 @@ namespace {
 using namespace host;
 
 ItemSuite* gItems = nullptr;
+DialogSuite* gDialogs = nullptr;
+ListSuite* gLists = nullptr;
+EntrySuite* gEntries = nullptr;
+DialogNotifierSuite* gNotifiers = nullptr;
+PreferenceSuite* gPrefs = nullptr;
+// What the panel's items were told, "ITEM:KIND ..." with U (user changed), I (intermediate)
+// and S (text selection); the tests read it.
+std::string gPanelLog;
+
+void LogNotification(ItemHandle item, DialogNotifier notifier) {
+    gItems->DefaultNotify(item, notifier);
+    std::int32_t id = 0;
+    gItems->GetID(item, &id);
+    const char* kind = gNotifiers->IsNotifierType(notifier, kUserChangedNotifier)          ? "U"
+                       : gNotifiers->IsNotifierType(notifier, kIntermediateChangedNotifier) ? "I"
+                                                                                             : "S";
+    gPanelLog += std::to_string(id) + ":" + kind + " ";
+    gPrefs->PutStringPreference(PROBE_NAME, "PanelLog", gPanelLog.c_str());
+}
+
+// The panel: a number field (10), a button (11), a popup of three entries (12) and the
+// palette's own menu from menu resource 128.
+ErrCode InitPanel(DialogHandle dialog) {
+    ItemHandle item = nullptr;
+    if (ErrCode error = gItems->Create(dialog, 10, kTextEditType, PixelRect{5, 5, 25, 80}, &item)) return error;
+    gItems->SetUnits(item, kPointUnits);
+    gItems->SetMaxFloatValue(item, 100);
+    gItems->SetNotifyProc(item, LogNotification);
+    if (ErrCode error = gItems->Create(dialog, 11, kTextPushButtonType, PixelRect{30, 5, 50, 80}, &item)) return error;
+    gItems->SetNotifyProc(item, LogNotification);
+    if (ErrCode error = gItems->Create(dialog, 12, kPopupListType, PixelRect{55, 5, 75, 80}, &item)) return error;
+    gItems->SetNotifyProc(item, LogNotification);
+    ListHandle list = nullptr;
+    gItems->GetList(item, &list);
+    for (const char* text : {"Small", "Medium", "Large"}) {
+        EntryHandle entry = nullptr;
+        gLists->InsertEntry(list, -1, &entry);
+        gEntries->SetText(entry, text);
+    }
+    ItemHandle menu = nullptr;
+    if (ErrCode error = gDialogs->GetItem(dialog, kDialogMenuItem, &menu)) return error;
+    gItems->SetNotifyProc(menu, LogNotification);
+    ListHandle entries = nullptr;
+    gItems->GetList(menu, &entries);
+    return gLists->SetMenuID(entries, 128, 1);
+}
 
 // The options dialog: OK, Cancel and a text field.
 ErrCode InitOptions(DialogHandle dialog) {
@@ -26,14 +73,15 @@ class Probe final : public Plugin {
 public:
     explicit Probe(const MessageData& data) : Plugin(data) {
         SetPluginName(PROBE_NAME);
-        SetImportList({Import(&tools_), Import(&annotators_), Import(&drawers_), Import(&prefs_), Import(&icons_),
-                       Import(&hits_), Import(&services_), Import(&dialogs_), Import(&gItems)});
+        SetImportList({Import(&tools_), Import(&annotators_), Import(&drawers_), Import(&gPrefs), Import(&icons_),
+                       Import(&hits_), Import(&services_), Import(&gDialogs), Import(&gItems),
+                       Import(&gLists), Import(&gEntries), Import(&gNotifiers)});
     }
 
     ErrCode StartupPlugin(InterfaceMessage* message) override {
         if (ErrCode error = Plugin::StartupPlugin(message)) return error;
         bool fail = false;
-        if (prefs_->GetBooleanPreference(PROBE_NAME, "FailStartup", &fail) == kNoErr && fail) return kCantHappenErr;
+        if (gPrefs->GetBooleanPreference(PROBE_NAME, "FailStartup", &fail) == kNoErr && fail) return kCantHappenErr;
         AddAboutMenuItem("About Probes…", PROBE_NAME "…", &about_);
         menuSuite_->AddMenuItem(GetPluginRef(), PROBE_NAME " Toggle", kToolPalettesMenuGroup, "Hide " PROBE_NAME,
                                 kMenuItemWantsUpdateOption, &toggle_);
@@ -57,13 +105,26 @@ public:
         return annotators_->SetAnnotatorActive(annotator_, false);
     }
 
+    // ProbeA keeps a floating panel.
+    ErrCode PostStartupPlugin() override {
+        if (std::strcmp(PROBE_NAME, "ProbeA") != 0 || panel_ != nullptr) return kNoErr;
+        return gDialogs->Create(GetPluginRef(), PROBE_NAME " Panel", 101, kTabbedFloatingDialogStyle, InitPanel, nullptr, 0,
+                                &panel_);
+    }
+
+    ErrCode ShutdownPlugin(InterfaceMessage* message) override {
+        if (panel_ != nullptr) gDialogs->Destroy(panel_);
+        panel_ = nullptr;
+        return Plugin::ShutdownPlugin(message);
+    }
+
     ErrCode GoMenuItem(MenuMessage* message) override {
         if (message->menuItem == toggle_) shown_ = !shown_;
         if (message->menuItem == about_) {
             services_->Alert(kMessageAlert, PROBE_NAME " about");
             std::int32_t chosen = 0;
-            prefs_->GetIntegerPreference(PROBE_NAME, "AboutChosen", &chosen);
-            prefs_->PutIntegerPreference(PROBE_NAME, "AboutChosen", chosen + 1);
+            gPrefs->GetIntegerPreference(PROBE_NAME, "AboutChosen", &chosen);
+            gPrefs->PutIntegerPreference(PROBE_NAME, "AboutChosen", chosen + 1);
         }
         return kNoErr;
     }
@@ -75,10 +136,10 @@ public:
     // A double-click on the tool: the options dialog, modal.
     ErrCode EditTool(ToolMessage*) override {
         std::int32_t itemHit = 0;
-        if (ErrCode error = dialogs_->Modal(GetPluginRef(), PROBE_NAME " Options", 100, kModalDialogStyle, InitOptions,
+        if (ErrCode error = gDialogs->Modal(GetPluginRef(), PROBE_NAME " Options", 100, kModalDialogStyle, InitOptions,
                                             nullptr, 0, &itemHit))
             return error;
-        return prefs_->PutIntegerPreference(PROBE_NAME, "OptionsEndedWith", itemHit);
+        return gPrefs->PutIntegerPreference(PROBE_NAME, "OptionsEndedWith", itemHit);
     }
 
     ErrCode SelectTool(ToolMessage*) override { return annotators_->SetAnnotatorActive(annotator_, true); }
@@ -112,11 +173,10 @@ private:
     ToolSuite* tools_ = nullptr;
     AnnotatorSuite* annotators_ = nullptr;
     AnnotationDrawerSuite* drawers_ = nullptr;
-    PreferenceSuite* prefs_ = nullptr;
     IconSuite* icons_ = nullptr;
     HitTestSuite* hits_ = nullptr;
     BasicServicesSuite* services_ = nullptr;
-    DialogSuite* dialogs_ = nullptr;
+    DialogHandle panel_ = nullptr;
     MenuItemHandle about_ = nullptr;
     MenuItemHandle toggle_ = nullptr;
     NotifierHandle shutdown_ = nullptr;
