@@ -205,6 +205,8 @@ void Document::SetSegments(Art& path, std::vector<host::PathSegment> segments) {
     Index(path);
 }
 
+void Document::SegmentsChanged(Art& path) { Index(path); }
+
 void Document::SetClosed(Art& path, bool closed) {
     if (path.closed == closed) return;
     path.closed = closed;

@@ -115,6 +115,7 @@ public:
 
     // Changes that keep the hit-test index and cached bounds right.
     void SetSegments(Art& path, std::vector<host::PathSegment> segments);
+    void SegmentsChanged(Art& path);  // after editing path.segments in place
     void SetClosed(Art& path, bool closed);
     void TextChanged(Art& text);
     void Transform(Art& art, const host::RealMatrix& matrix, bool scaleStrokes);

@@ -187,14 +187,13 @@ public:
         Art* path;
         if (ErrCode e = FindKind(handle, host::ArtKind::Path, &path, &doc)) return e;
         if (count < 0 || count > host::kMaxPathSegments) return host::kOutOfRangeErr;
-        std::vector<host::PathSegment> segments = path->segments;
         host::PathSegment filler;
-        if (!segments.empty()) {
-            const host::RealPoint last = segments.back().p;
+        if (!path->segments.empty()) {
+            const host::RealPoint last = path->segments.back().p;
             filler = {last, last, last, true};
         }
-        segments.resize(static_cast<std::size_t>(count), filler);
-        doc->SetSegments(*path, std::move(segments));
+        path->segments.resize(static_cast<std::size_t>(count), filler);
+        doc->SegmentsChanged(*path);
         return kNoErr;
     }
     ErrCode GetPathSegments(host::ArtHandle handle, std::int32_t first, std::int32_t count,
@@ -215,9 +214,8 @@ public:
         if (!InRange(*path, first, count)) return host::kOutOfRangeErr;
         for (std::int32_t i = 0; i < count; ++i)
             if (!Finite(segments[i].p) || !Finite(segments[i].in) || !Finite(segments[i].out)) return kBadParameterErr;
-        std::vector<host::PathSegment> updated = path->segments;
-        std::copy_n(segments, count, updated.begin() + first);
-        doc->SetSegments(*path, std::move(updated));
+        std::copy_n(segments, count, path->segments.begin() + first);
+        doc->SegmentsChanged(*path);
         return kNoErr;
     }
     ErrCode GetPathClosed(host::ArtHandle handle, bool* closed) override {
