@@ -152,6 +152,7 @@ Session::~Session() {
 void Session::Launch() {
     host_ = std::make_unique<Host>(options_);
     host_->Launch();
+    ++launches_;
 }
 
 void Session::Restart() {
@@ -161,6 +162,7 @@ void Session::Restart() {
     host_ = std::make_unique<Host>(options_);
     host_->SetDocument(std::move(document));
     host_->Launch();
+    ++launches_;
 }
 
 bool Session::Check(const std::vector<ScriptLine>& lines, ScriptError* error) {
@@ -190,6 +192,7 @@ bool Session::Run(const std::vector<ScriptLine>& lines, const std::filesystem::p
         host_->ModalActions().Clear();
         host_->Dialogs().ClearErrors();
         for (std::size_t d = i + 1; d <= last; ++d) Execute(lines[d], true, &message);
+        const int launches = launches_;
         if (!Execute(line, true, &message)) {
             *error = {line.number, message};
             return false;
@@ -198,8 +201,10 @@ bool Session::Run(const std::vector<ScriptLine>& lines, const std::filesystem::p
             *error = {line.number, host_->Dialogs().Errors().front()};
             return false;
         }
-        if (host_->ModalActions().Pending() > 0) {
-            const std::size_t unused = last + 1 - host_->ModalActions().Pending();
+        // A restart leaves the queued lines with the host that quit.
+        const std::size_t pending = launches_ == launches ? host_->ModalActions().Pending() : last - i;
+        if (pending > 0) {
+            const std::size_t unused = last + 1 - pending;
             *error = {lines[unused].number, "no modal dialog was open for this line"};
             return false;
         }

@@ -38,6 +38,7 @@ private:
     HostOptions options_;
     std::unique_ptr<Host> host_;
     std::filesystem::path folder_;
+    int launches_ = 0;
 };
 
 }  // namespace emu

@@ -78,6 +78,7 @@ TEST_F(ScriptTest, MistakesAreReportedWithTheirLineAndNothingRuns) {
         {"menu \"No Such Item\"", "test.script:1: no menu item \"No Such Item\""},
         {"dialog click 1", "test.script:1: no command before this line opened a modal dialog"},
         {"draw line 0 0 1 1\ndialog click 1", "test.script:2: no modal dialog was open for this line"},
+        {"restart\ndialog click 1\ndialog click 2", "test.script:2: no modal dialog was open for this line"},
         {"layer lock \"Layer 1\"\ndraw line 0 0 1 1", "test.script:2: the current layer \"Layer 1\" is locked"},
     };
     for (const auto& c : cases) {
