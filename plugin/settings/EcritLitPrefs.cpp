@@ -62,6 +62,16 @@ private:
     ErrCode erreur_ = host::kNoErr;
 };
 
+// Sets colour levels to their factory values and writes each under its key.
+template <std::size_t N>
+void InstalleNiveaux(Ecrivain& e, float* const (&niveaux)[N], const char* const (&cles)[N],
+                     const float (&valeurs)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        *niveaux[i] = valeurs[i];
+        e.Reel(cles[i], *niveaux[i]);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Mends
 
@@ -554,48 +564,23 @@ ErrCode EcritPrefs() {
 
     r.RVBContour = 1;
     e.Booleen("RVBC", true, false);
-    float* contour[] = {&r.RougeGrisContour, &r.VertContour, &r.BleuContour};
-    const char* clesContour[] = {"RougeGrisC", "VertC", "BleuC"};
-    for (int i = 0; i < 3; ++i) {
-        *contour[i] = usine::RVBContour[i];
-        e.Reel(clesContour[i], *contour[i]);
-    }
-    float* cmjnContour[] = {&r.CyanContour, &r.MagentaContour, &r.JauneContour, &r.NoirCMJNContour};
-    const char* clesCmjnContour[] = {"CyanC", "MagentaC", "JauneC", "NoirCMJNC"};
-    for (int i = 0; i < 4; ++i) {
-        *cmjnContour[i] = usine::CMJNContour[i];
-        e.Reel(clesCmjnContour[i], *cmjnContour[i]);
-    }
-    float* cmjnFond[] = {&r.CyanFond, &r.MagentaFond, &r.JauneFond, &r.NoirCMJNFond};
-    const char* clesCmjnFond[] = {"CyanF", "MagentaF", "JauneF", "NoirCMJNF"};
-    for (int i = 0; i < 4; ++i) {
-        *cmjnFond[i] = usine::CMJNFond[i];
-        e.Reel(clesCmjnFond[i], *cmjnFond[i]);
-    }
+    InstalleNiveaux(e, {&r.RougeGrisContour, &r.VertContour, &r.BleuContour},
+                    {"RougeGrisC", "VertC", "BleuC"}, usine::RVBContour);
+    InstalleNiveaux(e, {&r.CyanContour, &r.MagentaContour, &r.JauneContour, &r.NoirCMJNContour},
+                    {"CyanC", "MagentaC", "JauneC", "NoirCMJNC"}, usine::CMJNContour);
+    InstalleNiveaux(e, {&r.CyanFond, &r.MagentaFond, &r.JauneFond, &r.NoirCMJNFond},
+                    {"CyanF", "MagentaF", "JauneF", "NoirCMJNF"}, usine::CMJNFond);
     r.RVBTexte = 1;
     e.Booleen("RVBTexte", true);
-    float* texte[] = {&r.RougeGrisTexte, &r.VertTexte, &r.BleuTexte};
-    const char* clesTexte[] = {"RougeGrisTexte", "VertTexte", "BleuTexte"};
-    for (int i = 0; i < 3; ++i) {
-        *texte[i] = usine::RVBTexte[i];
-        e.Reel(clesTexte[i], *texte[i]);
-    }
-    float* cmjnTexte[] = {&r.CyanTexte, &r.MagentaTexte, &r.JauneTexte, &r.NoirTexteCMJN};
-    const char* clesCmjnTexte[] = {"CyanTexte", "MagentaTexte", "JauneTexte", "NoirTexteCMJN"};
-    for (int i = 0; i < 4; ++i) {
-        *cmjnTexte[i] = usine::CMJNTexte[i];
-        e.Reel(clesCmjnTexte[i], *cmjnTexte[i]);
-    }
+    InstalleNiveaux(e, {&r.RougeGrisTexte, &r.VertTexte, &r.BleuTexte},
+                    {"RougeGrisTexte", "VertTexte", "BleuTexte"}, usine::RVBTexte);
+    InstalleNiveaux(e, {&r.CyanTexte, &r.MagentaTexte, &r.JauneTexte, &r.NoirTexteCMJN},
+                    {"CyanTexte", "MagentaTexte", "JauneTexte", "NoirTexteCMJN"}, usine::CMJNTexte);
     r.AvecFond = 1;
     e.Booleen("Fond", true, false);
     r.RVBFond = 0;
     e.Booleen("RVBF", false, false);
-    float* fond[] = {&r.RougeGrisFond, &r.VertFond, &r.BleuFond};
-    const char* clesFond[] = {"RougeGrisF", "VertF", "BleuF"};
-    for (int i = 0; i < 3; ++i) {
-        *fond[i] = usine::RVBFond[i];
-        e.Reel(clesFond[i], *fond[i]);
-    }
+    InstalleNiveaux(e, {&r.RougeGrisFond, &r.VertFond, &r.BleuFond}, {"RougeGrisF", "VertF", "BleuF"}, usine::RVBFond);
 
     r.SonDefaut = 0;
     e.Booleen("Son", false);
