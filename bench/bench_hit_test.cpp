@@ -43,7 +43,8 @@ struct Page {
                     s.corner = false;
                 }
                 segments.push_back(s);
-                at = {std::clamp(at.x + step(random), 0.0f, kPageWidth), std::clamp(at.y + step(random), 0.0f, kPageHeight)};
+                at = {std::clamp(at.x + step(random), 0.0f, kPageWidth),
+                      std::clamp(at.y + step(random), 0.0f, kPageHeight)};
             }
             document.SetSegments(*path, std::move(segments));
         }
@@ -67,7 +68,8 @@ void BM_HitTest(benchmark::State& state) {
         const host::RealPoint point{x(random), y(random)};
         host::HitData hit;
         const auto start = std::chrono::steady_clock::now();
-        page.hits->HitTest(nullptr, point, 8, host::kHitRequestAnchors | host::kHitRequestSegments | host::kHitRequestTexts, &hit);
+        page.hits->HitTest(nullptr, point, 8,
+                           host::kHitRequestAnchors | host::kHitRequestSegments | host::kHitRequestTexts, &hit);
         const auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(hit);
         hits += hit.hit;

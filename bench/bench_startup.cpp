@@ -1,10 +1,10 @@
 // Launching the host with the plug-in on a full preference store (every entry written by an
 // earlier first launch): loading the module, startup, reading every setting, the panel.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "core/Host.h"
 
@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 emu::HostOptions Options(std::ostream& errors) {
     emu::HostOptions options;
     options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-    options.preferencesFile = fs::temp_directory_path() / ("zidede-bench-startup-" + std::to_string(::getpid())) / "preferences.json";
+    options.preferencesFile =
+        fs::temp_directory_path() / ("zidede-bench-startup-" + std::to_string(::getpid())) / "preferences.json";
     options.errors = &errors;
     return options;
 }

@@ -1,7 +1,6 @@
 #include "cli/Dump.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "core/Host.h"
@@ -23,10 +22,12 @@ ordered_json Point(host::RealPoint p) { return ordered_json::array({Real(p.x), R
 
 ordered_json Colour(const host::Colour& c) {
     switch (c.kind) {
-        case host::ColourKind::Gray: return {{"kind", "gray"}, {"values", {Real(c.gray)}}};
+        case host::ColourKind::Gray:
+            return {{"kind", "gray"}, {"values", {Real(c.gray)}}};
         case host::ColourKind::FourColour:
             return {{"kind", "cmyk"}, {"values", {Real(c.cyan), Real(c.magenta), Real(c.yellow), Real(c.black)}}};
-        case host::ColourKind::Rgb: return {{"kind", "rgb"}, {"values", {Real(c.red), Real(c.green), Real(c.blue)}}};
+        case host::ColourKind::Rgb:
+            return {{"kind", "rgb"}, {"values", {Real(c.red), Real(c.green), Real(c.blue)}}};
     }
     return nullptr;
 }
@@ -45,7 +46,8 @@ ordered_json Art(const Document& document, const emu::Art& art) {
     switch (art.kind) {
         case host::ArtKind::Group: {
             ordered_json children = ordered_json::array();
-            for (const emu::Art* child = art.top; child != nullptr; child = child->below) children.push_back(Art(document, *child));
+            for (const emu::Art* child = art.top; child != nullptr; child = child->below)
+                children.push_back(Art(document, *child));
             out["children"] = std::move(children);
             break;
         }
@@ -53,7 +55,8 @@ ordered_json Art(const Document& document, const emu::Art& art) {
             out["closed"] = art.closed;
             ordered_json segments = ordered_json::array();
             for (const host::PathSegment& s : art.segments)
-                segments.push_back({{"p", Point(s.p)}, {"in", Point(s.in)}, {"out", Point(s.out)}, {"corner", s.corner}});
+                segments.push_back(
+                    {{"p", Point(s.p)}, {"in", Point(s.in)}, {"out", Point(s.out)}, {"corner", s.corner}});
             out["segments"] = std::move(segments);
             const host::PathStyle& style = art.style;
             out["style"] = {
@@ -81,11 +84,14 @@ ordered_json Art(const Document& document, const emu::Art& art) {
             out["tracking"] = Real(first.style.tracking);
             out["fill"] = first.fillPaint ? Colour(first.fill) : ordered_json(nullptr);
             const std::int32_t justification = text.paragraph.justification;
-            out["justification"] = justification == host::kJustifyCentre ? "centre" : justification == host::kJustifyRight ? "right" : "left";
+            out["justification"] = justification == host::kJustifyCentre  ? "centre"
+                                   : justification == host::kJustifyRight ? "right"
+                                                                          : "left";
             out["bounds"] = {Real(bounds.left), Real(bounds.bottom), Real(bounds.right), Real(bounds.top)};
             break;
         }
-        case host::ArtKind::Unknown: break;
+        case host::ArtKind::Unknown:
+            break;
     }
     return out;
 }
@@ -94,7 +100,8 @@ ordered_json DocumentJson(const Document& document) {
     ordered_json layers = ordered_json::array();
     for (const auto& layer : document.Layers()) {
         ordered_json art = ordered_json::array();
-        for (const emu::Art* child = layer->group->top; child != nullptr; child = child->below) art.push_back(Art(document, *child));
+        for (const emu::Art* child = layer->group->top; child != nullptr; child = child->below)
+            art.push_back(Art(document, *child));
         layers.push_back({{"title", layer->title},
                           {"editable", layer->editable},
                           {"visible", layer->visible},
@@ -111,7 +118,8 @@ ordered_json HostJson(Host& host) {
     Journal& journal = host.journal();
     ordered_json info = ordered_json::array();
     for (const InfoValue& value : host.Info())
-        info.push_back({{"variable", value.variable}, {"value", value.isText ? ordered_json(value.text) : Real(value.number)}});
+        info.push_back(
+            {{"variable", value.variable}, {"value", value.isText ? ordered_json(value.text) : Real(value.number)}});
     ordered_json alerts = ordered_json::array();
     for (const Journal::Alert& alert : journal.alerts) alerts.push_back({{"kind", alert.kind}, {"text", alert.text}});
     const Tool* selected = nullptr;
@@ -155,12 +163,18 @@ ordered_json PreferencesJson(const PreferenceStore& store) {
         std::visit(
             [&entry](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, bool>) entry["kind"] = "boolean";
-                else if constexpr (std::is_same_v<T, std::int32_t>) entry["kind"] = "integer";
-                else if constexpr (std::is_same_v<T, double>) entry["kind"] = "real";
-                else entry["kind"] = "string";
-                if constexpr (std::is_same_v<T, double>) entry["value"] = Real(v);
-                else entry["value"] = v;
+                if constexpr (std::is_same_v<T, bool>)
+                    entry["kind"] = "boolean";
+                else if constexpr (std::is_same_v<T, std::int32_t>)
+                    entry["kind"] = "integer";
+                else if constexpr (std::is_same_v<T, double>)
+                    entry["kind"] = "real";
+                else
+                    entry["kind"] = "string";
+                if constexpr (std::is_same_v<T, double>)
+                    entry["value"] = Real(v);
+                else
+                    entry["value"] = v;
             },
             value);
         entries.push_back(std::move(entry));

@@ -20,7 +20,8 @@ bool WriteOutputs(Host& host, const Outputs& outputs, std::string* error) {
         *error = "zidede-host: no document is open";
         return false;
     }
-    if (!outputs.dump.empty() && !WriteFileAtomically(outputs.dump, DumpSession(host), &why)) return failed(outputs.dump);
+    if (!outputs.dump.empty() && !WriteFileAtomically(outputs.dump, DumpSession(host), &why))
+        return failed(outputs.dump);
     if (!outputs.svg.empty()) {
         SvgError svgError;
         if (!SaveSvg(*document, outputs.svg, &svgError)) {
@@ -53,7 +54,8 @@ bool RunScript(std::string_view script, const std::string& name, const std::file
         SvgError svgError;
         std::unique_ptr<Document> document = OpenSvg(open, session.host().Layout(), &svgError);
         if (!document) {
-            *error = open.string() + (svgError.line > 0 ? ":" + std::to_string(svgError.line) : "") + ": " + svgError.message;
+            *error = open.string() + (svgError.line > 0 ? ":" + std::to_string(svgError.line) : "") + ": " +
+                     svgError.message;
             return false;
         }
         session.host().SetDocument(std::move(document));

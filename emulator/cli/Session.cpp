@@ -87,7 +87,8 @@ public:
         };
         for (; next_ < words_.size(); ++next_) {
             auto found = kWords.find(words_[next_]);
-            if (found == kWords.end()) return Fail("\"" + words_[next_] + "\" is not a modifier (shift, alt, ctrl, cmd)");
+            if (found == kWords.end())
+                return Fail("\"" + words_[next_] + "\" is not a modifier (shift, alt, ctrl, cmd)");
             *tool |= found->second.first;
             *dialog |= found->second.second;
         }
@@ -108,7 +109,6 @@ private:
     std::size_t next_;
     std::string error_;
 };
-
 
 host::PathSegment Corner(float x, float y) { return {{x, y}, {x, y}, {x, y}, true}; }
 
@@ -245,8 +245,10 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
         if (sub == 0) {
             std::size_t model = 0;
             float width = 595, height = 842;
-            if (!args.AtNumber() && args.Optional("cmyk")) model = 1;
-            else args.Optional("rgb");
+            if (!args.AtNumber() && args.Optional("cmyk"))
+                model = 1;
+            else
+                args.Optional("rgb");
             if (args.AtNumber() && !(args.Number(&width) && args.Number(&height))) return bad();
             if (!args.Done()) return bad();
             if (!(width > 0 && height > 0)) return fail("the page size must be positive");
@@ -276,7 +278,8 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
     if (verb == "layer") {
         std::size_t sub = 0;
         std::string title;
-        if (!args.Choice({"new", "current", "lock", "unlock"}, &sub) || !args.Word(&title, "a layer title") || !args.Done())
+        if (!args.Choice({"new", "current", "lock", "unlock"}, &sub) || !args.Word(&title, "a layer title") ||
+            !args.Done())
             return bad();
         if (!host::IsValidUtf8(title)) return fail("the title is not UTF-8");
         if (!run) return true;
@@ -287,8 +290,10 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
         }
         Layer* layer = findLayer(title);
         if (layer == nullptr) return fail("no layer titled \"" + title + "\"");
-        if (sub == 1) document->SetCurrentLayer(layer);
-        else layer->editable = sub == 3;
+        if (sub == 1)
+            document->SetCurrentLayer(layer);
+        else
+            layer->editable = sub == 3;
         return true;
     }
 
@@ -315,7 +320,8 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
                 break;
             case 2:
                 if (!args.Point(&a) || !args.Number(&width) || !args.Number(&height)) return bad();
-                segments = {Corner(a.x, a.y), Corner(a.x + width, a.y), Corner(a.x + width, a.y + height), Corner(a.x, a.y + height)};
+                segments = {Corner(a.x, a.y), Corner(a.x + width, a.y), Corner(a.x + width, a.y + height),
+                            Corner(a.x, a.y + height)};
                 closed = true;
                 break;
             case 3:
@@ -384,7 +390,8 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
                    hostCall(host_->MouseUp(from, modifiers), "the release");
         }
         if (verb == "drag") {
-            if (!hostCall(host_->MouseMove(from, modifiers), "the move") || !hostCall(host_->MouseDown(from, modifiers), "the press"))
+            if (!hostCall(host_->MouseMove(from, modifiers), "the move") ||
+                !hostCall(host_->MouseDown(from, modifiers), "the press"))
                 return false;
             for (const host::RealPoint& point : Steps(from, to, steps))
                 if (!hostCall(host_->MouseDrag(point, modifiers), "the drag")) return false;
@@ -444,9 +451,11 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
                 if (!args.Point(&from) || !args.Point(&to)) return bad();
                 if (args.Optional("steps") && !args.Integer(&steps, 1, 10000)) return bad();
                 if (!args.Modifiers(&toolModifiers, &modifiers)) return bad();
-                std::vector<host::PixelPoint> points{{static_cast<std::int32_t>(std::lround(from.x)), static_cast<std::int32_t>(std::lround(from.y))}};
+                std::vector<host::PixelPoint> points{
+                    {static_cast<std::int32_t>(std::lround(from.x)), static_cast<std::int32_t>(std::lround(from.y))}};
                 for (const host::RealPoint& p : Steps(from, to, steps))
-                    points.push_back({static_cast<std::int32_t>(std::lround(p.x)), static_cast<std::int32_t>(std::lround(p.y))});
+                    points.push_back(
+                        {static_cast<std::int32_t>(std::lround(p.x)), static_cast<std::int32_t>(std::lround(p.y))});
                 action = DialogAction::Drag(item, std::move(points), modifiers);
                 break;
             }
@@ -487,7 +496,8 @@ bool Session::Execute(const ScriptLine& line, bool run, std::string* error) {
     if (verb == "snapshot") {
         std::size_t what = 0;
         std::string file;
-        if (!args.Choice({"panel", "dialog", "view"}, &what) || !args.Word(&file, "a file name") || !args.Done()) return bad();
+        if (!args.Choice({"panel", "dialog", "view"}, &what) || !args.Word(&file, "a file name") || !args.Done())
+            return bad();
         if (run) host_->Warn("line " + std::to_string(line.number) + ": snapshot not available without a display");
         return true;
     }

@@ -49,14 +49,22 @@ bool Parse(int argc, char** argv, Arguments& a) {
         if (i + 1 >= words.size()) return Usage(option + " needs a value");
         const std::string& value = words[++i];
         const bool run = a.command == "run";
-        if (option == "--plugins") a.host.pluginsDir = value;
-        else if (option == "--prefs") a.host.preferencesFile = value, a.prefsGiven = true;
-        else if (option == "--out" && !run) a.out = value;
-        else if (option == "--open" && run) a.open = value;
-        else if (option == "--save" && run) a.outputs.svg = value;
-        else if (option == "--png" && run) a.outputs.png = value;
-        else if (option == "--pdf" && run) a.outputs.pdf = value;
-        else if (option == "--dump" && run) a.outputs.dump = value;
+        if (option == "--plugins")
+            a.host.pluginsDir = value;
+        else if (option == "--prefs")
+            a.host.preferencesFile = value, a.prefsGiven = true;
+        else if (option == "--out" && !run)
+            a.out = value;
+        else if (option == "--open" && run)
+            a.open = value;
+        else if (option == "--save" && run)
+            a.outputs.svg = value;
+        else if (option == "--png" && run)
+            a.outputs.png = value;
+        else if (option == "--pdf" && run)
+            a.outputs.pdf = value;
+        else if (option == "--dump" && run)
+            a.outputs.dump = value;
         else if (option == "--png-scale" && run) {
             std::istringstream in(value);
             if (!(in >> a.outputs.pngScale) || !in.eof() || !(a.outputs.pngScale > 0 && a.outputs.pngScale <= 16))

@@ -32,7 +32,6 @@ T* Lookup(std::vector<T>& table, Handle handle) {
 
 bool Text(const char* text) { return text != nullptr && host::IsValidUtf8(text); }
 
-
 class Base {
 public:
     explicit Base(Host& host) : host_(host) {}
@@ -98,10 +97,18 @@ public:
         MenuItem* item = Lookup(host_.MenuItems(), handle);
         return item ? host::CopyTextOut(item->text, text, size) : kStaleHandleErr;
     }
-    ErrCode EnableItem(host::MenuItemHandle handle, bool enabled) override { return Set(handle, &MenuItem::enabled, enabled); }
-    ErrCode IsItemEnabled(host::MenuItemHandle handle, bool* enabled) override { return Get(handle, &MenuItem::enabled, enabled); }
-    ErrCode CheckItem(host::MenuItemHandle handle, bool checked) override { return Set(handle, &MenuItem::checked, checked); }
-    ErrCode IsItemChecked(host::MenuItemHandle handle, bool* checked) override { return Get(handle, &MenuItem::checked, checked); }
+    ErrCode EnableItem(host::MenuItemHandle handle, bool enabled) override {
+        return Set(handle, &MenuItem::enabled, enabled);
+    }
+    ErrCode IsItemEnabled(host::MenuItemHandle handle, bool* enabled) override {
+        return Get(handle, &MenuItem::enabled, enabled);
+    }
+    ErrCode CheckItem(host::MenuItemHandle handle, bool checked) override {
+        return Set(handle, &MenuItem::checked, checked);
+    }
+    ErrCode IsItemChecked(host::MenuItemHandle handle, bool* checked) override {
+        return Get(handle, &MenuItem::checked, checked);
+    }
 
 private:
     std::int32_t FindGroup(const char* name) const {
@@ -208,8 +215,8 @@ public:
         std::vector<InfoValue> shown;
         for (std::size_t i = 0; variables[i] != host::kInfoEndOfList; ++i) {
             const std::int32_t variable = variables[i];
-            if (i >= kMaxInfoVariables ||
-                std::find(tool->infoVariables.begin(), tool->infoVariables.end(), variable) == tool->infoVariables.end())
+            if (i >= kMaxInfoVariables || std::find(tool->infoVariables.begin(), tool->infoVariables.end(), variable) ==
+                                              tool->infoVariables.end())
                 return kBadParameterErr;
             InfoValue value;
             value.variable = variable;
@@ -244,7 +251,8 @@ class NotifierSuiteImpl final : public host::NotifierSuite, Base {
 public:
     using Base::Base;
 
-    ErrCode AddNotifier(host::PluginRef ref, const char* name, const char* type, host::NotifierHandle* handle) override {
+    ErrCode AddNotifier(host::PluginRef ref, const char* name, const char* type,
+                        host::NotifierHandle* handle) override {
         LoadedPlugin* plugin = Plugin(ref);
         if (handle == nullptr || !Text(name) || !Text(type)) return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
@@ -329,13 +337,16 @@ public:
         op.rect = rect;
         return Record(drawer, std::move(op));
     }
-    ErrCode DrawBeziers(host::AnnotationDrawer drawer, const host::PixelPoint* points, std::int32_t count, bool fill) override {
+    ErrCode DrawBeziers(host::AnnotationDrawer drawer, const host::PixelPoint* points, std::int32_t count,
+                        bool fill) override {
         if (points == nullptr || count < 1 || (count - 1) % 3 != 0 || count > kMaxPoints) return kBadParameterErr;
         AnnotationOp op{fill ? AnnotationOp::Kind::FilledBeziers : AnnotationOp::Kind::Beziers};
         op.points.assign(points, points + count);
         return Record(drawer, std::move(op));
     }
-    ErrCode SetDefaultFont(host::AnnotationDrawer drawer) override { return Record(drawer, AnnotationOp{AnnotationOp::Kind::Font}); }
+    ErrCode SetDefaultFont(host::AnnotationDrawer drawer) override {
+        return Record(drawer, AnnotationOp{AnnotationOp::Kind::Font});
+    }
     ErrCode DrawText(host::AnnotationDrawer drawer, const host::PixelRect& box, const char* text) override {
         if (!Text(text)) return kBadParameterErr;
         AnnotationOp op{AnnotationOp::Kind::Text};
@@ -435,7 +446,8 @@ public:
         return kNoErr;
     }
     ErrCode ValueToText(float value, std::int32_t units, std::int32_t decimals, char* text, std::size_t size) override {
-        if (text == nullptr || size == 0 || decimals < 0 || decimals > 10 || !IsKnownUnits(units)) return kBadParameterErr;
+        if (text == nullptr || size == 0 || decimals < 0 || decimals > 10 || !IsKnownUnits(units))
+            return kBadParameterErr;
         host::CopyUtf8(text, size, emu::ValueToText(value, units, decimals));
         return kNoErr;
     }
@@ -477,8 +489,15 @@ public:
 
 struct AppSuites::Impl {
     explicit Impl(Host& host)
-        : menu(host), tool(host), notifier(host), annotator(host), drawer(host), snap(host), browser(host),
-          icon(host), basic(host) {}
+        : menu(host),
+          tool(host),
+          notifier(host),
+          annotator(host),
+          drawer(host),
+          snap(host),
+          browser(host),
+          icon(host),
+          basic(host) {}
 
     MenuSuiteImpl menu;
     ToolSuiteImpl tool;

@@ -12,11 +12,6 @@
 
 namespace emu {
 
-namespace {
-
-
-}  // namespace
-
 const TextLayout& SharedTextLayout() {
     static const FontCatalogue fonts;
     static const TextLayout layout(fonts);
@@ -81,7 +76,8 @@ public:
                             font == host::kItalicFixedWidthFont || font == host::kBoldItalicFixedWidthFont;
         const bool fixed = font >= host::kFixedWidthFont && font <= host::kBoldItalicFixedWidthFont;
         std::string face = fixed ? "DejaVu Sans Mono" : "DejaVu Sans";
-        if (bold || italic) face += std::string(" ") + (bold ? "Bold" : "") + (bold && italic ? " " : "") + (italic ? "Oblique" : "");
+        if (bold || italic)
+            face += std::string(" ") + (bold ? "Bold" : "") + (bold && italic ? " " : "") + (italic ? "Oblique" : "");
         style.font = host_.Fonts().Find(face);
         const TextSpan span{text, style};
         return static_cast<std::int32_t>(std::lround(host_.Layout().Measure({&span, 1}).width));
@@ -107,10 +103,13 @@ Host::Host(HostOptions options)
     AddHostTools();
 
     documentSuites_ = std::make_unique<DocumentSuites>([this] { return document_.get(); }, layout_.Fonts());
-    documentSuites_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
     appSuites_ = std::make_unique<AppSuites>(*this);
-    appSuites_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
-    dialogs_->ForEachSuite([this](const char* name, std::int32_t version, void* suite) { OfferSuite(name, version, suite); });
+    const auto offer = [this](const char* name, std::int32_t version, void* suite) {
+        OfferSuite(name, version, suite);
+    };
+    documentSuites_->ForEachSuite(offer);
+    appSuites_->ForEachSuite(offer);
+    dialogs_->ForEachSuite(offer);
     preferenceSuite_ = std::make_unique<PreferenceSuiteImpl>(*preferences_);
     OfferSuite(host::PreferenceSuite::kName, host::PreferenceSuite::kVersion,
                static_cast<void*>(preferenceSuite_.get()));
@@ -280,12 +279,14 @@ host::ErrCode Host::Broadcast(const char* type) {
     const std::size_t count = notifiers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Notifier& notifier = notifiers_[i];
-        if (!notifier.active || notifier.type != type || notifier.plugin == nullptr || !notifier.plugin->started) continue;
+        if (!notifier.active || notifier.type != type || notifier.plugin == nullptr || !notifier.plugin->started)
+            continue;
         const std::string typeText = notifier.type;  // the registry may grow during the call
         host::NotifierMessage message;
         message.notifier = reinterpret_cast<host::NotifierHandle>(i + 1);
         message.type = typeText.c_str();
-        const host::ErrCode result = Send(*notifiers_[i].plugin, host::kCallerNotifier, host::kSelectorNotify, message.d, type);
+        const host::ErrCode result =
+            Send(*notifiers_[i].plugin, host::kCallerNotifier, host::kSelectorNotify, message.d, type);
         if (first == host::kNoErr && result != host::kNoErr) first = result;
     }
     return first;

@@ -180,7 +180,9 @@ public:
     // State, for the suites, the dump and tests.
     std::vector<std::unique_ptr<LoadedPlugin>>& Plugins() { return plugins_; }
     LoadedPlugin* FindPlugin(host::PluginRef ref) const;
-    static host::PluginRef Ref(const LoadedPlugin* plugin) { return reinterpret_cast<host::PluginRef>(const_cast<LoadedPlugin*>(plugin)); }
+    static host::PluginRef Ref(const LoadedPlugin* plugin) {
+        return reinterpret_cast<host::PluginRef>(const_cast<LoadedPlugin*>(plugin));
+    }
 
     std::vector<MenuGroup>& MenuGroups() { return menuGroups_; }
     std::vector<MenuItem>& MenuItems() { return menuItems_; }

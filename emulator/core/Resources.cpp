@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 namespace emu {
 
@@ -16,7 +15,8 @@ using nlohmann::json;
 std::int32_t Number(const std::string& key) {
     std::int32_t id = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (error != std::errc() || end != key.data() + key.size()) throw std::runtime_error("resource number \"" + key + "\"");
+    if (error != std::errc() || end != key.data() + key.size())
+        throw std::runtime_error("resource number \"" + key + "\"");
     return id;
 }
 
@@ -31,7 +31,8 @@ const json& Section(const json& manifest, const char* name) {
 std::filesystem::path File(const std::filesystem::path& folder, const json& value) {
     const std::string relative = value.get<std::string>();
     const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
-    if (path.is_absolute() || path.empty() || *path.begin() == "..") throw std::runtime_error("file \"" + relative + "\" leaves the folder");
+    if (path.is_absolute() || path.empty() || *path.begin() == "..")
+        throw std::runtime_error("file \"" + relative + "\" leaves the folder");
     return folder / path;
 }
 
@@ -53,18 +54,24 @@ Resources Resources::Load(const std::filesystem::path& folder, std::ostream& err
         content << in.rdbuf();
         const json manifest = json::parse(content.str());
         if (!manifest.is_object()) throw std::runtime_error("not an object");
-        for (const auto& [key, value] : Section(manifest, "icons").items()) resources.icons_[Number(key)] = File(folder, value);
-        for (const auto& [key, value] : Section(manifest, "pictures").items()) resources.pictures_[Number(key)] = File(folder, value);
-        for (const auto& [key, value] : Section(manifest, "sounds").items()) resources.sounds_[Number(key)] = File(folder, value);
+        for (const auto& [key, value] : Section(manifest, "icons").items())
+            resources.icons_[Number(key)] = File(folder, value);
+        for (const auto& [key, value] : Section(manifest, "pictures").items())
+            resources.pictures_[Number(key)] = File(folder, value);
+        for (const auto& [key, value] : Section(manifest, "sounds").items())
+            resources.sounds_[Number(key)] = File(folder, value);
         for (const auto& [key, value] : Section(manifest, "cursors").items()) {
             const json& hotSpot = value.at("hotSpot");
             resources.cursors_[Number(key)] = {File(folder, value.at("file")), hotSpot.at(0).get<std::int32_t>(),
                                                hotSpot.at(1).get<std::int32_t>()};
         }
         for (const auto& [key, value] : Section(manifest, "dialogs").items())
-            resources.dialogs_[Number(key)] = {value.at("width").get<std::int32_t>(), value.at("height").get<std::int32_t>()};
-        for (const auto& [key, value] : Section(manifest, "strings").items()) resources.strings_[Number(key)] = Texts(value);
-        for (const auto& [key, value] : Section(manifest, "menus").items()) resources.menus_[Number(key)] = Texts(value);
+            resources.dialogs_[Number(key)] = {value.at("width").get<std::int32_t>(),
+                                               value.at("height").get<std::int32_t>()};
+        for (const auto& [key, value] : Section(manifest, "strings").items())
+            resources.strings_[Number(key)] = Texts(value);
+        for (const auto& [key, value] : Section(manifest, "menus").items())
+            resources.menus_[Number(key)] = Texts(value);
     } catch (const std::exception& e) {
         errors << "zidede-host: " << manifestFile.string() << ": damaged resources (" << e.what() << "), none used\n";
         return Resources();

@@ -32,7 +32,6 @@ std::string Modifiers(std::uint32_t modifiers) {
     return text;
 }
 
-
 }  // namespace
 
 DialogAction DialogAction::SetValue(std::int32_t item, float value) {
@@ -116,11 +115,21 @@ std::string DialogAction::Describe() const {
     const std::string target = std::to_string(item);
     std::string line;
     switch (kind) {
-        case Kind::SetValue: line = "set " + target + " " + Number(value); break;
-        case Kind::Step: line = "step " + target + " " + Number(value) + (large ? " large" : ""); break;
-        case Kind::TypeText: line = "type " + target + " \"" + text + "\"" + (commit ? "" : " (not committed)"); break;
-        case Kind::Commit: line = "commit " + target; break;
-        case Kind::SelectText: line = "select " + target + " " + std::to_string(index) + "-" + std::to_string(end); break;
+        case Kind::SetValue:
+            line = "set " + target + " " + Number(value);
+            break;
+        case Kind::Step:
+            line = "step " + target + " " + Number(value) + (large ? " large" : "");
+            break;
+        case Kind::TypeText:
+            line = "type " + target + " \"" + text + "\"" + (commit ? "" : " (not committed)");
+            break;
+        case Kind::Commit:
+            line = "commit " + target;
+            break;
+        case Kind::SelectText:
+            line = "select " + target + " " + std::to_string(index) + "-" + std::to_string(end);
+            break;
         case Kind::Click:
             line = "click " + target + (points.empty() ? "" : " at " + Point(points.front())) + Modifiers(modifiers);
             break;
@@ -130,11 +139,15 @@ std::string DialogAction::Describe() const {
             line += Modifiers(modifiers);
             break;
         }
-        case Kind::Hover: line = "hover " + target + (points.empty() ? "" : " at " + Point(points.front())); break;
+        case Kind::Hover:
+            line = "hover " + target + (points.empty() ? "" : " at " + Point(points.front()));
+            break;
         case Kind::ChooseEntry:
             line = "choose " + target + " " + (index >= 0 ? std::to_string(index) : "\"" + text + "\"");
             break;
-        case Kind::Close: line = "close"; break;
+        case Kind::Close:
+            line = "close";
+            break;
     }
     return line;
 }

@@ -67,12 +67,18 @@ bool Inside(const host::PixelRect& rect, host::PixelPoint point) {
 
 std::uint32_t MaskBit(std::int32_t action) {
     switch (action) {
-        case host::kTrackButtonPressedAction: return host::kTrackButtonDown;
-        case host::kTrackButtonReleasedAction: return host::kTrackButtonUp;
-        case host::kTrackMouseDragAction: return host::kTrackMouseDragged;
-        case host::kTrackMouseMoveAction: return host::kTrackMouseMoved;
-        case host::kTrackKeyAction: return host::kTrackKeyDown;
-        default: return 0;
+        case host::kTrackButtonPressedAction:
+            return host::kTrackButtonDown;
+        case host::kTrackButtonReleasedAction:
+            return host::kTrackButtonUp;
+        case host::kTrackMouseDragAction:
+            return host::kTrackMouseDragged;
+        case host::kTrackMouseMoveAction:
+            return host::kTrackMouseMoved;
+        case host::kTrackKeyAction:
+            return host::kTrackKeyDown;
+        default:
+            return 0;
     }
 }
 
@@ -125,8 +131,7 @@ bool IsRadio(ItemKind kind) { return kind == ItemKind::TextRadioButton || kind =
 // ---------------------------------------------------------------------------------------------
 // Records
 
-DialogManager::Impl::Impl(DialogManager& manager, DialogEnvironment& environment)
-    : owner(manager), env(environment) {
+DialogManager::Impl::Impl(DialogManager& manager, DialogEnvironment& environment) : owner(manager), env(environment) {
     CreateSuites(*this);
 }
 
@@ -256,7 +261,8 @@ ErrCode DialogManager::Impl::Modal(host::PluginRef plugin, const char* name, std
         errors.push_back("modal dialog \"" + dialog->name + "\" (resource " + std::to_string(dialog->resourceId) +
                          ") was still open when its actions ran out: cancelled");
         // As a person pressing Cancel: the plug-in's Cancel handling runs.
-        if (Item* cancel = ItemByNumber(*dialog, host::kDialogCancelItem)) NotifyItem(cancel->id, host::kUserChangedNotifier);
+        if (Item* cancel = ItemByNumber(*dialog, host::kDialogCancelItem))
+            NotifyItem(cancel->id, host::kUserChangedNotifier);
         dialog = FindDialog(id);
         if (dialog != nullptr && !dialog->ended) EndModal(*dialog, host::kDialogCancelItem, true);
     }
@@ -411,7 +417,6 @@ std::size_t DialogManager::Impl::ActiveEntry(const Item& item) const {
 // ---------------------------------------------------------------------------------------------
 // Notifications
 
-
 void DialogManager::Impl::NotifyItem(DialogId itemId, const char* kind) {
     Item* item = FindItem(itemId);
     if (item == nullptr) return;
@@ -466,8 +471,10 @@ bool DialogManager::Impl::DefaultTrackItem(Item& item, const TrackerRecord& trac
                 }
             }
             return false;
-        case host::kTrackButtonReleasedAction: return item.kind == ItemKind::Slider || Inside(local, tracker.point);
-        default: return false;
+        case host::kTrackButtonReleasedAction:
+            return item.kind == ItemKind::Slider || Inside(local, tracker.point);
+        default:
+            return false;
     }
 }
 
@@ -730,8 +737,10 @@ std::vector<MouseEvent> Gesture(const DialogAction& action, host::PixelPoint cen
     using Kind = DialogAction::Kind;
     const host::PixelPoint at = action.points.empty() ? centre : action.points.front();
     switch (action.kind) {
-        case Kind::Click: return {{host::kTrackButtonPressedAction, at}, {host::kTrackButtonReleasedAction, at}};
-        case Kind::Hover: return {{host::kTrackMouseMoveAction, at}};
+        case Kind::Click:
+            return {{host::kTrackButtonPressedAction, at}, {host::kTrackButtonReleasedAction, at}};
+        case Kind::Hover:
+            return {{host::kTrackMouseMoveAction, at}};
         case Kind::Drag: {
             if (action.points.empty()) return {};
             std::vector<MouseEvent> events{{host::kTrackButtonPressedAction, at}};
@@ -740,7 +749,8 @@ std::vector<MouseEvent> Gesture(const DialogAction& action, host::PixelPoint cen
             events.push_back({host::kTrackButtonReleasedAction, action.points.back()});
             return events;
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -771,19 +781,22 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
     DialogId itemId = item->id;
     host::PixelPoint centre = Centre(LocalRect(item->rect));
     switch (action.kind) {
-        case Kind::SetValue: return ActionSetValue(itemId, action.value);
+        case Kind::SetValue:
+            return ActionSetValue(itemId, action.value);
         case Kind::Step: {
             if (item->kind != ItemKind::Slider && !(ShowsValueAsText(*item) && IsTextField(item->kind)))
                 return host::kWrongKindErr;
             float step = action.large ? item->largeStep : item->smallStep;
             return ActionSetValue(itemId, item->value + action.value * step);
         }
-        case Kind::TypeText: return ActionTypeText(itemId, action.text, action.commit);
+        case Kind::TypeText:
+            return ActionTypeText(itemId, action.text, action.commit);
         case Kind::Commit:
             if (!IsTextField(item->kind)) return host::kWrongKindErr;
             CommitEdit(itemId);
             return kNoErr;
-        case Kind::SelectText: return ActionSelectText(itemId, action.index, action.end);
+        case Kind::SelectText:
+            return ActionSelectText(itemId, action.index, action.end);
         case Kind::Click:
         case Kind::Drag:
         case Kind::Hover: {
@@ -793,8 +806,10 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
             ItemGesture(itemId, events, action.modifiers);
             return kNoErr;
         }
-        case Kind::ChooseEntry: return ActionChooseEntry(itemId, action.index, action.text);
-        case Kind::Close: break;
+        case Kind::ChooseEntry:
+            return ActionChooseEntry(itemId, action.index, action.text);
+        case Kind::Close:
+            break;
     }
     return host::kBadParameterErr;
 }
@@ -922,7 +937,8 @@ void DialogManager::Impl::DefaultDrawItem(Item& item, DrawerRecord& drawer) {
             shape(DrawOp::FillRect, {0, thumb - 2, box.bottom, thumb + 2});
             break;
         }
-        case ItemKind::DialogMenu: break;
+        case ItemKind::DialogMenu:
+            break;
     }
     drawer.colour = savedColour;
     drawer.font = savedFont;
@@ -1010,7 +1026,8 @@ std::optional<DialogState> DialogManager::Impl::Inspect(DialogId id) const {
         s.mask = item->mask;
         s.redrawRequests = item->redrawRequests;
         for (const Entry& entry : item->entries)
-            s.entries.push_back({entry.number, entry.text, entry.selected, entry.checked, entry.enabled, entry.separator});
+            s.entries.push_back(
+                {entry.number, entry.text, entry.selected, entry.checked, entry.enabled, entry.separator});
         state.items.push_back(std::move(s));
     }
     return state;

@@ -36,7 +36,8 @@ enum class ItemKind {
     DialogMenu,  // the dialog's own menu, item host::kDialogMenuItem
 };
 
-inline constexpr std::uint32_t kDefaultTrackMask = host::kTrackButtonDown | host::kTrackButtonUp | host::kTrackMouseDragged;
+inline constexpr std::uint32_t kDefaultTrackMask =
+    host::kTrackButtonDown | host::kTrackButtonUp | host::kTrackMouseDragged;
 
 struct Entry {
     DialogId id = 0;
@@ -67,7 +68,7 @@ struct Item {
 
     std::string text;
     std::size_t selectionStart = 0, selectionEnd = 0;  // bytes
-    bool editing = false;     // typed text not committed yet
+    bool editing = false;                              // typed text not committed yet
     std::string textBeforeEdit;
     std::int32_t font = host::kDefaultFont;
     std::int32_t justification = host::kJustifyTextLeft;

@@ -18,7 +18,6 @@ using host::kNoErr;
 using host::kStaleHandleErr;
 using Impl = DialogManager::Impl;
 
-
 bool ValidFont(std::int32_t font) { return font >= host::kDefaultFont && font <= host::kSmallPaletteFont; }
 
 // Text items that start to show their value once it, its bounds, units or decimals are set.
@@ -35,7 +34,8 @@ public:
     explicit DialogSuiteImpl(Impl& model) : m_(model) {}
 
     ErrCode Create(host::PluginRef plugin, const char* name, std::int32_t resourceId, std::int32_t style,
-                   host::DialogInitProc init, void* userData, std::int32_t options, host::DialogHandle* dialog) override {
+                   host::DialogInitProc init, void* userData, std::int32_t options,
+                   host::DialogHandle* dialog) override {
         if (dialog == nullptr) return kBadParameterErr;
         if (style != host::kFloatingDialogStyle && style != host::kPopupDialogStyle &&
             style != host::kTabbedFloatingDialogStyle)
@@ -399,7 +399,8 @@ public:
         return Read(item, units, [](Item& i) { return i.units; });
     }
     ErrCode SetPrecision(host::ItemHandle item, std::int32_t decimals) override {
-        return Checked(item, decimals >= 0 && decimals <= 10, [&](Item& i) { Reformat(i, [&] { i.decimals = decimals; }); });
+        return Checked(item, decimals >= 0 && decimals <= 10,
+                       [&](Item& i) { Reformat(i, [&] { i.decimals = decimals; }); });
     }
 
     ErrCode SetBooleanValue(host::ItemHandle item, bool value) override { return SetValue(item, value ? 1.0f : 0.0f); }

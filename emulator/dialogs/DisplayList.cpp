@@ -6,18 +6,30 @@ namespace emu {
 
 const char* DrawOpName(DrawOp op) {
     switch (op) {
-        case DrawOp::Clear: return "clear";
-        case DrawOp::Line: return "line";
-        case DrawOp::FrameRect: return "frameRect";
-        case DrawOp::FillRect: return "fillRect";
-        case DrawOp::FrameOval: return "frameOval";
-        case DrawOp::FillOval: return "fillOval";
-        case DrawOp::FramePolygon: return "framePolygon";
-        case DrawOp::FillPolygon: return "fillPolygon";
-        case DrawOp::Text: return "text";
-        case DrawOp::TextInBox: return "textInBox";
-        case DrawOp::Picture: return "picture";
-        case DrawOp::Icon: return "icon";
+        case DrawOp::Clear:
+            return "clear";
+        case DrawOp::Line:
+            return "line";
+        case DrawOp::FrameRect:
+            return "frameRect";
+        case DrawOp::FillRect:
+            return "fillRect";
+        case DrawOp::FrameOval:
+            return "frameOval";
+        case DrawOp::FillOval:
+            return "fillOval";
+        case DrawOp::FramePolygon:
+            return "framePolygon";
+        case DrawOp::FillPolygon:
+            return "fillPolygon";
+        case DrawOp::Text:
+            return "text";
+        case DrawOp::TextInBox:
+            return "textInBox";
+        case DrawOp::Picture:
+            return "picture";
+        case DrawOp::Icon:
+            return "icon";
     }
     return "?";
 }

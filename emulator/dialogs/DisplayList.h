@@ -10,18 +10,18 @@
 namespace emu {
 
 enum class DrawOp {
-    Clear,         // fill `rect` with the background colour (`colour` holds it)
-    Line,          // points[0] to points[1]
-    FrameRect,     // `rect`
+    Clear,      // fill `rect` with the background colour (`colour` holds it)
+    Line,       // points[0] to points[1]
+    FrameRect,  // `rect`
     FillRect,
-    FrameOval,     // the oval inscribed in `rect`
+    FrameOval,  // the oval inscribed in `rect`
     FillOval,
     FramePolygon,  // `points`, closed
     FillPolygon,
-    Text,          // `text` from points[0], the start of its baseline, in `font`
-    TextInBox,     // `text` in `rect` with `justification`, in `font`
-    Picture,       // picture resource `resourceId`, top-left corner at points[0]
-    Icon,          // icon resource `resourceId`, top-left corner at points[0]
+    Text,       // `text` from points[0], the start of its baseline, in `font`
+    TextInBox,  // `text` in `rect` with `justification`, in `font`
+    Picture,    // picture resource `resourceId`, top-left corner at points[0]
+    Icon,       // icon resource `resourceId`, top-left corner at points[0]
 };
 
 const char* DrawOpName(DrawOp op);

@@ -16,24 +16,37 @@ namespace {
 // Points per unit for the length units, 0 for the others.
 double PointsPer(std::int32_t units) {
     switch (units) {
-        case host::kPointUnits: return 1.0;
-        case host::kInchUnits: return 72.0;
-        case host::kMillimetreUnits: return 72.0 / 25.4;
-        case host::kCentimetreUnits: return 72.0 / 2.54;
-        case host::kPicaUnits: return 12.0;
-        default: return 0.0;
+        case host::kPointUnits:
+            return 1.0;
+        case host::kInchUnits:
+            return 72.0;
+        case host::kMillimetreUnits:
+            return 72.0 / 25.4;
+        case host::kCentimetreUnits:
+            return 72.0 / 2.54;
+        case host::kPicaUnits:
+            return 12.0;
+        default:
+            return 0.0;
     }
 }
 
 const char* Suffix(std::int32_t units) {
     switch (units) {
-        case host::kPointUnits: return " pt";
-        case host::kInchUnits: return " in";
-        case host::kMillimetreUnits: return " mm";
-        case host::kCentimetreUnits: return " cm";
-        case host::kPicaUnits: return " pc";
-        case host::kPercentUnits: return "%";
-        default: return "";
+        case host::kPointUnits:
+            return " pt";
+        case host::kInchUnits:
+            return " in";
+        case host::kMillimetreUnits:
+            return " mm";
+        case host::kCentimetreUnits:
+            return " cm";
+        case host::kPicaUnits:
+            return " pc";
+        case host::kPercentUnits:
+            return "%";
+        default:
+            return "";
     }
 }
 

@@ -17,9 +17,11 @@ Rgb ToRgb(const host::Colour& colour) {
         }
         case host::ColourKind::FourColour: {
             const double white = 1 - Unit(colour.black);
-            return {(1 - Unit(colour.cyan)) * white, (1 - Unit(colour.magenta)) * white, (1 - Unit(colour.yellow)) * white};
+            return {(1 - Unit(colour.cyan)) * white, (1 - Unit(colour.magenta)) * white,
+                    (1 - Unit(colour.yellow)) * white};
         }
-        case host::ColourKind::Rgb: return {Unit(colour.red), Unit(colour.green), Unit(colour.blue)};
+        case host::ColourKind::Rgb:
+            return {Unit(colour.red), Unit(colour.green), Unit(colour.blue)};
     }
     return {};
 }

@@ -23,8 +23,8 @@ host::RealPoint Apply(const host::RealMatrix& m, host::RealPoint p) {
 
 // m ∘ n: n first, then m.
 host::RealMatrix Concat(const host::RealMatrix& m, const host::RealMatrix& n) {
-    return {m.a * n.a + m.c * n.b,         m.b * n.a + m.d * n.b,         m.a * n.c + m.c * n.d,
-            m.b * n.c + m.d * n.d,         m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,          m.a * n.c + m.c * n.d,
+            m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
 bool Empty(const host::RealRect& r) { return r.left > r.right || r.bottom > r.top; }
@@ -142,16 +142,27 @@ Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
 }
 
 void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
-    Art* parent = (order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom) ? prep : prep->parent;
+    Art* parent =
+        (order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom) ? prep : prep->parent;
     art->parent = parent;
     art->layer = parent->layer;
     Art* upper = nullptr;  // the sibling that ends up above art
     Art* lower = nullptr;  // and below it
     switch (order) {
-        case host::PaintOrder::InsideOnTop: lower = parent->top; break;
-        case host::PaintOrder::InsideOnBottom: upper = parent->bottom; break;
-        case host::PaintOrder::Above: lower = prep; upper = prep->above; break;
-        case host::PaintOrder::Below: upper = prep; lower = prep->below; break;
+        case host::PaintOrder::InsideOnTop:
+            lower = parent->top;
+            break;
+        case host::PaintOrder::InsideOnBottom:
+            upper = parent->bottom;
+            break;
+        case host::PaintOrder::Above:
+            lower = prep;
+            upper = prep->above;
+            break;
+        case host::PaintOrder::Below:
+            upper = prep;
+            lower = prep->below;
+            break;
     }
     art->above = upper;
     art->below = lower;
@@ -226,7 +237,9 @@ void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes)
                 s.in = Apply(m, s.in);
                 s.out = Apply(m, s.out);
             }
-            if (scaleStrokes) art.style.stroke.width *= static_cast<float>(std::sqrt(std::fabs(double(m.a) * m.d - double(m.b) * m.c)));
+            if (scaleStrokes)
+                art.style.stroke.width *=
+                    static_cast<float>(std::sqrt(std::fabs(double(m.a) * m.d - double(m.b) * m.c)));
             Index(art);
             break;
         }
@@ -237,7 +250,8 @@ void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes)
         case host::ArtKind::Group:
             for (Art* child = art.top; child != nullptr; child = child->below) Transform(*child, m, scaleStrokes);
             break;
-        case host::ArtKind::Unknown: break;
+        case host::ArtKind::Unknown:
+            break;
     }
 }
 
@@ -339,7 +353,8 @@ host::RealRect Document::UnionBounds(const Art& art) const {
             for (const Art* child = art.top; child != nullptr; child = child->below)
                 bounds = geom::Union(bounds, UnionBounds(*child));
             break;
-        case host::ArtKind::Unknown: break;
+        case host::ArtKind::Unknown:
+            break;
     }
     return bounds;
 }
@@ -397,7 +412,8 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
     };
     auto rank = [](std::int32_t type) { return type == host::kHitAnchor ? 3 : type == host::kHitSegment ? 2 : 1; };
     double bestDistance = 0;
-    auto offer = [&](const Art& art, std::int32_t type, std::int32_t segment, float t, host::RealPoint at, double distance) {
+    auto offer = [&](const Art& art, std::int32_t type, std::int32_t segment, float t, host::RealPoint at,
+                     double distance) {
         if (best.hit && (rank(type) < rank(best.type) || (type == best.type && distance >= bestDistance))) return;
         best.hit = true;
         best.type = type;
@@ -430,7 +446,8 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
         if ((request & host::kHitRequestSegments) && Bezier(art, candidate.part, &bezier)) {
             const geom::Nearest nearest = geom::NearestPoint(bezier, point);
             if (nearest.distance <= tolerance)
-                offer(art, host::kHitSegment, candidate.part, static_cast<float>(nearest.t), nearest.point, nearest.distance);
+                offer(art, host::kHitSegment, candidate.part, static_cast<float>(nearest.t), nearest.point,
+                      nearest.distance);
         }
     }
     return best;

@@ -27,7 +27,7 @@ struct TextRun {
 
 // A horizontal point text: one line of runs about an anchor.
 struct TextFrame {
-    host::RealMatrix matrix;  // local text space to document; (tx, ty) is the anchor
+    host::RealMatrix matrix;    // local text space to document; (tx, ty) is the anchor
     std::vector<TextRun> runs;  // never empty: an empty text keeps one empty run for its features
     host::ParaFeatures paragraph;
     // The line's measure, kept until the text changes (Document::TextChanged).
@@ -107,7 +107,7 @@ public:
     Art* NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep);  // null when misplaced
     void Dispose(Art* art);
     Layer* InsertLayer(Layer* prep, host::PaintOrder order);  // null when misplaced
-    void RemoveLayer(Layer* layer);  // with its art; the last layer stays
+    void RemoveLayer(Layer* layer);                           // with its art; the last layer stays
     const std::vector<std::unique_ptr<Layer>>& Layers() const { return layers_; }
     Layer* CurrentLayer() const { return current_; }
     void SetCurrentLayer(Layer* layer) { current_ = layer; }

@@ -58,7 +58,6 @@ private:
     std::function<Document*()> current_;
 };
 
-
 // ---------------------------------------------------------------------------------------------
 
 class ArtSuiteImpl final : public host::ArtSuite, Access {
@@ -242,7 +241,8 @@ public:
 
 private:
     static bool InRange(const Art& path, std::int32_t first, std::int32_t count) {
-        return first >= 0 && count >= 0 && static_cast<std::size_t>(first) + static_cast<std::size_t>(count) <= path.segments.size();
+        return first >= 0 && count >= 0 &&
+               static_cast<std::size_t>(first) + static_cast<std::size_t>(count) <= path.segments.size();
     }
 };
 
@@ -556,9 +556,10 @@ public:
     ErrCode GetContents(const host::TextRange& range, char* contents, std::size_t size) override {
         Art* text;
         if (ErrCode e = Open(range, &text)) return e;
-        return host::CopyTextOut(EncodeUtf8(Flatten(*text->text).substr(static_cast<std::size_t>(range.start),
-                                                             static_cast<std::size_t>(range.end - range.start))),
-                       contents, size);
+        return host::CopyTextOut(EncodeUtf8(Flatten(*text->text)
+                                                .substr(static_cast<std::size_t>(range.start),
+                                                        static_cast<std::size_t>(range.end - range.start))),
+                                 contents, size);
     }
     ErrCode RemoveText(const host::TextRange& range) override {
         Document* doc;
@@ -583,7 +584,9 @@ public:
         doc->TextChanged(*text);
         return kNoErr;
     }
-    ErrCode InsertAfter(const host::TextRange& range, const char* utf8) override { return Insert(range, range.end, utf8); }
+    ErrCode InsertAfter(const host::TextRange& range, const char* utf8) override {
+        return Insert(range, range.end, utf8);
+    }
     ErrCode InsertBefore(const host::TextRange& range, const char* utf8) override {
         return Insert(range, range.start, utf8);
     }
@@ -591,7 +594,8 @@ public:
         Document* doc;
         Art* text;
         if (ErrCode e = Open(range, &text, &doc)) return e;
-        if ((features.set & host::kCharSize) && !(features.size > 0 && std::isfinite(features.size))) return kBadParameterErr;
+        if ((features.set & host::kCharSize) && !(features.size > 0 && std::isfinite(features.size)))
+            return kBadParameterErr;
         if ((features.set & host::kCharFont) && (features.font < 0 || features.font >= fonts_.Count()))
             return host::kOutOfRangeErr;
         if (((features.set & host::kCharTracking) && !std::isfinite(features.tracking)) ||
@@ -617,7 +621,8 @@ public:
         if (features == nullptr) return kBadParameterErr;
         if (ErrCode e = Open(range, &text)) return e;
         const TextRun& run = text->text->runs[RunAt(*text->text, range.start, true)];
-        features->set = host::kCharFont | host::kCharSize | host::kCharTracking | host::kCharBaselineShift | host::kCharFill;
+        features->set =
+            host::kCharFont | host::kCharSize | host::kCharTracking | host::kCharBaselineShift | host::kCharFill;
         features->font = run.style.font;
         features->size = run.style.size;
         features->tracking = run.style.tracking;
@@ -650,7 +655,8 @@ public:
         if (features == nullptr) return kBadParameterErr;
         if (ErrCode e = Open(range, &text)) return e;
         *features = text->text->paragraph;
-        features->set = host::kParaJustification | host::kParaStartIndent | host::kParaFirstLineIndent | host::kParaLeading;
+        features->set =
+            host::kParaJustification | host::kParaStartIndent | host::kParaFirstLineIndent | host::kParaLeading;
         return kNoErr;
     }
 
@@ -721,7 +727,8 @@ private:
     }
     ErrCode Open(const host::TextRange& range, Art** text, Document** doc = nullptr) {
         if (ErrCode e = FindKind(range.text, host::ArtKind::Text, text, doc)) return e;
-        if (range.start < 0 || range.start > range.end || range.end > Length(*(*text)->text)) return host::kOutOfRangeErr;
+        if (range.start < 0 || range.start > range.end || range.end > Length(*(*text)->text))
+            return host::kOutOfRangeErr;
         return kNoErr;
     }
     ErrCode Insert(const host::TextRange& range, std::int32_t position, const char* utf8) {
@@ -799,8 +806,17 @@ public:
 
 struct DocumentSuites::Impl {
     Impl(std::function<Document*()> current, const FontCatalogue& fonts)
-        : art(current), path(current), style(current), tag(current), layer(current), hit(current),
-          document(current), view(current), frame(current, fonts), range(current, fonts), fontList(fonts),
+        : art(current),
+          path(current),
+          style(current),
+          tag(current),
+          layer(current),
+          hit(current),
+          document(current),
+          view(current),
+          frame(current, fonts),
+          range(current, fonts),
+          fontList(fonts),
           transform(current) {}
 
     ArtSuiteImpl art;

@@ -60,9 +60,7 @@ struct DistanceSlope {
         k[0] = Dot(e, c.c);
     }
     double At(double t) const { return ((((k[5] * t + k[4]) * t + k[3]) * t + k[2]) * t + k[1]) * t + k[0]; }
-    double Derivative(double t) const {
-        return (((5 * k[5] * t + 4 * k[4]) * t + 3 * k[3]) * t + 2 * k[2]) * t + k[1];
-    }
+    double Derivative(double t) const { return (((5 * k[5] * t + 4 * k[4]) * t + 3 * k[3]) * t + 2 * k[2]) * t + k[1]; }
     // Bernstein coefficients of g' over [t0, t1].
     void Bernstein(double t0, double t1, double out[6]) const {
         double q[6];
@@ -356,8 +354,7 @@ bool IsEmpty(const host::RealRect& r) { return !(r.left <= r.right && r.bottom <
 host::RealRect Union(const host::RealRect& a, const host::RealRect& b) {
     if (IsEmpty(a)) return b;
     if (IsEmpty(b)) return a;
-    return {std::min(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 host::RealRect Inflate(const host::RealRect& r, float by) {

@@ -14,9 +14,9 @@ host::RealPoint BezierPoint(const host::Bezier& b, double t);
 bool IsStraight(const host::Bezier& b);
 
 struct Nearest {
-    double t = 0;            // curve parameter, 0..1
-    host::RealPoint point;   // BezierPoint(t)
-    double distance = 0;     // from the query point to `point`
+    double t = 0;           // curve parameter, 0..1
+    host::RealPoint point;  // BezierPoint(t)
+    double distance = 0;    // from the query point to `point`
 };
 
 // The closest point of the curve to `p`. Exact on straight segments (the projection onto the

@@ -1,12 +1,11 @@
 #include "document/SpatialIndex.h"
 
 #include <algorithm>
-#include <cmath>
-#include <unordered_map>
-
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
+#include <cmath>
+#include <unordered_map>
 
 namespace emu {
 
@@ -52,8 +51,7 @@ void SpatialIndex::Query(const host::RealRect& area, std::vector<Entry>* found) 
 bool SameValue::operator()(const Value& a, const Value& b) const {
     const Box& x = a.first;
     const Box& y = b.first;
-    return a.second == b.second &&
-           bg::get<bg::min_corner, 0>(x) == bg::get<bg::min_corner, 0>(y) &&
+    return a.second == b.second && bg::get<bg::min_corner, 0>(x) == bg::get<bg::min_corner, 0>(y) &&
            bg::get<bg::min_corner, 1>(x) == bg::get<bg::min_corner, 1>(y) &&
            bg::get<bg::max_corner, 0>(x) == bg::get<bg::max_corner, 0>(y) &&
            bg::get<bg::max_corner, 1>(x) == bg::get<bg::max_corner, 1>(y);

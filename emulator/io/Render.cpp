@@ -1,7 +1,5 @@
 #include "io/Render.h"
 
-#include "io/AtomicFile.h"
-
 #include <cairo-pdf.h>
 
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "document/Colour.h"
+#include "io/AtomicFile.h"
 
 namespace emu {
 namespace {
@@ -28,17 +27,23 @@ void SetSource(cairo_t* cr, const host::Colour& colour) {
 
 cairo_line_cap_t Cap(std::int32_t cap) {
     switch (cap) {
-        case host::kRoundCap: return CAIRO_LINE_CAP_ROUND;
-        case host::kProjectingCap: return CAIRO_LINE_CAP_SQUARE;
-        default: return CAIRO_LINE_CAP_BUTT;
+        case host::kRoundCap:
+            return CAIRO_LINE_CAP_ROUND;
+        case host::kProjectingCap:
+            return CAIRO_LINE_CAP_SQUARE;
+        default:
+            return CAIRO_LINE_CAP_BUTT;
     }
 }
 
 cairo_line_join_t Join(std::int32_t join) {
     switch (join) {
-        case host::kRoundJoin: return CAIRO_LINE_JOIN_ROUND;
-        case host::kBevelJoin: return CAIRO_LINE_JOIN_BEVEL;
-        default: return CAIRO_LINE_JOIN_MITER;
+        case host::kRoundJoin:
+            return CAIRO_LINE_JOIN_ROUND;
+        case host::kBevelJoin:
+            return CAIRO_LINE_JOIN_BEVEL;
+        default:
+            return CAIRO_LINE_JOIN_MITER;
     }
 }
 

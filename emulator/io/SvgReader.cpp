@@ -1,7 +1,6 @@
 #include "io/SvgReader.h"
 
 #include <fontconfig/fontconfig.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +14,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <pugixml.hpp>
 #include <system_error>
 #include <unordered_map>
 
@@ -27,12 +27,12 @@ namespace {
 using svg::ParseNumber;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPxToPt = 0.75;          // a CSS pixel is 1/96 inch
-constexpr double kDefaultWidthPx = 300;   // the size of an SVG that gives none
+constexpr double kPxToPt = 0.75;         // a CSS pixel is 1/96 inch
+constexpr double kDefaultWidthPx = 300;  // the size of an SVG that gives none
 constexpr double kDefaultHeightPx = 150;
 constexpr std::size_t kMaxStyleRules = 10'000;
 constexpr std::size_t kMaxStyleWork = 20'000'000;  // selector checks over the whole file
-constexpr std::size_t kMaxMarkup = 4'000'000;       // tags (and so elements) in a file
+constexpr std::size_t kMaxMarkup = 4'000'000;      // tags (and so elements) in a file
 
 // A failure while reading: thrown inside, reported as one line.
 struct Failure {
@@ -172,11 +172,13 @@ bool ParseNumberList(std::string_view s, std::vector<double>* values, std::size_
 // Affine maps
 
 svg::Affine Multiply(const svg::Affine& m, const svg::Affine& n) {  // n first, then m
-    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,       m.a * n.c + m.c * n.d,
             m.b * n.c + m.d * n.d, m.a * n.e + m.c * n.f + m.e, m.b * n.e + m.d * n.f + m.f};
 }
 
-svg::Point Apply(const svg::Affine& m, svg::Point p) { return {m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f}; }
+svg::Point Apply(const svg::Affine& m, svg::Point p) {
+    return {m.a * p.x + m.c * p.y + m.e, m.b * p.x + m.d * p.y + m.f};
+}
 
 bool IsIdentity(const svg::Affine& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0; }
 
@@ -191,7 +193,9 @@ svg::Affine ParseTransform(std::string_view s, const pugi::xml_node& at) {
         while (i < s.size() && (IsSpace(s[i]) || s[i] == ',')) ++i;
         if (i >= s.size()) break;
         std::size_t nameEnd = i;
-        while (nameEnd < s.size() && ((s[nameEnd] >= 'a' && s[nameEnd] <= 'z') || (s[nameEnd] >= 'A' && s[nameEnd] <= 'Z'))) ++nameEnd;
+        while (nameEnd < s.size() &&
+               ((s[nameEnd] >= 'a' && s[nameEnd] <= 'z') || (s[nameEnd] >= 'A' && s[nameEnd] <= 'Z')))
+            ++nameEnd;
         const std::string_view name = s.substr(i, nameEnd - i);
         i = nameEnd;
         while (i < s.size() && IsSpace(s[i])) ++i;
@@ -243,43 +247,154 @@ struct NamedColour {
 
 // The CSS colour keywords, sorted.
 constexpr NamedColour kNamedColours[] = {
-    {"aliceblue", 0xf0f8ff}, {"antiquewhite", 0xfaebd7}, {"aqua", 0x00ffff}, {"aquamarine", 0x7fffd4},
-    {"azure", 0xf0ffff}, {"beige", 0xf5f5dc}, {"bisque", 0xffe4c4}, {"black", 0x000000},
-    {"blanchedalmond", 0xffebcd}, {"blue", 0x0000ff}, {"blueviolet", 0x8a2be2}, {"brown", 0xa52a2a},
-    {"burlywood", 0xdeb887}, {"cadetblue", 0x5f9ea0}, {"chartreuse", 0x7fff00}, {"chocolate", 0xd2691e},
-    {"coral", 0xff7f50}, {"cornflowerblue", 0x6495ed}, {"cornsilk", 0xfff8dc}, {"crimson", 0xdc143c},
-    {"cyan", 0x00ffff}, {"darkblue", 0x00008b}, {"darkcyan", 0x008b8b}, {"darkgoldenrod", 0xb8860b},
-    {"darkgray", 0xa9a9a9}, {"darkgreen", 0x006400}, {"darkgrey", 0xa9a9a9}, {"darkkhaki", 0xbdb76b},
-    {"darkmagenta", 0x8b008b}, {"darkolivegreen", 0x556b2f}, {"darkorange", 0xff8c00}, {"darkorchid", 0x9932cc},
-    {"darkred", 0x8b0000}, {"darksalmon", 0xe9967a}, {"darkseagreen", 0x8fbc8f}, {"darkslateblue", 0x483d8b},
-    {"darkslategray", 0x2f4f4f}, {"darkslategrey", 0x2f4f4f}, {"darkturquoise", 0x00ced1}, {"darkviolet", 0x9400d3},
-    {"deeppink", 0xff1493}, {"deepskyblue", 0x00bfff}, {"dimgray", 0x696969}, {"dimgrey", 0x696969},
-    {"dodgerblue", 0x1e90ff}, {"firebrick", 0xb22222}, {"floralwhite", 0xfffaf0}, {"forestgreen", 0x228b22},
-    {"fuchsia", 0xff00ff}, {"gainsboro", 0xdcdcdc}, {"ghostwhite", 0xf8f8ff}, {"gold", 0xffd700},
-    {"goldenrod", 0xdaa520}, {"gray", 0x808080}, {"green", 0x008000}, {"greenyellow", 0xadff2f},
-    {"grey", 0x808080}, {"honeydew", 0xf0fff0}, {"hotpink", 0xff69b4}, {"indianred", 0xcd5c5c},
-    {"indigo", 0x4b0082}, {"ivory", 0xfffff0}, {"khaki", 0xf0e68c}, {"lavender", 0xe6e6fa},
-    {"lavenderblush", 0xfff0f5}, {"lawngreen", 0x7cfc00}, {"lemonchiffon", 0xfffacd}, {"lightblue", 0xadd8e6},
-    {"lightcoral", 0xf08080}, {"lightcyan", 0xe0ffff}, {"lightgoldenrodyellow", 0xfafad2}, {"lightgray", 0xd3d3d3},
-    {"lightgreen", 0x90ee90}, {"lightgrey", 0xd3d3d3}, {"lightpink", 0xffb6c1}, {"lightsalmon", 0xffa07a},
-    {"lightseagreen", 0x20b2aa}, {"lightskyblue", 0x87cefa}, {"lightslategray", 0x778899}, {"lightslategrey", 0x778899},
-    {"lightsteelblue", 0xb0c4de}, {"lightyellow", 0xffffe0}, {"lime", 0x00ff00}, {"limegreen", 0x32cd32},
-    {"linen", 0xfaf0e6}, {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"mediumaquamarine", 0x66cdaa},
-    {"mediumblue", 0x0000cd}, {"mediumorchid", 0xba55d3}, {"mediumpurple", 0x9370db}, {"mediumseagreen", 0x3cb371},
-    {"mediumslateblue", 0x7b68ee}, {"mediumspringgreen", 0x00fa9a}, {"mediumturquoise", 0x48d1cc}, {"mediumvioletred", 0xc71585},
-    {"midnightblue", 0x191970}, {"mintcream", 0xf5fffa}, {"mistyrose", 0xffe4e1}, {"moccasin", 0xffe4b5},
-    {"navajowhite", 0xffdead}, {"navy", 0x000080}, {"oldlace", 0xfdf5e6}, {"olive", 0x808000},
-    {"olivedrab", 0x6b8e23}, {"orange", 0xffa500}, {"orangered", 0xff4500}, {"orchid", 0xda70d6},
-    {"palegoldenrod", 0xeee8aa}, {"palegreen", 0x98fb98}, {"paleturquoise", 0xafeeee}, {"palevioletred", 0xdb7093},
-    {"papayawhip", 0xffefd5}, {"peachpuff", 0xffdab9}, {"peru", 0xcd853f}, {"pink", 0xffc0cb},
-    {"plum", 0xdda0dd}, {"powderblue", 0xb0e0e6}, {"purple", 0x800080}, {"rebeccapurple", 0x663399},
-    {"red", 0xff0000}, {"rosybrown", 0xbc8f8f}, {"royalblue", 0x4169e1}, {"saddlebrown", 0x8b4513},
-    {"salmon", 0xfa8072}, {"sandybrown", 0xf4a460}, {"seagreen", 0x2e8b57}, {"seashell", 0xfff5ee},
-    {"sienna", 0xa0522d}, {"silver", 0xc0c0c0}, {"skyblue", 0x87ceeb}, {"slateblue", 0x6a5acd},
-    {"slategray", 0x708090}, {"slategrey", 0x708090}, {"snow", 0xfffafa}, {"springgreen", 0x00ff7f},
-    {"steelblue", 0x4682b4}, {"tan", 0xd2b48c}, {"teal", 0x008080}, {"thistle", 0xd8bfd8},
-    {"tomato", 0xff6347}, {"turquoise", 0x40e0d0}, {"violet", 0xee82ee}, {"wheat", 0xf5deb3},
-    {"white", 0xffffff}, {"whitesmoke", 0xf5f5f5}, {"yellow", 0xffff00}, {"yellowgreen", 0x9acd32},
+    {"aliceblue", 0xf0f8ff},
+    {"antiquewhite", 0xfaebd7},
+    {"aqua", 0x00ffff},
+    {"aquamarine", 0x7fffd4},
+    {"azure", 0xf0ffff},
+    {"beige", 0xf5f5dc},
+    {"bisque", 0xffe4c4},
+    {"black", 0x000000},
+    {"blanchedalmond", 0xffebcd},
+    {"blue", 0x0000ff},
+    {"blueviolet", 0x8a2be2},
+    {"brown", 0xa52a2a},
+    {"burlywood", 0xdeb887},
+    {"cadetblue", 0x5f9ea0},
+    {"chartreuse", 0x7fff00},
+    {"chocolate", 0xd2691e},
+    {"coral", 0xff7f50},
+    {"cornflowerblue", 0x6495ed},
+    {"cornsilk", 0xfff8dc},
+    {"crimson", 0xdc143c},
+    {"cyan", 0x00ffff},
+    {"darkblue", 0x00008b},
+    {"darkcyan", 0x008b8b},
+    {"darkgoldenrod", 0xb8860b},
+    {"darkgray", 0xa9a9a9},
+    {"darkgreen", 0x006400},
+    {"darkgrey", 0xa9a9a9},
+    {"darkkhaki", 0xbdb76b},
+    {"darkmagenta", 0x8b008b},
+    {"darkolivegreen", 0x556b2f},
+    {"darkorange", 0xff8c00},
+    {"darkorchid", 0x9932cc},
+    {"darkred", 0x8b0000},
+    {"darksalmon", 0xe9967a},
+    {"darkseagreen", 0x8fbc8f},
+    {"darkslateblue", 0x483d8b},
+    {"darkslategray", 0x2f4f4f},
+    {"darkslategrey", 0x2f4f4f},
+    {"darkturquoise", 0x00ced1},
+    {"darkviolet", 0x9400d3},
+    {"deeppink", 0xff1493},
+    {"deepskyblue", 0x00bfff},
+    {"dimgray", 0x696969},
+    {"dimgrey", 0x696969},
+    {"dodgerblue", 0x1e90ff},
+    {"firebrick", 0xb22222},
+    {"floralwhite", 0xfffaf0},
+    {"forestgreen", 0x228b22},
+    {"fuchsia", 0xff00ff},
+    {"gainsboro", 0xdcdcdc},
+    {"ghostwhite", 0xf8f8ff},
+    {"gold", 0xffd700},
+    {"goldenrod", 0xdaa520},
+    {"gray", 0x808080},
+    {"green", 0x008000},
+    {"greenyellow", 0xadff2f},
+    {"grey", 0x808080},
+    {"honeydew", 0xf0fff0},
+    {"hotpink", 0xff69b4},
+    {"indianred", 0xcd5c5c},
+    {"indigo", 0x4b0082},
+    {"ivory", 0xfffff0},
+    {"khaki", 0xf0e68c},
+    {"lavender", 0xe6e6fa},
+    {"lavenderblush", 0xfff0f5},
+    {"lawngreen", 0x7cfc00},
+    {"lemonchiffon", 0xfffacd},
+    {"lightblue", 0xadd8e6},
+    {"lightcoral", 0xf08080},
+    {"lightcyan", 0xe0ffff},
+    {"lightgoldenrodyellow", 0xfafad2},
+    {"lightgray", 0xd3d3d3},
+    {"lightgreen", 0x90ee90},
+    {"lightgrey", 0xd3d3d3},
+    {"lightpink", 0xffb6c1},
+    {"lightsalmon", 0xffa07a},
+    {"lightseagreen", 0x20b2aa},
+    {"lightskyblue", 0x87cefa},
+    {"lightslategray", 0x778899},
+    {"lightslategrey", 0x778899},
+    {"lightsteelblue", 0xb0c4de},
+    {"lightyellow", 0xffffe0},
+    {"lime", 0x00ff00},
+    {"limegreen", 0x32cd32},
+    {"linen", 0xfaf0e6},
+    {"magenta", 0xff00ff},
+    {"maroon", 0x800000},
+    {"mediumaquamarine", 0x66cdaa},
+    {"mediumblue", 0x0000cd},
+    {"mediumorchid", 0xba55d3},
+    {"mediumpurple", 0x9370db},
+    {"mediumseagreen", 0x3cb371},
+    {"mediumslateblue", 0x7b68ee},
+    {"mediumspringgreen", 0x00fa9a},
+    {"mediumturquoise", 0x48d1cc},
+    {"mediumvioletred", 0xc71585},
+    {"midnightblue", 0x191970},
+    {"mintcream", 0xf5fffa},
+    {"mistyrose", 0xffe4e1},
+    {"moccasin", 0xffe4b5},
+    {"navajowhite", 0xffdead},
+    {"navy", 0x000080},
+    {"oldlace", 0xfdf5e6},
+    {"olive", 0x808000},
+    {"olivedrab", 0x6b8e23},
+    {"orange", 0xffa500},
+    {"orangered", 0xff4500},
+    {"orchid", 0xda70d6},
+    {"palegoldenrod", 0xeee8aa},
+    {"palegreen", 0x98fb98},
+    {"paleturquoise", 0xafeeee},
+    {"palevioletred", 0xdb7093},
+    {"papayawhip", 0xffefd5},
+    {"peachpuff", 0xffdab9},
+    {"peru", 0xcd853f},
+    {"pink", 0xffc0cb},
+    {"plum", 0xdda0dd},
+    {"powderblue", 0xb0e0e6},
+    {"purple", 0x800080},
+    {"rebeccapurple", 0x663399},
+    {"red", 0xff0000},
+    {"rosybrown", 0xbc8f8f},
+    {"royalblue", 0x4169e1},
+    {"saddlebrown", 0x8b4513},
+    {"salmon", 0xfa8072},
+    {"sandybrown", 0xf4a460},
+    {"seagreen", 0x2e8b57},
+    {"seashell", 0xfff5ee},
+    {"sienna", 0xa0522d},
+    {"silver", 0xc0c0c0},
+    {"skyblue", 0x87ceeb},
+    {"slateblue", 0x6a5acd},
+    {"slategray", 0x708090},
+    {"slategrey", 0x708090},
+    {"snow", 0xfffafa},
+    {"springgreen", 0x00ff7f},
+    {"steelblue", 0x4682b4},
+    {"tan", 0xd2b48c},
+    {"teal", 0x008080},
+    {"thistle", 0xd8bfd8},
+    {"tomato", 0xff6347},
+    {"turquoise", 0x40e0d0},
+    {"violet", 0xee82ee},
+    {"wheat", 0xf5deb3},
+    {"white", 0xffffff},
+    {"whitesmoke", 0xf5f5f5},
+    {"yellow", 0xffff00},
+    {"yellowgreen", 0x9acd32},
 };
 
 int Hex(char c) {
@@ -343,14 +458,21 @@ std::optional<std::uint32_t> ParseColour(std::string_view s) {
             const double chroma = (1 - std::fabs(2 * light - 1)) * sat;
             const double x = chroma * (1 - std::fabs(std::fmod(hue, 2) - 1));
             double r = 0, g = 0, b = 0;
-            if (hue < 1) r = chroma, g = x;
-            else if (hue < 2) r = x, g = chroma;
-            else if (hue < 3) g = chroma, b = x;
-            else if (hue < 4) g = x, b = chroma;
-            else if (hue < 5) r = x, b = chroma;
-            else r = chroma, b = x;
+            if (hue < 1)
+                r = chroma, g = x;
+            else if (hue < 2)
+                r = x, g = chroma;
+            else if (hue < 3)
+                g = chroma, b = x;
+            else if (hue < 4)
+                g = x, b = chroma;
+            else if (hue < 5)
+                r = x, b = chroma;
+            else
+                r = chroma, b = x;
             const double m = light - chroma / 2;
-            return static_cast<std::uint32_t>(Channel((r + m) * 255) << 16 | Channel((g + m) * 255) << 8 | Channel((b + m) * 255));
+            return static_cast<std::uint32_t>(Channel((r + m) * 255) << 16 | Channel((g + m) * 255) << 8 |
+                                              Channel((b + m) * 255));
         }
         return std::nullopt;
     }
@@ -417,7 +539,8 @@ bool ParseJsonString(std::string_view s, std::size_t& i, std::u32string* out) {
         if (static_cast<unsigned char>(c) < 0x20) return false;
         if (c != '\\') {
             std::size_t end = i;
-            while (end < s.size() && s[end] != '"' && s[end] != '\\' && static_cast<unsigned char>(s[end]) >= 0x20) ++end;
+            while (end < s.size() && s[end] != '"' && s[end] != '\\' && static_cast<unsigned char>(s[end]) >= 0x20)
+                ++end;
             *out += DecodeUtf8(s.substr(i, end - i));
             i = end;
             continue;
@@ -425,14 +548,30 @@ bool ParseJsonString(std::string_view s, std::size_t& i, std::u32string* out) {
         if (++i >= s.size()) return false;
         const char e = s[i++];
         switch (e) {
-            case '"': *out += U'"'; break;
-            case '\\': *out += U'\\'; break;
-            case '/': *out += U'/'; break;
-            case 'b': *out += U'\b'; break;
-            case 'f': *out += U'\f'; break;
-            case 'n': *out += U'\n'; break;
-            case 'r': *out += U'\r'; break;
-            case 't': *out += U'\t'; break;
+            case '"':
+                *out += U'"';
+                break;
+            case '\\':
+                *out += U'\\';
+                break;
+            case '/':
+                *out += U'/';
+                break;
+            case 'b':
+                *out += U'\b';
+                break;
+            case 'f':
+                *out += U'\f';
+                break;
+            case 'n':
+                *out += U'\n';
+                break;
+            case 'r':
+                *out += U'\r';
+                break;
+            case 't':
+                *out += U'\t';
+                break;
             case 'u': {
                 std::uint32_t code = 0;
                 if (!hex4(&code)) return false;
@@ -450,7 +589,8 @@ bool ParseJsonString(std::string_view s, std::size_t& i, std::u32string* out) {
                 *out += (code >= 0xD800 && code < 0xE000) ? U'\uFFFD' : static_cast<char32_t>(code);
                 break;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
     return false;
@@ -551,7 +691,8 @@ void ForEachDeclaration(std::string_view block, F&& f) {
         if (value.size() >= 10 && IEquals(Trim(value.substr(value.size() - 10)), "!important"))
             value = Trim(value.substr(0, value.size() - 10));
         const std::size_t bang = value.rfind('!');
-        if (bang != std::string_view::npos && IEquals(Trim(value.substr(bang + 1)), "important")) value = Trim(value.substr(0, bang));
+        if (bang != std::string_view::npos && IEquals(Trim(value.substr(bang + 1)), "important"))
+            value = Trim(value.substr(0, bang));
         if (!name.empty()) f(name, value);
     }
 }
@@ -629,7 +770,8 @@ public:
                 if (Matches(rules_[index], tag, id)) matched_.push_back(index);
             }
         };
-        const auto lookup = [&](const std::unordered_map<std::string, std::vector<std::size_t>>& map, std::string_view key) {
+        const auto lookup = [&](const std::unordered_map<std::string, std::vector<std::size_t>>& map,
+                                std::string_view key) {
             if (++work_ > kMaxStyleWork) Fail("style sheet too complex for the document's size", node);
             const auto found = map.find(std::string(key));
             if (found != map.end()) consider(found->second);
@@ -642,7 +784,8 @@ public:
         lookup(byTag_, tag);
         consider(universal_);
         std::sort(matched_.begin(), matched_.end(), [this](std::size_t a, std::size_t b) {
-            return rules_[a].specificity != rules_[b].specificity ? rules_[a].specificity < rules_[b].specificity : a < b;
+            return rules_[a].specificity != rules_[b].specificity ? rules_[a].specificity < rules_[b].specificity
+                                                                  : a < b;
         });
         for (std::size_t index : matched_)
             for (const auto& [name, value] : rules_[index].declarations) f(name, value);
@@ -659,7 +802,8 @@ private:
 
     void AddRule(std::string_view selectors, std::string_view block, const pugi::xml_node& at) {
         std::vector<std::pair<std::string, std::string_view>> declarations;
-        ForEachDeclaration(block, [&](const std::string& name, std::string_view value) { declarations.emplace_back(name, value); });
+        ForEachDeclaration(
+            block, [&](const std::string& name, std::string_view value) { declarations.emplace_back(name, value); });
         if (declarations.empty()) return;
         while (!selectors.empty()) {
             const std::size_t comma = selectors.find(',');
@@ -667,15 +811,20 @@ private:
             selectors = comma == std::string_view::npos ? std::string_view{} : selectors.substr(comma + 1);
             Rule rule;
             if (!ParseSelector(one, &rule)) continue;
-            if (rules_.size() >= kMaxStyleRules) Fail("style sheet has more than " + std::to_string(kMaxStyleRules) + " rules", at);
+            if (rules_.size() >= kMaxStyleRules)
+                Fail("style sheet has more than " + std::to_string(kMaxStyleRules) + " rules", at);
             rule.declarations = declarations;
             const std::size_t index = rules_.size();
             rules_.push_back(std::move(rule));
             const Rule& added = rules_.back();
-            if (!added.id.empty()) byId_[added.id].push_back(index);
-            else if (!added.classes.empty()) byClass_[added.classes.front()].push_back(index);
-            else if (!added.tag.empty()) byTag_[added.tag].push_back(index);
-            else universal_.push_back(index);
+            if (!added.id.empty())
+                byId_[added.id].push_back(index);
+            else if (!added.classes.empty())
+                byClass_[added.classes.front()].push_back(index);
+            else if (!added.tag.empty())
+                byTag_[added.tag].push_back(index);
+            else
+                universal_.push_back(index);
         }
     }
 
@@ -764,10 +913,26 @@ enum Property {
     kPropertyCount
 };
 
-constexpr std::string_view kPropertyNames[kPropertyCount] = {
-    "color", "font-size", "fill", "fill-rule", "stroke", "stroke-width", "stroke-linecap", "stroke-linejoin",
-    "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "visibility", "display", "font-family",
-    "font-weight", "font-style", "font-stretch", "letter-spacing", "text-anchor", "baseline-shift"};
+constexpr std::string_view kPropertyNames[kPropertyCount] = {"color",
+                                                             "font-size",
+                                                             "fill",
+                                                             "fill-rule",
+                                                             "stroke",
+                                                             "stroke-width",
+                                                             "stroke-linecap",
+                                                             "stroke-linejoin",
+                                                             "stroke-miterlimit",
+                                                             "stroke-dasharray",
+                                                             "stroke-dashoffset",
+                                                             "visibility",
+                                                             "display",
+                                                             "font-family",
+                                                             "font-weight",
+                                                             "font-style",
+                                                             "font-stretch",
+                                                             "letter-spacing",
+                                                             "text-anchor",
+                                                             "baseline-shift"};
 
 int PropertyOf(std::string_view name) {
     for (int p = 0; p < kPropertyCount; ++p)
@@ -812,16 +977,26 @@ bool ParseLength(std::string_view s, double fontSize, double percentBase, double
     if (ScanNumber(s, i, &v) != Scan::Ok) return false;
     const std::string unit = LowerCopy(s.substr(i));
     double factor = 0;
-    if (unit.empty() || unit == "px") factor = 1;
-    else if (unit == "pt") factor = 4.0 / 3;
-    else if (unit == "pc") factor = 16;
-    else if (unit == "mm") factor = 96 / 25.4;
-    else if (unit == "cm") factor = 96 / 2.54;
-    else if (unit == "in") factor = 96;
-    else if (unit == "em") factor = fontSize;
-    else if (unit == "ex") factor = fontSize / 2;
-    else if (unit == "%") factor = percentBase / 100;
-    else return false;
+    if (unit.empty() || unit == "px")
+        factor = 1;
+    else if (unit == "pt")
+        factor = 4.0 / 3;
+    else if (unit == "pc")
+        factor = 16;
+    else if (unit == "mm")
+        factor = 96 / 25.4;
+    else if (unit == "cm")
+        factor = 96 / 2.54;
+    else if (unit == "in")
+        factor = 96;
+    else if (unit == "em")
+        factor = fontSize;
+    else if (unit == "ex")
+        factor = fontSize / 2;
+    else if (unit == "%")
+        factor = percentBase / 100;
+    else
+        return false;
     *out = v * factor;
     return std::isfinite(*out);
 }
@@ -831,26 +1006,65 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
     value = Trim(value);
     if (value == "inherit") {
         switch (property) {
-            case kColor: s.colour = parent.colour; break;
-            case kFontSize: s.fontSize = parent.fontSize; break;
-            case kFill: s.fill = parent.fill; break;
-            case kFillRule: s.evenOdd = parent.evenOdd; break;
-            case kStroke: s.stroke = parent.stroke; break;
-            case kStrokeWidth: s.strokeWidth = parent.strokeWidth; break;
-            case kLinecap: s.cap = parent.cap; break;
-            case kLinejoin: s.join = parent.join; break;
-            case kMiterlimit: s.miterLimit = parent.miterLimit; break;
-            case kDasharray: s.dashes = parent.dashes; break;
-            case kDashoffset: s.dashOffset = parent.dashOffset; break;
-            case kVisibility: s.hidden = parent.hidden; break;
-            case kDisplay: s.displayNone = parent.displayNone; break;
-            case kFontFamily: s.fontFamily = parent.fontFamily; break;
-            case kFontWeight: s.fontWeight = parent.fontWeight; break;
-            case kFontStyle: s.fontStyle = parent.fontStyle; break;
-            case kFontStretch: s.fontStretch = parent.fontStretch; break;
-            case kLetterSpacing: s.letterSpacing = parent.letterSpacing; break;
-            case kTextAnchor: s.anchor = parent.anchor; break;
-            case kBaselineShift: break;
+            case kColor:
+                s.colour = parent.colour;
+                break;
+            case kFontSize:
+                s.fontSize = parent.fontSize;
+                break;
+            case kFill:
+                s.fill = parent.fill;
+                break;
+            case kFillRule:
+                s.evenOdd = parent.evenOdd;
+                break;
+            case kStroke:
+                s.stroke = parent.stroke;
+                break;
+            case kStrokeWidth:
+                s.strokeWidth = parent.strokeWidth;
+                break;
+            case kLinecap:
+                s.cap = parent.cap;
+                break;
+            case kLinejoin:
+                s.join = parent.join;
+                break;
+            case kMiterlimit:
+                s.miterLimit = parent.miterLimit;
+                break;
+            case kDasharray:
+                s.dashes = parent.dashes;
+                break;
+            case kDashoffset:
+                s.dashOffset = parent.dashOffset;
+                break;
+            case kVisibility:
+                s.hidden = parent.hidden;
+                break;
+            case kDisplay:
+                s.displayNone = parent.displayNone;
+                break;
+            case kFontFamily:
+                s.fontFamily = parent.fontFamily;
+                break;
+            case kFontWeight:
+                s.fontWeight = parent.fontWeight;
+                break;
+            case kFontStyle:
+                s.fontStyle = parent.fontStyle;
+                break;
+            case kFontStretch:
+                s.fontStretch = parent.fontStretch;
+                break;
+            case kLetterSpacing:
+                s.letterSpacing = parent.letterSpacing;
+                break;
+            case kTextAnchor:
+                s.anchor = parent.anchor;
+                break;
+            case kBaselineShift:
+                break;
         }
         return;
     }
@@ -866,7 +1080,8 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
         if (value.starts_with("url(")) {
             // Gradients and patterns are not read: their fallback colour, else none.
             const std::size_t close = value.find(')');
-            const std::string_view fallback = close == std::string_view::npos ? std::string_view{} : Trim(value.substr(close + 1));
+            const std::string_view fallback =
+                close == std::string_view::npos ? std::string_view{} : Trim(value.substr(close + 1));
             if (fallback.empty() || fallback == "none") {
                 *target = {};
             } else if (IEquals(fallback, "currentColor")) {
@@ -885,7 +1100,8 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
             break;
         case kFontSize: {
             static constexpr std::pair<std::string_view, double> kKeywords[] = {
-                {"xx-small", 9}, {"x-small", 10}, {"small", 13}, {"medium", 16}, {"large", 18}, {"x-large", 24}, {"xx-large", 32}};
+                {"xx-small", 9}, {"x-small", 10}, {"small", 13},   {"medium", 16},
+                {"large", 18},   {"x-large", 24}, {"xx-large", 32}};
             for (const auto& [name, px] : kKeywords)
                 if (value == name) s.fontSize = px;
             if (value == "smaller") s.fontSize = parent.fontSize / 1.2;
@@ -893,8 +1109,12 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
             if (ParseLength(value, parent.fontSize, parent.fontSize, &v) && v >= 0) s.fontSize = v;
             break;
         }
-        case kFill: paint(&s.fill); break;
-        case kStroke: paint(&s.stroke); break;
+        case kFill:
+            paint(&s.fill);
+            break;
+        case kStroke:
+            paint(&s.stroke);
+            break;
         case kFillRule:
             if (value == "evenodd") s.evenOdd = true;
             if (value == "nonzero") s.evenOdd = false;
@@ -929,7 +1149,8 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
                 std::size_t end = 0;
                 while (end < rest.size() && rest[end] != ',' && !IsSpace(rest[end])) ++end;
                 double length = 0;
-                ok = dashes.size() < 64 && ParseLength(rest.substr(0, end), s.fontSize, viewport.Diagonal(), &length) && length >= 0;
+                ok = dashes.size() < 64 && ParseLength(rest.substr(0, end), s.fontSize, viewport.Diagonal(), &length) &&
+                     length >= 0;
                 dashes.push_back(length);
                 rest.remove_prefix(end);
                 rest = Trim(rest);
@@ -945,16 +1166,23 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
             if (value == "visible") s.hidden = false;
             if (value == "hidden" || value == "collapse") s.hidden = true;
             break;
-        case kDisplay: s.displayNone = value == "none"; break;
+        case kDisplay:
+            s.displayNone = value == "none";
+            break;
         case kFontFamily:
             if (!value.empty()) s.fontFamily = value;
             break;
         case kFontWeight:
-            if (value == "normal") s.fontWeight = 400;
-            else if (value == "bold") s.fontWeight = 700;
-            else if (value == "bolder") s.fontWeight = parent.fontWeight < 350 ? 400 : parent.fontWeight < 550 ? 700 : 900;
-            else if (value == "lighter") s.fontWeight = parent.fontWeight < 550 ? 100 : parent.fontWeight < 750 ? 400 : 700;
-            else if (ParseNumber(value, &v) && v >= 1 && v <= 1000) s.fontWeight = static_cast<int>(v);
+            if (value == "normal")
+                s.fontWeight = 400;
+            else if (value == "bold")
+                s.fontWeight = 700;
+            else if (value == "bolder")
+                s.fontWeight = parent.fontWeight < 350 ? 400 : parent.fontWeight < 550 ? 700 : 900;
+            else if (value == "lighter")
+                s.fontWeight = parent.fontWeight < 550 ? 100 : parent.fontWeight < 750 ? 400 : 700;
+            else if (ParseNumber(value, &v) && v >= 1 && v <= 1000)
+                s.fontWeight = static_cast<int>(v);
             break;
         case kFontStyle:
             if (value == "normal") s.fontStyle = 0;
@@ -963,16 +1191,19 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
             break;
         case kFontStretch: {
             static constexpr std::pair<std::string_view, double> kKeywords[] = {
-                {"ultra-condensed", 50}, {"extra-condensed", 62.5}, {"condensed", 75}, {"semi-condensed", 87.5},
-                {"normal", 100}, {"semi-expanded", 112.5}, {"expanded", 125}, {"extra-expanded", 150}, {"ultra-expanded", 200}};
+                {"ultra-condensed", 50},  {"extra-condensed", 62.5}, {"condensed", 75},
+                {"semi-condensed", 87.5}, {"normal", 100},           {"semi-expanded", 112.5},
+                {"expanded", 125},        {"extra-expanded", 150},   {"ultra-expanded", 200}};
             for (const auto& [name, percent] : kKeywords)
                 if (value == name) s.fontStretch = percent;
             if (value.ends_with('%') && ParseNumber(value.substr(0, value.size() - 1), &v) && v > 0) s.fontStretch = v;
             break;
         }
         case kLetterSpacing:
-            if (value == "normal") s.letterSpacing = 0;
-            else if (ParseLength(value, s.fontSize, s.fontSize, &v)) s.letterSpacing = v;
+            if (value == "normal")
+                s.letterSpacing = 0;
+            else if (ParseLength(value, s.fontSize, s.fontSize, &v))
+                s.letterSpacing = v;
             break;
         case kTextAnchor:
             if (value == "start") s.anchor = host::kJustifyLeft;
@@ -980,10 +1211,14 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
             if (value == "end") s.anchor = host::kJustifyRight;
             break;
         case kBaselineShift:
-            if (value == "baseline") s.baselineShift = parent.baselineShift;
-            else if (value == "sub") s.baselineShift = parent.baselineShift - s.fontSize / 3;
-            else if (value == "super") s.baselineShift = parent.baselineShift + s.fontSize / 3;
-            else if (ParseLength(value, s.fontSize, s.fontSize, &v)) s.baselineShift = parent.baselineShift + v;
+            if (value == "baseline")
+                s.baselineShift = parent.baselineShift;
+            else if (value == "sub")
+                s.baselineShift = parent.baselineShift - s.fontSize / 3;
+            else if (value == "super")
+                s.baselineShift = parent.baselineShift + s.fontSize / 3;
+            else if (ParseLength(value, s.fontSize, s.fontSize, &v))
+                s.baselineShift = parent.baselineShift + v;
             break;
     }
 }
@@ -1027,7 +1262,8 @@ private:
             for (int k = 0; FcPatternGetString(p, FC_FAMILY, k, &family) == FcResultMatch; ++k)
                 info.families.push_back(LowerCopy(reinterpret_cast<const char*>(family)));
             double value = 0;
-            if (FcPatternGetDouble(p, FC_WEIGHT, 0, &value) == FcResultMatch) info.weight = FcWeightToOpenTypeDouble(value);
+            if (FcPatternGetDouble(p, FC_WEIGHT, 0, &value) == FcResultMatch)
+                info.weight = FcWeightToOpenTypeDouble(value);
             int integer = 0;
             if (FcPatternGetInteger(p, FC_SLANT, 0, &integer) == FcResultMatch)
                 info.style = integer >= FC_SLANT_OBLIQUE ? 2 : integer >= FC_SLANT_ITALIC ? 1 : 0;
@@ -1078,7 +1314,8 @@ private:
             const std::int32_t face = fonts_.Find(exact);
             if (face >= 0) {
                 const Info& info = info_[static_cast<std::size_t>(face)];
-                if (families.empty() || std::any_of(families.begin(), families.end(), [&](const std::string& f) { return hasFamily(info, f); }))
+                if (families.empty() || std::any_of(families.begin(), families.end(),
+                                                    [&](const std::string& f) { return hasFamily(info, f); }))
                     return face;
             }
         }
@@ -1091,7 +1328,8 @@ private:
                 if (!hasFamily(info, family)) continue;
                 double stylePenalty = 0;
                 if (info.style != style) stylePenalty = (style != 0 && info.style != 0) ? 1 : style != 0 ? 2 : 3;
-                const double score = stylePenalty * 1e6 + std::fabs(info.stretch - stretch) * 1e3 + std::fabs(info.weight - weight);
+                const double score =
+                    stylePenalty * 1e6 + std::fabs(info.stretch - stretch) * 1e3 + std::fabs(info.weight - weight);
                 if (found < 0 || score < bestScore) {
                     found = static_cast<std::int32_t>(i);
                     bestScore = score;
@@ -1149,7 +1387,8 @@ public:
         const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), options, pugi::encoding_auto);
         if (!parsed) {
             // An error in the last construct, with no tag end after it, is where the file stops.
-            const std::size_t at = std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)), text_.size());
+            const std::size_t at =
+                std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)), text_.size());
             if (parsed.status != pugi::status_no_document_element && text_.find('>', at) == std::string_view::npos)
                 Fail("the file ends in the middle of its elements (truncated?)", parsed.offset);
             std::string description = parsed.description();
@@ -1158,7 +1397,8 @@ public:
         }
         pugi::xml_node root;
         for (pugi::xml_node node : xml.children()) {
-            if (node.type() == pugi::node_doctype && std::string_view(node.value()).find("<!ENTITY") != std::string_view::npos)
+            if (node.type() == pugi::node_doctype &&
+                std::string_view(node.value()).find("<!ENTITY") != std::string_view::npos)
                 Fail("entity declarations are not supported", node);
             if (node.type() == pugi::node_element && root.empty()) root = node;
         }
@@ -1182,7 +1422,8 @@ public:
 
         const Style style = ComputeStyle(root, rootStyle, viewport);
         Context context{ctm, &style, viewport};
-        if (HasAttribute(root, "transform")) context.ctm = Multiply(ctm, ParseTransform(Attribute(root, "transform"), root));
+        if (HasAttribute(root, "transform"))
+            context.ctm = Multiply(ctm, ParseTransform(Attribute(root, "transform"), root));
 
         // Layers from the bottom up; art outside layers goes into layers of its own.
         Layer* loose = nullptr;
@@ -1223,16 +1464,26 @@ private:
         if (ScanNumber(value, i, &v) != Scan::Ok) Fail(std::string("bad ") + name + " " + Quote(value), root);
         const std::string unit = LowerCopy(value.substr(i));
         double points = 0;
-        if (unit.empty() || unit == "px") points = v * kPxToPt;
-        else if (unit == "pt") points = v;
-        else if (unit == "pc") points = v * 12;
-        else if (unit == "mm") points = v * 72 / 25.4;
-        else if (unit == "cm") points = v * 72 / 2.54;
-        else if (unit == "in") points = v * 72;
-        else if (unit == "em") points = v * 12;
-        else if (unit == "ex") points = v * 6;
-        else Fail(std::string("bad ") + name + " " + Quote(value), root);
-        if (!(points >= 0) || !std::isfinite(static_cast<float>(points))) Fail(std::string("bad ") + name + " " + Quote(value), root);
+        if (unit.empty() || unit == "px")
+            points = v * kPxToPt;
+        else if (unit == "pt")
+            points = v;
+        else if (unit == "pc")
+            points = v * 12;
+        else if (unit == "mm")
+            points = v * 72 / 25.4;
+        else if (unit == "cm")
+            points = v * 72 / 2.54;
+        else if (unit == "in")
+            points = v * 72;
+        else if (unit == "em")
+            points = v * 12;
+        else if (unit == "ex")
+            points = v * 6;
+        else
+            Fail(std::string("bad ") + name + " " + Quote(value), root);
+        if (!(points >= 0) || !std::isfinite(static_cast<float>(points)))
+            Fail(std::string("bad ") + name + " " + Quote(value), root);
         *given = static_cast<float>(points) > 0;  // a page without area takes the size it would have without one
         return points;
     }
@@ -1261,7 +1512,8 @@ private:
         const std::string_view value = Attribute(node, "viewBox");
         if (Trim(value).empty()) return false;
         std::vector<double> v;
-        if (!ParseNumberList(value, &v, 4) || v.size() != 4 || !(v[2] > 0) || !(v[3] > 0)) Fail("bad viewBox " + Quote(value), node);
+        if (!ParseNumberList(value, &v, 4) || v.size() != 4 || !(v[2] > 0) || !(v[3] > 0))
+            Fail("bad viewBox " + Quote(value), node);
         std::copy(v.begin(), v.end(), box);
         return true;
     }
@@ -1274,10 +1526,14 @@ private:
         const bool hasBox = ViewBox(root, box);
         if (hasBox) {
             // A missing size keeps the view box's proportions; a percentage takes its size.
-            if (!hasWidth && hasHeight && !widthPercent) w = h * box[2] / box[3];
-            else if (!hasWidth) w = box[2] * kPxToPt;
-            if (!hasHeight && hasWidth && !heightPercent) h = w * box[3] / box[2];
-            else if (!hasHeight) h = box[3] * kPxToPt;
+            if (!hasWidth && hasHeight && !widthPercent)
+                w = h * box[2] / box[3];
+            else if (!hasWidth)
+                w = box[2] * kPxToPt;
+            if (!hasHeight && hasWidth && !heightPercent)
+                h = w * box[3] / box[2];
+            else if (!hasHeight)
+                h = box[3] * kPxToPt;
             *ctm = ViewBoxMap(box, Attribute(root, "preserveAspectRatio"), w, h);
             *viewport = {box[2], box[3]};
         } else {
@@ -1286,7 +1542,8 @@ private:
             *ctm = {kPxToPt, 0, 0, kPxToPt, 0, 0};
             *viewport = {w / kPxToPt, h / kPxToPt};
         }
-        if (!std::isfinite(static_cast<float>(w)) || !std::isfinite(static_cast<float>(h))) Fail("page size out of range", root);
+        if (!std::isfinite(static_cast<float>(w)) || !std::isfinite(static_cast<float>(h)))
+            Fail("page size out of range", root);
         *width = w;
         *height = h;
     }
@@ -1332,19 +1589,21 @@ private:
         if (space == "preserve") s.preserveSpace = true;
         if (space == "default") s.preserveSpace = false;
         for (int p = 0; p < kPropertyCount; ++p)
-            if (given[static_cast<std::size_t>(p)]) ApplyProperty(p, values[static_cast<std::size_t>(p)], s, parent, viewport);
+            if (given[static_cast<std::size_t>(p)])
+                ApplyProperty(p, values[static_cast<std::size_t>(p)], s, parent, viewport);
         return s;
     }
 
     // ----- Structure
 
     static bool IsLayer(const pugi::xml_node& node) {
-        return LocalName(node) == "g" && (HasAttribute(node, "data-layer") || Attribute(node, "inkscape:groupmode") == "layer");
+        return LocalName(node) == "g" &&
+               (HasAttribute(node, "data-layer") || Attribute(node, "inkscape:groupmode") == "layer");
     }
 
     static bool Renders(const pugi::xml_node& node) {
-        static constexpr std::string_view kRendered[] = {"g", "a", "svg", "switch", "path", "rect", "circle", "ellipse",
-                                                         "line", "polyline", "polygon", "text"};
+        static constexpr std::string_view kRendered[] = {"g",      "a",       "svg",  "switch",   "path",    "rect",
+                                                         "circle", "ellipse", "line", "polyline", "polygon", "text"};
         const std::string_view name = LocalName(node);
         return std::find(std::begin(kRendered), std::end(kRendered), name) != std::end(kRendered);
     }
@@ -1383,7 +1642,8 @@ private:
         }
         if (HasAttribute(node, "data-tags"))
             if (auto tags = ParseJsonObject(Attribute(node, "data-tags"))) art->tags = std::move(*tags);
-        art->locked = Attribute(node, "data-locked") == "true" || (!layerGroup && Attribute(node, "sodipodi:insensitive") == "true");
+        art->locked = Attribute(node, "data-locked") == "true" ||
+                      (!layerGroup && Attribute(node, "sodipodi:insensitive") == "true");
     }
 
     // Returns true when the layer is the current one.
@@ -1394,20 +1654,24 @@ private:
         if (HasAttribute(node, "data-layer")) {
             layer->title = ExactString(node, "data-layer");
             const std::string_view label = Attribute(node, "inkscape:label");
-            if (HasAttribute(node, "inkscape:label") && label != Attribute(node, "data-layer")) layer->title = Valid(label);
+            if (HasAttribute(node, "inkscape:label") && label != Attribute(node, "data-layer"))
+                layer->title = Valid(label);
         } else if (HasAttribute(node, "inkscape:label")) {
             layer->title = Valid(Attribute(node, "inkscape:label"));
         }
-        layer->editable = !(Attribute(node, "data-layer-locked") == "true" || Attribute(node, "sodipodi:insensitive") == "true");
+        layer->editable =
+            !(Attribute(node, "data-layer-locked") == "true" || Attribute(node, "sodipodi:insensitive") == "true");
         if (HasAttribute(node, "data-layer-colour")) {
             std::vector<double> v;
             if (ParseNumberList(Attribute(node, "data-layer-colour"), &v, 3) && v.size() == 3 &&
                 std::all_of(v.begin(), v.end(), [](double x) { return x >= 0 && x <= 65535 && x == std::floor(x); }))
-                layer->colour = {static_cast<std::uint16_t>(v[0]), static_cast<std::uint16_t>(v[1]), static_cast<std::uint16_t>(v[2])};
+                layer->colour = {static_cast<std::uint16_t>(v[0]), static_cast<std::uint16_t>(v[1]),
+                                 static_cast<std::uint16_t>(v[2])};
         }
         ReadArtAttributes(node, layer->group, true);
         Context context{parent.ctm, &style, parent.viewport};
-        if (HasAttribute(node, "transform")) context.ctm = Multiply(parent.ctm, ParseTransform(Attribute(node, "transform"), node));
+        if (HasAttribute(node, "transform"))
+            context.ctm = Multiply(parent.ctm, ParseTransform(Attribute(node, "transform"), node));
         for (pugi::xml_node child : node.children())
             if (child.type() == pugi::node_element) Walk(child, context, layer->group, 2);
         return Attribute(node, "data-current") == "true";
@@ -1420,7 +1684,8 @@ private:
         const Style style = ComputeStyle(node, *parent.style, parent.viewport);
         if (style.displayNone) return;
         Context context{parent.ctm, &style, parent.viewport};
-        if (HasAttribute(node, "transform")) context.ctm = Multiply(parent.ctm, ParseTransform(Attribute(node, "transform"), node));
+        if (HasAttribute(node, "transform"))
+            context.ctm = Multiply(parent.ctm, ParseTransform(Attribute(node, "transform"), node));
 
         if (name == "g" || name == "a" || name == "svg" || name == "switch") {
             if (name == "svg") NestedViewport(node, &context);
@@ -1451,8 +1716,10 @@ private:
     void NestedViewport(const pugi::xml_node& node, Context* context) {
         const double x = GeometryLength(node, "x", context->viewport.width, context->style->fontSize, 0);
         const double y = GeometryLength(node, "y", context->viewport.height, context->style->fontSize, 0);
-        const double w = GeometryLength(node, "width", context->viewport.width, context->style->fontSize, context->viewport.width);
-        const double h = GeometryLength(node, "height", context->viewport.height, context->style->fontSize, context->viewport.height);
+        const double w =
+            GeometryLength(node, "width", context->viewport.width, context->style->fontSize, context->viewport.width);
+        const double h = GeometryLength(node, "height", context->viewport.height, context->style->fontSize,
+                                        context->viewport.height);
         svg::Affine map{1, 0, 0, 1, x, y};
         double box[4];
         if (ViewBox(node, box) && w > 0 && h > 0) {
@@ -1466,25 +1733,29 @@ private:
 
     // ----- Geometry attributes: malformed values are errors.
 
-    double GeometryLength(const pugi::xml_node& node, const char* name, double percentBase, double fontSize, double fallback) {
+    double GeometryLength(const pugi::xml_node& node, const char* name, double percentBase, double fontSize,
+                          double fallback) {
         const pugi::xml_attribute attribute = node.attribute(name);
         if (attribute.empty()) return fallback;
         const std::string_view value = attribute.value();
         if (Trim(value) == "auto") return fallback;
         double v = 0;
-        if (!ParseLength(value, fontSize, percentBase, &v)) Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
+        if (!ParseLength(value, fontSize, percentBase, &v))
+            Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
         return v;
     }
 
     // The first of a list of lengths (text x and y), if any.
-    std::optional<double> FirstLength(const pugi::xml_node& node, const char* name, double percentBase, double fontSize) {
+    std::optional<double> FirstLength(const pugi::xml_node& node, const char* name, double percentBase,
+                                      double fontSize) {
         std::string_view value = Trim(Attribute(node, name));
         if (value.empty()) return std::nullopt;
         std::size_t end = 0;
         while (end < value.size() && value[end] != ',' && !IsSpace(value[end])) ++end;
         value = value.substr(0, end);
         double v = 0;
-        if (!ParseLength(value, fontSize, percentBase, &v)) Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
+        if (!ParseLength(value, fontSize, percentBase, &v))
+            Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
         return v;
     }
 
@@ -1507,19 +1778,26 @@ private:
         const double em = context.style->fontSize;
         const double diagonal = vp.Diagonal();
         std::vector<svg::Subpath> subpaths;
-        const auto negative = [&](const char* what) { Fail(std::string("negative ") + what + " in <" + std::string(name) + ">", node); };
+        const auto negative = [&](const char* what) {
+            Fail(std::string("negative ") + what + " in <" + std::string(name) + ">", node);
+        };
         if (name == "path") {
             // A path saved by the host keeps its exact anchors beside the path data shown.
             if (HasAttribute(node, "data-d") && IsIdentity(context.ctm) && ExactPath(node, context, group)) return;
             std::string error;
-            if (!svg::ParsePathData(Attribute(node, "d"), std::min(kSvgMaxSegments - segmentCount_, std::size_t{1} << 30), &subpaths, &error)) Fail(error, node);
+            if (!svg::ParsePathData(Attribute(node, "d"),
+                                    std::min(kSvgMaxSegments - segmentCount_, std::size_t{1} << 30), &subpaths, &error))
+                Fail(error, node);
         } else if (name == "rect") {
-            const double x = GeometryLength(node, "x", vp.width, em, 0), y = GeometryLength(node, "y", vp.height, em, 0);
-            const double w = GeometryLength(node, "width", vp.width, em, 0), h = GeometryLength(node, "height", vp.height, em, 0);
+            const double x = GeometryLength(node, "x", vp.width, em, 0),
+                         y = GeometryLength(node, "y", vp.height, em, 0);
+            const double w = GeometryLength(node, "width", vp.width, em, 0),
+                         h = GeometryLength(node, "height", vp.height, em, 0);
             if (w < 0) negative("width");
             if (h < 0) negative("height");
             if (w == 0 || h == 0) return;
-            double rx = GeometryLength(node, "rx", vp.width, em, -1), ry = GeometryLength(node, "ry", vp.height, em, -1);
+            double rx = GeometryLength(node, "rx", vp.width, em, -1),
+                   ry = GeometryLength(node, "ry", vp.height, em, -1);
             if (rx < 0 && HasAttribute(node, "rx") && Trim(Attribute(node, "rx")) != "auto") negative("rx");
             if (ry < 0 && HasAttribute(node, "ry") && Trim(Attribute(node, "ry")) != "auto") negative("ry");
             if (rx < 0) rx = ry;
@@ -1551,7 +1829,8 @@ private:
                         merged.push_back(anchor);
                     }
                 }
-                if (merged.size() > 1 && merged.front().p.x == merged.back().p.x && merged.front().p.y == merged.back().p.y) {
+                if (merged.size() > 1 && merged.front().p.x == merged.back().p.x &&
+                    merged.front().p.y == merged.back().p.y) {
                     merged.front().in = merged.back().in;
                     merged.pop_back();
                 }
@@ -1559,7 +1838,8 @@ private:
             }
             subpaths.push_back(std::move(rect));
         } else if (name == "circle" || name == "ellipse") {
-            const double cx = GeometryLength(node, "cx", vp.width, em, 0), cy = GeometryLength(node, "cy", vp.height, em, 0);
+            const double cx = GeometryLength(node, "cx", vp.width, em, 0),
+                         cy = GeometryLength(node, "cy", vp.height, em, 0);
             double rx = 0, ry = 0;
             if (name == "circle") {
                 rx = ry = GeometryLength(node, "r", diagonal, em, 0);
@@ -1578,15 +1858,17 @@ private:
             subpaths.push_back(std::move(ellipse));
         } else if (name == "line") {
             svg::Subpath line;
-            line.anchors = {Corner(GeometryLength(node, "x1", vp.width, em, 0), GeometryLength(node, "y1", vp.height, em, 0)),
-                            Corner(GeometryLength(node, "x2", vp.width, em, 0), GeometryLength(node, "y2", vp.height, em, 0))};
+            line.anchors = {
+                Corner(GeometryLength(node, "x1", vp.width, em, 0), GeometryLength(node, "y1", vp.height, em, 0)),
+                Corner(GeometryLength(node, "x2", vp.width, em, 0), GeometryLength(node, "y2", vp.height, em, 0))};
             subpaths.push_back(std::move(line));
         } else if (name == "polyline" || name == "polygon") {
             std::vector<double> v;
             const std::string_view points = Attribute(node, "points");
             const std::size_t limit = 2 * (kSvgMaxSegments - segmentCount_) + 2;
             if (!ParseNumberList(points, &v, limit))
-                Fail((v.size() == limit ? "too many points in <" : "bad points list in <") + std::string(name) + ">", node);
+                Fail((v.size() == limit ? "too many points in <" : "bad points list in <") + std::string(name) + ">",
+                     node);
             if (v.size() % 2 != 0) Fail("odd number of coordinates in <" + std::string(name) + "> points", node);
             svg::Subpath poly;
             poly.closed = name == "polygon";
@@ -1599,7 +1881,8 @@ private:
         for (const svg::Subpath& subpath : subpaths) {
             if (subpath.anchors.size() < 2) continue;  // a lone move draws nothing
             std::vector<host::PathSegment> segments;
-            if (!svg::ToDocument(subpath, context.ctm, height_, &segments)) Fail("coordinates out of range in <" + std::string(name) + ">", node);
+            if (!svg::ToDocument(subpath, context.ctm, height_, &segments))
+                Fail("coordinates out of range in <" + std::string(name) + ">", node);
             Count(segments.size(), node);
             paths.push_back(std::move(segments));
             closed.push_back(subpath.closed);
@@ -1625,14 +1908,15 @@ private:
         if (segments > static_cast<std::size_t>(host::kMaxPathSegments))
             Fail("a path with more than " + std::to_string(host::kMaxPathSegments) + " anchors", node);
         segmentCount_ += segments;
-        if (segmentCount_ > kSvgMaxSegments) Fail("more than " + std::to_string(kSvgMaxSegments) + " path anchors in all", node);
+        if (segmentCount_ > kSvgMaxSegments)
+            Fail("more than " + std::to_string(kSvgMaxSegments) + " path anchors in all", node);
     }
 
     // Smooth points as the file says (data-corners), else as the controls look.
     static void Corners(const pugi::xml_node& node, bool single, std::vector<host::PathSegment>* segments) {
         const std::string_view flags = Attribute(node, "data-corners");
-        const bool given = single && flags.size() == segments->size() &&
-                           flags.find_first_not_of("01") == std::string_view::npos;
+        const bool given =
+            single && flags.size() == segments->size() && flags.find_first_not_of("01") == std::string_view::npos;
         for (std::size_t i = 0; i < segments->size(); ++i)
             (*segments)[i].corner = given ? flags[i] == '1' : !svg::LooksSmooth((*segments)[i]);
     }
@@ -1648,7 +1932,8 @@ private:
             data = Trim(data.substr(0, data.size() - 1));
         }
         std::vector<double> v;
-        if (!ParseNumberList(data, &v, 6 * static_cast<std::size_t>(host::kMaxPathSegments)) || v.size() % 6 != 0) return false;
+        if (!ParseNumberList(data, &v, 6 * static_cast<std::size_t>(host::kMaxPathSegments)) || v.size() % 6 != 0)
+            return false;
         std::vector<host::PathSegment> segments(v.size() / 6);
         for (std::size_t i = 0; i < segments.size(); ++i) {
             float f[6];
@@ -1704,7 +1989,8 @@ private:
         style.stroke.join = s.join;
         style.stroke.miterLimit = static_cast<float>(s.miterLimit);
         double exactLimit = 0;
-        if (s.miterLimit == 1 && ParseNumber(Attribute(node, "data-miterlimit"), &exactLimit) && exactLimit >= 0 && exactLimit < 1)
+        if (s.miterLimit == 1 && ParseNumber(Attribute(node, "data-miterlimit"), &exactLimit) && exactLimit >= 0 &&
+            exactLimit < 1)
             style.stroke.miterLimit = static_cast<float>(exactLimit);
         const std::size_t count = std::min(s.dashes.size(), static_cast<std::size_t>(host::kMaxDashes));
         style.stroke.dash.count = static_cast<std::int32_t>(count);
@@ -1715,20 +2001,25 @@ private:
             const host::Colour colour = style.stroke.colour;
             style.stroke = host::StrokeStyle{};
             style.stroke.colour = colour;
-            ForEachDeclaration(Attribute(node, "data-stroke-style"), [&](const std::string& name, std::string_view value) {
-                double v = 0;
-                std::vector<double> list;
-                const bool number = ParseNumber(value, &v) && std::isfinite(static_cast<float>(v));
-                if (name == "width" && number) style.stroke.width = static_cast<float>(v);
-                if (name == "cap" && number && v == std::floor(v) && std::fabs(v) < 1e9) style.stroke.cap = static_cast<std::int32_t>(v);
-                if (name == "join" && number && v == std::floor(v) && std::fabs(v) < 1e9) style.stroke.join = static_cast<std::int32_t>(v);
-                if (name == "miter" && number) style.stroke.miterLimit = static_cast<float>(v);
-                if (name == "dash-offset" && number) style.stroke.dash.offset = static_cast<float>(v);
-                if (name == "dash" && ParseNumberList(value, &list, host::kMaxDashes)) {
-                    style.stroke.dash.count = static_cast<std::int32_t>(list.size());
-                    for (std::size_t i = 0; i < list.size(); ++i) style.stroke.dash.lengths[i] = static_cast<float>(list[i]);
-                }
-            });
+            ForEachDeclaration(Attribute(node, "data-stroke-style"),
+                               [&](const std::string& name, std::string_view value) {
+                                   double v = 0;
+                                   std::vector<double> list;
+                                   const bool number = ParseNumber(value, &v) && std::isfinite(static_cast<float>(v));
+                                   if (name == "width" && number) style.stroke.width = static_cast<float>(v);
+                                   if (name == "cap" && number && v == std::floor(v) && std::fabs(v) < 1e9)
+                                       style.stroke.cap = static_cast<std::int32_t>(v);
+                                   if (name == "join" && number && v == std::floor(v) && std::fabs(v) < 1e9)
+                                       style.stroke.join = static_cast<std::int32_t>(v);
+                                   if (name == "miter" && number) style.stroke.miterLimit = static_cast<float>(v);
+                                   if (name == "dash-offset" && number)
+                                       style.stroke.dash.offset = static_cast<float>(v);
+                                   if (name == "dash" && ParseNumberList(value, &list, host::kMaxDashes)) {
+                                       style.stroke.dash.count = static_cast<std::int32_t>(list.size());
+                                       for (std::size_t i = 0; i < list.size(); ++i)
+                                           style.stroke.dash.lengths[i] = static_cast<float>(list[i]);
+                                   }
+                               });
         }
         const std::string_view overprint = Attribute(node, "data-overprint");
         style.fill.overprint = HasWord(overprint, "fill");
@@ -1737,7 +2028,8 @@ private:
         style.clip = HasWord(clip, "clip");
         style.lockClip = HasWord(clip, "lock");
         double resolution = 0;
-        if (ParseNumber(Attribute(node, "data-resolution"), &resolution) && std::isfinite(static_cast<float>(resolution)))
+        if (ParseNumber(Attribute(node, "data-resolution"), &resolution) &&
+            std::isfinite(static_cast<float>(resolution)))
             style.resolution = static_cast<float>(resolution);
         // Widths that overflow a float are held to the largest.
         constexpr float kMax = std::numeric_limits<float>::max();
@@ -1780,8 +2072,8 @@ private:
         }
     }
 
-    void Collect(const pugi::xml_node& element, const Style& style, const Context& context, std::vector<TextLine>& lines,
-                 double& dy, int depth) {
+    void Collect(const pugi::xml_node& element, const Style& style, const Context& context,
+                 std::vector<TextLine>& lines, double& dy, int depth) {
         if (depth > kSvgMaxDepth) Fail("elements nested more than " + std::to_string(kSvgMaxDepth) + " deep", element);
         // Exact characters saved beside the ones shown, for an element with a single text child.
         std::optional<std::u32string> exact;
@@ -1824,7 +2116,8 @@ private:
                     next.y = line.y;
                     next.anchor = inner.anchor;
                     lines.push_back(std::move(next));
-                    if (lines.size() > kSvgMaxTexts) Fail("more than " + std::to_string(kSvgMaxTexts) + " texts", child);
+                    if (lines.size() > kSvgMaxTexts)
+                        Fail("more than " + std::to_string(kSvgMaxTexts) + " texts", child);
                 }
                 TextLine& target = lines.back();
                 if (x) target.x = *x;
@@ -1850,7 +2143,8 @@ private:
 
     static void Append(TextLine& line, Chunk chunk, const pugi::xml_node& at) {
         line.length += chunk.chars.size();
-        if (line.length > kSvgMaxTextChars) Fail("a text of more than " + std::to_string(kSvgMaxTextChars) + " characters", at);
+        if (line.length > kSvgMaxTextChars)
+            Fail("a text of more than " + std::to_string(kSvgMaxTextChars) + " characters", at);
         // A placeholder left by an empty element gives way to characters.
         if (line.chunks.size() == 1 && line.chunks[0].chars.empty() && !line.chunks[0].exact) line.chunks.clear();
         line.chunks.push_back(std::move(chunk));
@@ -1906,7 +2200,8 @@ private:
             if (ParseNumberList(Attribute(node, "data-matrix"), &v, 6) && v.size() == 6) {
                 bool near = true;
                 for (int k = 0; k < 6; ++k)
-                    near = near && std::fabs(v[static_cast<std::size_t>(k)] - m[k]) <= 1e-4 * std::max(1.0, std::fabs(m[k]));
+                    near = near &&
+                           std::fabs(v[static_cast<std::size_t>(k)] - m[k]) <= 1e-4 * std::max(1.0, std::fabs(m[k]));
                 if (near) {
                     std::copy(v.begin(), v.end(), m);
                     exactMatrix = true;
@@ -1935,7 +2230,8 @@ private:
             const std::size_t fixed = data.find("fixed");
             const std::size_t word = std::min(automatic, fixed);
             if (word != std::string_view::npos) {
-                const std::string numbers = std::string(data.substr(0, word)) + " " + std::string(data.substr(word + (word == automatic ? 4 : 5)));
+                const std::string numbers = std::string(data.substr(0, word)) + " " +
+                                            std::string(data.substr(word + (word == automatic ? 4 : 5)));
                 if (ParseNumberList(numbers, &v, 3) && v.size() == 3) {
                     frame.paragraph.startIndent = static_cast<float>(v[0]);
                     frame.paragraph.firstLineIndent = static_cast<float>(v[1]);
@@ -1978,7 +2274,9 @@ private:
         run.chars = chunk.chars;
         for (char32_t& c : run.chars)
             if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = U'\uFFFD';
-        run.style.font = fonts_.Count() == 0 ? 0 : matcher_.Find(Attribute(owner, "data-font"), s.fontFamily, s.fontWeight, s.fontStyle, s.fontStretch);
+        run.style.font = fonts_.Count() == 0 ? 0
+                                             : matcher_.Find(Attribute(owner, "data-font"), s.fontFamily, s.fontWeight,
+                                                             s.fontStyle, s.fontStretch);
         constexpr float kMax = std::numeric_limits<float>::max();
         run.style.size = std::min(static_cast<float>(s.fontSize * scale), kMax);
         double tracking = s.fontSize > 0 ? s.letterSpacing / s.fontSize * 1000 : 0;
@@ -1990,7 +2288,8 @@ private:
         run.style.baselineShift = std::clamp(static_cast<float>((s.baselineShift + chunk.rise) * scale), -kMax, kMax);
         run.fillPaint = s.fill.kind != Paint::None;
         run.fill = ColourOf(s.fill, Attribute(owner, "data-fill"));
-        if (!run.fillPaint && !ParseExactColour(Attribute(owner, "data-fill"))) run.fill.gray = 1;  // a new text's black
+        if (!run.fillPaint && !ParseExactColour(Attribute(owner, "data-fill")))
+            run.fill.gray = 1;  // a new text's black
         return run;
     }
 
@@ -2158,45 +2457,54 @@ bool ParsePathData(std::string_view d, std::size_t maxAnchors, std::vector<Subpa
         Point p, c1, c2;
         bool ok = true;
         switch (command) {
-            case 'M': case 'm':
+            case 'M':
+            case 'm':
                 if (!point(&p)) return false;
                 ok = moveTo(p);
                 command = relative ? 'l' : 'L';
                 previous = 'M';
                 break;
-            case 'L': case 'l':
+            case 'L':
+            case 'l':
                 if (!point(&p)) return false;
                 ok = lineTo(p);
                 previous = 'L';
                 break;
-            case 'H': case 'h':
+            case 'H':
+            case 'h':
                 if (!number(&p.x)) return false;
                 p.x += origin.x;
                 p.y = current.y;
                 ok = lineTo(p);
                 previous = 'L';
                 break;
-            case 'V': case 'v':
+            case 'V':
+            case 'v':
                 if (!number(&p.y)) return false;
                 p.y += origin.y;
                 p.x = current.x;
                 ok = lineTo(p);
                 previous = 'L';
                 break;
-            case 'C': case 'c':
+            case 'C':
+            case 'c':
                 if (!point(&c1) || !point(&c2) || !point(&p)) return false;
                 ok = curveTo(c1, c2, p);
                 lastCubic = c2;
                 previous = 'C';
                 break;
-            case 'S': case 's':
+            case 'S':
+            case 's':
                 if (!point(&c2) || !point(&p)) return false;
                 c1 = previous == 'C' ? Point{2 * current.x - lastCubic.x, 2 * current.y - lastCubic.y} : current;
                 ok = curveTo(c1, c2, p);
                 lastCubic = c2;
                 previous = 'C';
                 break;
-            case 'Q': case 'q': case 'T': case 't': {
+            case 'Q':
+            case 'q':
+            case 'T':
+            case 't': {
                 Point q;
                 if (command == 'Q' || command == 'q') {
                     if (!point(&q)) return false;
@@ -2211,15 +2519,18 @@ bool ParsePathData(std::string_view d, std::size_t maxAnchors, std::vector<Subpa
                 previous = 'Q';
                 break;
             }
-            case 'A': case 'a': {
+            case 'A':
+            case 'a': {
                 double rx = 0, ry = 0, angle = 0;
                 bool large = false, sweep = false;
-                if (!number(&rx) || !number(&ry) || !number(&angle) || !flag(&large) || !flag(&sweep) || !point(&p)) return false;
+                if (!number(&rx) || !number(&ry) || !number(&angle) || !flag(&large) || !flag(&sweep) || !point(&p))
+                    return false;
                 ok = arcTo(rx, ry, angle, large, sweep, p);
                 previous = 'A';
                 break;
             }
-            default: return fail("bad path data near " + TokenAt(d, i));
+            default:
+                return fail("bad path data near " + TokenAt(d, i));
         }
         if (!ok) return tooMany();
         skipSpace();
@@ -2241,7 +2552,8 @@ bool ToDocument(const Subpath& subpath, const Affine& m, double height, std::vec
         finite = finite && std::isfinite(r.x) && std::isfinite(r.y);
         return r;
     };
-    for (const Anchor& anchor : subpath.anchors) segments->push_back({map(anchor.p), map(anchor.in), map(anchor.out), true});
+    for (const Anchor& anchor : subpath.anchors)
+        segments->push_back({map(anchor.p), map(anchor.in), map(anchor.out), true});
     if (!finite) return false;
     if (subpath.closed && segments->size() > 2) {
         const host::PathSegment& first = segments->front();
@@ -2279,7 +2591,8 @@ std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layo
     SvgError failure;
     if (text.size() > kSvgMaxFileSize) {
         failure.message = "the file is larger than " + std::to_string(kSvgMaxFileSize >> 20) + " MiB";
-    } else if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1F && static_cast<unsigned char>(text[1]) == 0x8B) {
+    } else if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1F &&
+               static_cast<unsigned char>(text[1]) == 0x8B) {
         failure.message = "compressed SVG (svgz) is not supported";
     } else if (Trim(text).empty()) {
         failure.message = "the file is empty";

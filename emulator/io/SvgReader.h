@@ -25,11 +25,11 @@ std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layo
 
 // What a file may hold; anything beyond is refused with an error.
 inline constexpr std::size_t kSvgMaxFileSize = std::size_t{64} << 20;  // bytes
-inline constexpr int kSvgMaxDepth = 200;                                // nested elements
-inline constexpr std::size_t kSvgMaxArt = 1'000'000;                    // groups, paths and texts
-inline constexpr std::size_t kSvgMaxSegments = std::size_t{1} << 22;    // path anchors in all
+inline constexpr int kSvgMaxDepth = 200;                               // nested elements
+inline constexpr std::size_t kSvgMaxArt = 1'000'000;                   // groups, paths and texts
+inline constexpr std::size_t kSvgMaxSegments = std::size_t{1} << 22;   // path anchors in all
 inline constexpr std::size_t kSvgMaxTexts = 100'000;
-inline constexpr std::size_t kSvgMaxTextChars = std::size_t{1} << 20;   // in one text
+inline constexpr std::size_t kSvgMaxTextChars = std::size_t{1} << 20;  // in one text
 
 // Pieces shared with the writer, which checks that what it writes reads back exactly.
 namespace svg {

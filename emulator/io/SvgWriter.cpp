@@ -83,7 +83,6 @@ bool SameColour(const host::Colour& a, const host::Colour& b) {
            a.black == b.black && a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
-
 std::string Hex(std::uint32_t rgb) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out = "#";
@@ -93,10 +92,13 @@ std::string Hex(std::uint32_t rgb) {
 
 std::string ExactColour(const host::Colour& c) {
     switch (c.kind) {
-        case host::ColourKind::Gray: return "gray " + Shortest(c.gray);
+        case host::ColourKind::Gray:
+            return "gray " + Shortest(c.gray);
         case host::ColourKind::FourColour:
-            return "cmyk " + Shortest(c.cyan) + " " + Shortest(c.magenta) + " " + Shortest(c.yellow) + " " + Shortest(c.black);
-        case host::ColourKind::Rgb: return "rgb " + Shortest(c.red) + " " + Shortest(c.green) + " " + Shortest(c.blue);
+            return "cmyk " + Shortest(c.cyan) + " " + Shortest(c.magenta) + " " + Shortest(c.yellow) + " " +
+                   Shortest(c.black);
+        case host::ColourKind::Rgb:
+            return "rgb " + Shortest(c.red) + " " + Shortest(c.green) + " " + Shortest(c.blue);
     }
     return "gray 0";
 }
@@ -108,12 +110,23 @@ void JsonString(std::string& out, std::u32string_view chars) {
     out += '"';
     for (char32_t c : chars) {
         switch (c) {
-            case U'"': out += "\\\""; continue;
-            case U'\\': out += "\\\\"; continue;
-            case U'\n': out += "\\n"; continue;
-            case U'\r': out += "\\r"; continue;
-            case U'\t': out += "\\t"; continue;
-            default: break;
+            case U'"':
+                out += "\\\"";
+                continue;
+            case U'\\':
+                out += "\\\\";
+                continue;
+            case U'\n':
+                out += "\\n";
+                continue;
+            case U'\r':
+                out += "\\r";
+                continue;
+            case U'\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
         }
         if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = 0xFFFD;
         if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) {
@@ -150,8 +163,9 @@ FontCss CssOf(const FontCatalogue& fonts, std::int32_t index) {
     int width = 100;
     if (FcPatternGetInteger(pattern, FC_WIDTH, 0, &width) == FcResultMatch && width != 100) {
         static constexpr std::pair<int, const char*> kWidths[] = {
-            {50, "ultra-condensed"}, {63, "extra-condensed"}, {75, "condensed"}, {87, "semi-condensed"},
-            {100, nullptr}, {113, "semi-expanded"}, {125, "expanded"}, {150, "extra-expanded"}, {200, "ultra-expanded"}};
+            {50, "ultra-condensed"}, {63, "extra-condensed"}, {75, "condensed"},
+            {87, "semi-condensed"},  {100, nullptr},          {113, "semi-expanded"},
+            {125, "expanded"},       {150, "extra-expanded"}, {200, "ultra-expanded"}};
         int best = 0;
         for (int i = 1; i < 9; ++i)
             if (std::abs(kWidths[i].first - width) < std::abs(kWidths[best].first - width)) best = i;
@@ -206,7 +220,9 @@ public:
         Attr("width", width + "pt");
         Attr("height", height + "pt");
         Attr("viewBox", "0 0 " + width + " " + height);
-        const char* model = document_.colourModel == host::kDocumentGray ? "gray" : document_.colourModel == host::kDocumentCmyk ? "cmyk" : "rgb";
+        const char* model = document_.colourModel == host::kDocumentGray   ? "gray"
+                            : document_.colourModel == host::kDocumentCmyk ? "cmyk"
+                                                                           : "rgb";
         Attr("data-colour-model", model);
         out_ += ">\n";
         const auto& layers = document_.Layers();
@@ -223,21 +239,39 @@ private:
     void Escaped(std::string_view text, char quote) {
         for (char c : text) {
             switch (c) {
-                case '&': out_ += "&amp;"; break;
-                case '<': out_ += "&lt;"; break;
-                case '>': out_ += "&gt;"; break;
-                case '\t': out_ += quote ? "&#9;" : "\t"; break;
-                case '\n': out_ += quote ? "&#10;" : "\n"; break;
-                case '\r': out_ += "&#13;"; break;
-                case '"': out_ += quote == '"' ? "&quot;" : "\""; break;
-                case '\'': out_ += quote == '\'' ? "&apos;" : "'"; break;
-                default: out_ += c;
+                case '&':
+                    out_ += "&amp;";
+                    break;
+                case '<':
+                    out_ += "&lt;";
+                    break;
+                case '>':
+                    out_ += "&gt;";
+                    break;
+                case '\t':
+                    out_ += quote ? "&#9;" : "\t";
+                    break;
+                case '\n':
+                    out_ += quote ? "&#10;" : "\n";
+                    break;
+                case '\r':
+                    out_ += "&#13;";
+                    break;
+                case '"':
+                    out_ += quote == '"' ? "&quot;" : "\"";
+                    break;
+                case '\'':
+                    out_ += quote == '\'' ? "&apos;" : "'";
+                    break;
+                default:
+                    out_ += c;
             }
         }
     }
 
     void Attr(std::string_view name, std::string_view value) {
-        const char quote = value.find('"') != std::string_view::npos && value.find('\'') == std::string_view::npos ? '\'' : '"';
+        const char quote =
+            value.find('"') != std::string_view::npos && value.find('\'') == std::string_view::npos ? '\'' : '"';
         out_ += ' ';
         out_ += name;
         out_ += '=';
@@ -282,8 +316,10 @@ private:
         if (!layer.visible) Attr("display", "none");
         if (!layer.editable) Attr("data-layer-locked", "true");
         const host::RGBColour16 c = layer.colour;
-        if (c.red != kDefaultLayerColour.red || c.green != kDefaultLayerColour.green || c.blue != kDefaultLayerColour.blue)
-            Attr("data-layer-colour", std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue));
+        if (c.red != kDefaultLayerColour.red || c.green != kDefaultLayerColour.green ||
+            c.blue != kDefaultLayerColour.blue)
+            Attr("data-layer-colour",
+                 std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue));
         if (&layer == document_.CurrentLayer()) Attr("data-current", "true");
         ArtAttrs(*layer.group);
         limits_.depth = std::max(limits_.depth, 1);
@@ -325,19 +361,28 @@ private:
                         stack.push_back({&art, art.bottom, depth + 1});
                     }
                     break;
-                case host::ArtKind::Path: WritePath(art, depth); break;
-                case host::ArtKind::Text: WriteText(art, depth); break;
-                case host::ArtKind::Unknown: --limits_.art; break;
+                case host::ArtKind::Path:
+                    WritePath(art, depth);
+                    break;
+                case host::ArtKind::Text:
+                    WriteText(art, depth);
+                    break;
+                case host::ArtKind::Unknown:
+                    --limits_.art;
+                    break;
             }
         }
     }
 
-    void Paint(const char* name, const char* exactName, bool painted, const host::Colour& colour, const host::Colour& unpainted,
-               bool writeNone) {
+    void Paint(const char* name, const char* exactName, bool painted, const host::Colour& colour,
+               const host::Colour& unpainted, bool writeNone) {
         const std::uint32_t rgb = svg::DisplayRgb(colour);
-        if (painted) Attr(name, Hex(rgb));
-        else if (writeNone) Attr(name, "none");
-        if (painted ? !SameColour(colour, svg::RgbColour(rgb)) : !SameColour(colour, unpainted)) Attr(exactName, ExactColour(colour));
+        if (painted)
+            Attr(name, Hex(rgb));
+        else if (writeNone)
+            Attr(name, "none");
+        if (painted ? !SameColour(colour, svg::RgbColour(rgb)) : !SameColour(colour, unpainted))
+            Attr(exactName, ExactColour(colour));
     }
 
     void WritePath(const Art& art, int depth) {
@@ -390,7 +435,9 @@ private:
             if (!kept.empty()) Attr("data-stroke-style", kept);
         }
         if (s.fill.overprint || s.stroke.overprint)
-            Attr("data-overprint", s.fill.overprint && s.stroke.overprint ? "fill stroke" : s.fill.overprint ? "fill" : "stroke");
+            Attr("data-overprint", s.fill.overprint && s.stroke.overprint ? "fill stroke"
+                                   : s.fill.overprint                     ? "fill"
+                                                                          : "stroke");
         if (s.clip || s.lockClip) Attr("data-clip", s.clip && s.lockClip ? "clip lock" : s.clip ? "clip" : "lock");
         if (s.resolution != 0) Attr("data-resolution", Shortest(s.resolution));
 
@@ -428,7 +475,8 @@ private:
         for (std::size_t i = 0; i < read.size(); ++i) {
             const host::PathSegment& a = read[i];
             const host::PathSegment& b = art.segments[i];
-            if (a.p.x != b.p.x || a.p.y != b.p.y || a.in.x != b.in.x || a.in.y != b.in.y || a.out.x != b.out.x || a.out.y != b.out.y)
+            if (a.p.x != b.p.x || a.p.y != b.p.y || a.in.x != b.in.x || a.in.y != b.in.y || a.out.x != b.out.x ||
+                a.out.y != b.out.y)
                 return false;
         }
         return true;
@@ -440,7 +488,8 @@ private:
         if (const FontFace* font = fonts_.Face(face)) {
             const FontCss css = CssOf(fonts_, face);
             Attr("font-family", FamilyValue(css.family));
-            if (css.weight != 400) Attr("font-weight", css.weight == 700 ? std::string("bold") : std::to_string(css.weight));
+            if (css.weight != 400)
+                Attr("font-weight", css.weight == 700 ? std::string("bold") : std::to_string(css.weight));
             if (css.style) Attr("font-style", css.style);
             if (css.stretch) Attr("font-stretch", css.stretch);
             StringAttr("data-font", font->fullName);
@@ -450,7 +499,8 @@ private:
         if (run.style.tracking != 0) {
             const double sizeRead = Read(size);
             const double space = double(run.style.tracking) * run.style.size / 1000;
-            const std::string spacing = std::isfinite(static_cast<float>(space)) ? Shortest(static_cast<float>(space)) : Shortest(space);
+            const std::string spacing =
+                std::isfinite(static_cast<float>(space)) ? Shortest(static_cast<float>(space)) : Shortest(space);
             Attr("letter-spacing", spacing);
             const double readBack = sizeRead > 0 ? Read(spacing) / sizeRead * 1000 : 0;
             if (static_cast<float>(readBack) != run.style.tracking) Attr("data-tracking", Shortest(run.style.tracking));
@@ -492,8 +542,8 @@ private:
             Attr("y", y.text);
             exact = x.exact && y.exact;
         } else {
-            Attr("transform", "matrix(" + Shortest(m.a) + " " + Shortest(-m.b) + " " + Shortest(-m.c) + " " + Shortest(m.d) +
-                                  " " + X(m.tx).text + " " + Y(m.ty, height_).text + ")");
+            Attr("transform", "matrix(" + Shortest(m.a) + " " + Shortest(-m.b) + " " + Shortest(-m.c) + " " +
+                                  Shortest(m.d) + " " + X(m.tx).text + " " + Y(m.ty, height_).text + ")");
         }
         if (!exact)
             Attr("data-matrix", Shortest(m.a) + " " + Shortest(m.b) + " " + Shortest(m.c) + " " + Shortest(m.d) + " " +
@@ -541,7 +591,8 @@ std::string PathData(const std::vector<host::PathSegment>& segments, bool closed
         d += Y(p.y, h).text;
     };
     const auto piece = [&](const host::PathSegment& from, const host::PathSegment& to) {
-        const bool straight = from.out.x == from.p.x && from.out.y == from.p.y && to.in.x == to.p.x && to.in.y == to.p.y;
+        const bool straight =
+            from.out.x == from.p.x && from.out.y == from.p.y && to.in.x == to.p.x && to.in.y == to.p.y;
         if (straight) {
             d += " L";
         } else {
@@ -560,7 +611,8 @@ std::string PathData(const std::vector<host::PathSegment>& segments, bool closed
     if (closed) {
         const host::PathSegment& last = segments.back();
         const host::PathSegment& first = segments.front();
-        const bool straight = last.out.x == last.p.x && last.out.y == last.p.y && first.in.x == first.p.x && first.in.y == first.p.y;
+        const bool straight =
+            last.out.x == last.p.x && last.out.y == last.p.y && first.in.x == first.p.x && first.in.y == first.p.y;
         if (!straight && segments.size() > 1) piece(last, first);
         d += " Z";
     }
@@ -569,7 +621,9 @@ std::string PathData(const std::vector<host::PathSegment>& segments, bool closed
 
 std::uint32_t DisplayRgb(const host::Colour& colour) {
     const Rgb rgb = ToRgb(colour);
-    const auto channel = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    const auto channel = [](double v) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
     return channel(rgb.red) << 16 | channel(rgb.green) << 8 | channel(rgb.blue);
 }
 
@@ -600,17 +654,22 @@ bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgErr
         return false;
     };
     try {
-        if (!(document.width > 0) || !(document.height > 0) || !std::isfinite(document.width) || !std::isfinite(document.height))
+        if (!(document.width > 0) || !(document.height > 0) || !std::isfinite(document.width) ||
+            !std::isfinite(document.height))
             return fail("the page size is not positive");
         Writer writer(document);
         const std::string text = writer.Write();
         const Limits& reached = writer.Reached();
-        if (reached.depth > kSvgMaxDepth) return fail("art is nested deeper than a file may hold (" + std::to_string(kSvgMaxDepth) + " elements)");
+        if (reached.depth > kSvgMaxDepth)
+            return fail("art is nested deeper than a file may hold (" + std::to_string(kSvgMaxDepth) + " elements)");
         if (reached.art > kSvgMaxArt) return fail("more than " + std::to_string(kSvgMaxArt) + " objects");
-        if (reached.segments > kSvgMaxSegments) return fail("more than " + std::to_string(kSvgMaxSegments) + " path anchors");
+        if (reached.segments > kSvgMaxSegments)
+            return fail("more than " + std::to_string(kSvgMaxSegments) + " path anchors");
         if (reached.texts > kSvgMaxTexts) return fail("more than " + std::to_string(kSvgMaxTexts) + " texts");
-        if (reached.longestText > kSvgMaxTextChars) return fail("a text of more than " + std::to_string(kSvgMaxTextChars) + " characters");
-        if (text.size() > kSvgMaxFileSize) return fail("the file would be larger than " + std::to_string(kSvgMaxFileSize >> 20) + " MiB");
+        if (reached.longestText > kSvgMaxTextChars)
+            return fail("a text of more than " + std::to_string(kSvgMaxTextChars) + " characters");
+        if (text.size() > kSvgMaxFileSize)
+            return fail("the file would be larger than " + std::to_string(kSvgMaxFileSize >> 20) + " MiB");
         std::string why;
         if (!WriteFileAtomically(file, text, &why)) return fail(std::move(why));
         return true;

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <limits>
 #include <new>
-
 #include <nlohmann/json.hpp>
 
 #include "host/Utf8.h"
@@ -58,11 +57,10 @@ std::optional<std::string> DecodeEntry(const json& entry, Value* out) {
         *out = value.get<bool>();
     } else if (kind == "integer") {
         if (!value.is_number_integer()) return "integer expected, found " + Printable(value.dump());
-        const bool inRange =
-            value.is_number_unsigned()
-                ? value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
-                : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                      value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        const bool inRange = value.is_number_unsigned()
+                                 ? value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
+                                 : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                       value.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
         if (!inRange) return "integer " + value.dump() + " is out of the 32-bit range";
         *out = static_cast<std::int32_t>(value.get<std::int64_t>());
     } else if (kind == "real") {
@@ -124,8 +122,12 @@ std::optional<std::string> Decode(const std::string& text, std::map<PreferenceSt
 json EncodeValue(const Value& value) {
     json entry = json::object();
     switch (value.index()) {
-        case 0: entry["boolean"] = std::get<bool>(value); break;
-        case 1: entry["integer"] = std::get<std::int32_t>(value); break;
+        case 0:
+            entry["boolean"] = std::get<bool>(value);
+            break;
+        case 1:
+            entry["integer"] = std::get<std::int32_t>(value);
+            break;
         case 2: {
             const double real = std::get<double>(value);
             if (std::isfinite(real))
@@ -134,7 +136,9 @@ json EncodeValue(const Value& value) {
                 entry["real"] = std::isnan(real) ? "nan" : real > 0 ? "inf" : "-inf";
             break;
         }
-        default: entry["string"] = std::get<std::string>(value); break;
+        default:
+            entry["string"] = std::get<std::string>(value);
+            break;
     }
     return entry;
 }
@@ -149,8 +153,8 @@ bool Same(const Value& a, const Value& b) {
 
 const std::map<std::string, Value, std::less<>>& HostDefaults() {
     static const std::map<std::string, Value, std::less<>> defaults = {
-        {"snapomatic/Color/red", 0.98},  {"snapomatic/Color/green", 0.18}, {"snapomatic/Color/blue", 0.60},
-        {"Grid/Color/Lite/r", 0.86},     {"Grid/Color/Lite/g", 0.86},      {"Grid/Color/Lite/b", 0.86},
+        {"snapomatic/Color/red", 0.98}, {"snapomatic/Color/green", 0.18}, {"snapomatic/Color/blue", 0.60},
+        {"Grid/Color/Lite/r", 0.86},    {"Grid/Color/Lite/g", 0.86},      {"Grid/Color/Lite/b", 0.86},
     };
     return defaults;
 }
@@ -269,8 +273,7 @@ std::optional<PreferenceStore::Value> PreferenceStore::HostDefault(std::string_v
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view prefix, std::string_view key) const {
-    if (auto it = entries_.find(Key{std::string(prefix), std::string(key)}); it != entries_.end())
-        return &it->second;
+    if (auto it = entries_.find(Key{std::string(prefix), std::string(key)}); it != entries_.end()) return &it->second;
     if (prefix.empty()) {
         const auto& defaults = HostDefaults();
         if (auto it = defaults.find(key); it != defaults.end()) return &it->second;

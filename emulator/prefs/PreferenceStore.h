@@ -44,8 +44,7 @@ public:
     host::ErrCode GetReal(std::string_view prefix, std::string_view key, double* value) const;
     // Copies into `value` of `size` bytes, cut on a character boundary and zero-terminated.
     // A size of 0 answers kBadParameterErr and writes nothing.
-    host::ErrCode GetString(std::string_view prefix, std::string_view key, char* value,
-                            std::size_t size) const;
+    host::ErrCode GetString(std::string_view prefix, std::string_view key, char* value, std::size_t size) const;
 
     // A Put replaces an entry of any kind. Prefix, key and string value must be valid UTF-8
     // (else kBadParameterErr and nothing is stored).

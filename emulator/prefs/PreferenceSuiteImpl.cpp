@@ -2,7 +2,9 @@
 
 namespace emu {
 namespace {
-std::string_view Prefix(const char* prefix) { return prefix != nullptr ? std::string_view(prefix) : std::string_view(); }
+std::string_view Prefix(const char* prefix) {
+    return prefix != nullptr ? std::string_view(prefix) : std::string_view();
+}
 }  // namespace
 
 host::ErrCode PreferenceSuiteImpl::GetBooleanPreference(const char* prefix, const char* key, bool* value) {

@@ -42,8 +42,8 @@ FontCatalogue::FontCatalogue(FcConfig* config) : config_(FcConfigReference(confi
     FcPattern* query = FcPatternBuild(nullptr, FC_OUTLINE, FcTypeBool, FcTrue, FC_SCALABLE, FcTypeBool, FcTrue,
                                       static_cast<char*>(nullptr));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_STYLELANG, FC_FULLNAME,
-                                            FC_FULLNAMELANG, FC_POSTSCRIPT_NAME, FC_FILE, FC_INDEX, FC_WEIGHT,
-                                            FC_SLANT, FC_WIDTH, FC_VARIABLE, static_cast<char*>(nullptr));
+                                            FC_FULLNAMELANG, FC_POSTSCRIPT_NAME, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT,
+                                            FC_WIDTH, FC_VARIABLE, static_cast<char*>(nullptr));
     FcFontSet* set = (query && objects) ? FcFontList(config_, query, objects) : nullptr;
     if (objects) FcObjectSetDestroy(objects);
     if (query) FcPatternDestroy(query);
@@ -64,7 +64,8 @@ FontCatalogue::FontCatalogue(FcConfig* config) : config_(FcConfigReference(confi
         candidate.variable = variable == FcTrue;
         if (face.family.empty() || face.file.empty()) continue;
         if (face.fullName.empty())
-            face.fullName = face.style.empty() || face.style == "Regular" ? face.family : face.family + " " + face.style;
+            face.fullName =
+                face.style.empty() || face.style == "Regular" ? face.family : face.family + " " + face.style;
         if (face.postScriptName.empty()) {
             face.postScriptName = face.fullName;
             std::erase(face.postScriptName, ' ');

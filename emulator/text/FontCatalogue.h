@@ -17,7 +17,7 @@ struct FontFace {
     std::string family;          // "DejaVu Sans"
     std::string style;           // "Bold"
     std::string file;
-    int faceIndex = 0;           // fontconfig's index: face in the file, named instance above bit 16
+    int faceIndex = 0;  // fontconfig's index: face in the file, named instance above bit 16
 };
 
 class FontCatalogue {
@@ -51,7 +51,7 @@ private:
     FcConfig* config_ = nullptr;
     std::vector<FontFace> faces_;
     std::vector<std::unique_ptr<FcPattern, PatternDeleter>> patterns_;  // parallel to faces_
-    std::vector<std::int32_t> byPostScriptName_;                         // face indices
+    std::vector<std::int32_t> byPostScriptName_;                        // face indices
     std::int32_t defaultFace_ = -1;
 };
 

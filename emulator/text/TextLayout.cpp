@@ -124,7 +124,8 @@ struct TextLayout::Impl {
             if (face) pango_font_description_free(face);
         if (context) g_object_unref(context);
         if (map) {
-            if (PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map), nullptr, nullptr, nullptr);
+            if (PANGO_IS_FC_FONT_MAP(map))
+                pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map), nullptr, nullptr, nullptr);
             g_object_unref(map);
         }
     }
@@ -147,9 +148,12 @@ struct TextLayout::Impl {
     Resolved Resolve(const TextStyle& style) const {
         Resolved resolved;
         resolved.face = fonts.Face(style.font) ? style.font : fonts.DefaultFace();
-        resolved.size = std::isfinite(style.size) && style.size > 0 ? std::clamp(style.size, kMinSize, kMaxSize) : kMinSize;
-        resolved.tracking = std::isfinite(style.tracking) ? std::clamp(style.tracking, kMinTracking, kMaxTracking) / 1000.0 : 0;
-        resolved.shift = std::isfinite(style.baselineShift) ? std::clamp(style.baselineShift, -kMaxShift, kMaxShift) : 0;
+        resolved.size =
+            std::isfinite(style.size) && style.size > 0 ? std::clamp(style.size, kMinSize, kMaxSize) : kMinSize;
+        resolved.tracking =
+            std::isfinite(style.tracking) ? std::clamp(style.tracking, kMinTracking, kMaxTracking) / 1000.0 : 0;
+        resolved.shift =
+            std::isfinite(style.baselineShift) ? std::clamp(style.baselineShift, -kMaxShift, kMaxShift) : 0;
         return resolved;
     }
 
@@ -167,7 +171,9 @@ struct TextLayout::Impl {
 
     std::shared_ptr<const Line> Get(std::span<const TextSpan> spans) const {
         std::string key;
-        const auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+        const auto put = [&key](const auto& value) {
+            key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+        };
         for (const TextSpan& span : spans) {
             put(span.utf8.size());
             put(span.style.font);
@@ -264,7 +270,8 @@ struct TextLayout::Impl {
                  more = pango_glyph_item_iter_next_cluster(&cluster)) {
                 int graphemes = 0;
                 for (int byte = cluster.start_index; byte < cluster.end_index; ++byte)
-                    graphemes += graphemeStart[static_cast<std::size_t>(byte)] && static_cast<std::size_t>(byte) != lastGrapheme;
+                    graphemes +=
+                        graphemeStart[static_cast<std::size_t>(byte)] && static_cast<std::size_t>(byte) != lastGrapheme;
                 if (graphemes == 0) continue;
                 owed += graphemes * styleAt(cluster.start_index).tracking * kReferenceUnits;
                 const int delta = static_cast<int>(std::llround(owed) - given);

@@ -77,7 +77,7 @@ struct ToolData {
 };
 
 struct InfoValue {
-    float number = 0;          // for number variables
+    float number = 0;            // for number variables
     const char* text = nullptr;  // for text variables
 };
 
@@ -98,8 +98,7 @@ public:
     virtual ErrCode SetToolInfoVars(ToolHandle tool, const std::int32_t* variables) = 0;
     // Fills Info variables the tool declared; `variables` ends with kInfoEndOfList and `values`
     // has one entry for each.
-    virtual ErrCode SetToolInfoVarValues(ToolHandle tool, const std::int32_t* variables,
-                                         const InfoValue* values) = 0;
+    virtual ErrCode SetToolInfoVarValues(ToolHandle tool, const std::int32_t* variables, const InfoValue* values) = 0;
     virtual ErrCode GetSelectedTool(ToolHandle* tool) = 0;
 };
 
@@ -112,8 +111,7 @@ public:
     static constexpr std::int32_t kVersion = 1;
     virtual ~NotifierSuite() = default;
 
-    virtual ErrCode AddNotifier(PluginRef plugin, const char* name, const char* type,
-                                NotifierHandle* notifier) = 0;
+    virtual ErrCode AddNotifier(PluginRef plugin, const char* name, const char* type, NotifierHandle* notifier) = 0;
     virtual ErrCode SetNotifierActive(NotifierHandle notifier, bool active) = 0;
     virtual ErrCode GetNotifierActive(NotifierHandle notifier, bool* active) = 0;
 };

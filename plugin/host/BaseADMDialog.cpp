@@ -27,9 +27,9 @@ BaseADMDialog* Find(DialogHandle dialog) {
 
 void Forget(DialogHandle dialog) {
     auto& registry = Registry();
-    registry.erase(std::remove_if(registry.begin(), registry.end(),
-                                  [dialog](const auto& entry) { return entry.first == dialog; }),
-                   registry.end());
+    registry.erase(
+        std::remove_if(registry.begin(), registry.end(), [dialog](const auto& entry) { return entry.first == dialog; }),
+        registry.end());
 }
 
 // Sets the wrapper being opened for the length of a Create or Modal call.

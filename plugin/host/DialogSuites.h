@@ -92,8 +92,7 @@ public:
     virtual ~DialogGroupSuite() = default;
 
     virtual ErrCode SetDialogGroupInfo(DialogHandle dialog, const char* group, std::int32_t dockCode) = 0;
-    virtual ErrCode GetDialogGroupInfo(DialogHandle dialog, char* group, std::size_t size,
-                                       std::int32_t* dockCode) = 0;
+    virtual ErrCode GetDialogGroupInfo(DialogHandle dialog, char* group, std::size_t size, std::int32_t* dockCode) = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

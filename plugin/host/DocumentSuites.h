@@ -89,8 +89,7 @@ public:
     // Grows with copies of the last anchor (or the origin) or shrinks from the end;
     // 0..kMaxPathSegments.
     virtual ErrCode SetPathSegmentCount(ArtHandle path, std::int32_t count) = 0;
-    virtual ErrCode GetPathSegments(ArtHandle path, std::int32_t first, std::int32_t count,
-                                    PathSegment* segments) = 0;
+    virtual ErrCode GetPathSegments(ArtHandle path, std::int32_t first, std::int32_t count, PathSegment* segments) = 0;
     virtual ErrCode SetPathSegments(ArtHandle path, std::int32_t first, std::int32_t count,
                                     const PathSegment* segments) = 0;
     virtual ErrCode GetPathClosed(ArtHandle path, bool* closed) = 0;
@@ -230,12 +229,12 @@ enum HitType : std::int32_t {
 };
 
 struct HitData {
-    bool hit = false;           // an object was hit
+    bool hit = false;  // an object was hit
     std::int32_t type = kHitNothing;
     ArtHandle object = nullptr;  // the path or text hit
     std::int32_t segmentIndex = -1;
-    float t = 0;                 // curve parameter on the segment, 0..1
-    RealPoint point;             // see HitType; the cursor when nothing was hit
+    float t = 0;      // curve parameter on the segment, 0..1
+    RealPoint point;  // see HitType; the cursor when nothing was hit
 };
 
 class HitTestSuite {
@@ -247,8 +246,8 @@ public:
     // The topmost art within `tolerance` points of `point` that is not locked, on a visible and
     // editable layer; `scope` limits the search to one art and what it contains (null: the whole
     // document). Within one path an anchor wins over a segment, a segment over a fill.
-    virtual ErrCode HitTest(ArtHandle scope, const RealPoint& point, float tolerance,
-                            std::int32_t request, HitData* hit) = 0;
+    virtual ErrCode HitTest(ArtHandle scope, const RealPoint& point, float tolerance, std::int32_t request,
+                            HitData* hit) = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -286,10 +285,8 @@ public:
     virtual ErrCode SetViewZoom(ViewHandle view, float zoom) = 0;
     // The view's size in pixels, with top and left at 0.
     virtual ErrCode GetViewBounds(ViewHandle view, PixelRect* bounds) = 0;
-    virtual ErrCode ArtworkPointToViewPoint(ViewHandle view, const RealPoint& artwork,
-                                            PixelPoint* pixel) = 0;
-    virtual ErrCode ViewPointToArtworkPoint(ViewHandle view, const PixelPoint& pixel,
-                                            RealPoint* artwork) = 0;
+    virtual ErrCode ArtworkPointToViewPoint(ViewHandle view, const RealPoint& artwork, PixelPoint* pixel) = 0;
+    virtual ErrCode ViewPointToArtworkPoint(ViewHandle view, const PixelPoint& pixel, RealPoint* artwork) = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -304,8 +301,8 @@ public:
     virtual ~TextFrameSuite() = default;
 
     // An empty point text; the anchor is the origin of its baseline.
-    virtual ErrCode NewPointText(PaintOrder order, ArtHandle prep, std::int32_t orientation,
-                                 const RealPoint& anchor, ArtHandle* text) = 0;
+    virtual ErrCode NewPointText(PaintOrder order, ArtHandle prep, std::int32_t orientation, const RealPoint& anchor,
+                                 ArtHandle* text) = 0;
     virtual ErrCode GetTextAnchor(ArtHandle text, RealPoint* anchor) = 0;
     virtual ErrCode GetTextMatrix(ArtHandle text, RealMatrix* matrix) = 0;
 };
@@ -436,8 +433,7 @@ public:
     virtual ErrCode DrawRect(AnnotationDrawer drawer, const PixelRect& rect, bool fill) = 0;
     // A chain of cubic curves: the start point, then three points per curve (two controls
     // and the end), so `count` is 1 + 3·curves.
-    virtual ErrCode DrawBeziers(AnnotationDrawer drawer, const PixelPoint* points, std::int32_t count,
-                                bool fill) = 0;
+    virtual ErrCode DrawBeziers(AnnotationDrawer drawer, const PixelPoint* points, std::int32_t count, bool fill) = 0;
     virtual ErrCode SetDefaultFont(AnnotationDrawer drawer) = 0;
     virtual ErrCode DrawText(AnnotationDrawer drawer, const PixelRect& box, const char* text) = 0;
 };
@@ -471,8 +467,7 @@ public:
     virtual ErrCode PutIntegerPreference(const char* prefix, const char* key, std::int32_t value) = 0;
     virtual ErrCode GetRealPreference(const char* prefix, const char* key, double* value) = 0;
     virtual ErrCode PutRealPreference(const char* prefix, const char* key, double value) = 0;
-    virtual ErrCode GetStringPreference(const char* prefix, const char* key, char* value,
-                                        std::size_t size) = 0;
+    virtual ErrCode GetStringPreference(const char* prefix, const char* key, char* value, std::size_t size) = 0;
     virtual ErrCode PutStringPreference(const char* prefix, const char* key, const char* value) = 0;
 };
 

@@ -30,14 +30,14 @@ inline std::string ErrorCodeText(ErrCode code) {
 }
 
 inline constexpr ErrCode kNoErr = 0;
-inline constexpr ErrCode kUnhandledMsgErr = FourCC("!MSG");   // the message was not handled
+inline constexpr ErrCode kUnhandledMsgErr = FourCC("!MSG");  // the message was not handled
 inline constexpr ErrCode kOutOfMemoryErr = FourCC("!MEM");
-inline constexpr ErrCode kCantHappenErr = FourCC("CANT");     // an unexpected failure
-inline constexpr ErrCode kBadParameterErr = FourCC("PARM");   // null pointer, bad enum, bad size
-inline constexpr ErrCode kStaleHandleErr = FourCC("DEAD");    // the handle designates nothing live
-inline constexpr ErrCode kWrongKindErr = FourCC("KIND");      // e.g. a path call on a group
-inline constexpr ErrCode kOutOfRangeErr = FourCC("RANG");     // an index past the end
-inline constexpr ErrCode kNotFoundErr = FourCC("NTFD");       // no such entry, name or resource
+inline constexpr ErrCode kCantHappenErr = FourCC("CANT");    // an unexpected failure
+inline constexpr ErrCode kBadParameterErr = FourCC("PARM");  // null pointer, bad enum, bad size
+inline constexpr ErrCode kStaleHandleErr = FourCC("DEAD");   // the handle designates nothing live
+inline constexpr ErrCode kWrongKindErr = FourCC("KIND");     // e.g. a path call on a group
+inline constexpr ErrCode kOutOfRangeErr = FourCC("RANG");    // an index past the end
+inline constexpr ErrCode kNotFoundErr = FourCC("NTFD");      // no such entry, name or resource
 inline constexpr ErrCode kNoDocumentErr = FourCC("NDOC");
 inline constexpr ErrCode kSuiteNotFoundErr = FourCC("SUIT");  // suite name or version unknown
 inline constexpr ErrCode kAlreadyExistsErr = FourCC("EXST");

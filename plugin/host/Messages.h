@@ -71,7 +71,7 @@ struct MenuMessage {
 enum ModifierKeys : std::uint32_t {
     kModifierNone = 0,
     kModifierShift = 1u << 0,
-    kModifierAlt = 1u << 1,      // the option key
+    kModifierAlt = 1u << 1,  // the option key
     kModifierCommand = 1u << 2,
     kModifierControl = 1u << 3,
 };
@@ -84,7 +84,7 @@ struct ToolEvent {
 struct ToolMessage {
     MessageData d;
     ToolHandle tool = nullptr;
-    RealPoint cursor;   // document coordinates
+    RealPoint cursor;  // document coordinates
     float pressure = 1.0f;
     ToolEvent event;
 };

@@ -1,16 +1,15 @@
 #include "Plugin.h"
 
-#include "Utf8.h"
-
 #include <cstdio>
 #include <cstring>
+
+#include "Utf8.h"
 
 namespace host {
 
 namespace {
 
 bool Equal(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
-
 
 }  // namespace
 
@@ -57,8 +56,7 @@ ErrCode Plugin::StartupPlugin(InterfaceMessage* message) {
     }
     char notifierName[kMaxPluginName + 32];
     std::snprintf(notifierName, sizeof notifierName, "%s App Started Notifier", pluginName_);
-    return notifierSuite_->AddNotifier(pluginRef_, notifierName, kApplicationStartedNotifier,
-                                       &appStartedNotifier_);
+    return notifierSuite_->AddNotifier(pluginRef_, notifierName, kApplicationStartedNotifier, &appStartedNotifier_);
 }
 
 ErrCode Plugin::PostStartupPlugin() { return kNoErr; }

@@ -64,8 +64,7 @@ private:
 
 // Sets colour levels to their factory values and writes each under its key.
 template <std::size_t N>
-void InstalleNiveaux(Ecrivain& e, float* const (&niveaux)[N], const char* const (&cles)[N],
-                     const float (&valeurs)[N]) {
+void InstalleNiveaux(Ecrivain& e, float* const (&niveaux)[N], const char* const (&cles)[N], const float (&valeurs)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         *niveaux[i] = valeurs[i];
         e.Reel(cles[i], *niveaux[i]);
@@ -564,16 +563,16 @@ ErrCode EcritPrefs() {
 
     r.RVBContour = 1;
     e.Booleen("RVBC", true, false);
-    InstalleNiveaux(e, {&r.RougeGrisContour, &r.VertContour, &r.BleuContour},
-                    {"RougeGrisC", "VertC", "BleuC"}, usine::RVBContour);
+    InstalleNiveaux(e, {&r.RougeGrisContour, &r.VertContour, &r.BleuContour}, {"RougeGrisC", "VertC", "BleuC"},
+                    usine::RVBContour);
     InstalleNiveaux(e, {&r.CyanContour, &r.MagentaContour, &r.JauneContour, &r.NoirCMJNContour},
                     {"CyanC", "MagentaC", "JauneC", "NoirCMJNC"}, usine::CMJNContour);
     InstalleNiveaux(e, {&r.CyanFond, &r.MagentaFond, &r.JauneFond, &r.NoirCMJNFond},
                     {"CyanF", "MagentaF", "JauneF", "NoirCMJNF"}, usine::CMJNFond);
     r.RVBTexte = 1;
     e.Booleen("RVBTexte", true);
-    InstalleNiveaux(e, {&r.RougeGrisTexte, &r.VertTexte, &r.BleuTexte},
-                    {"RougeGrisTexte", "VertTexte", "BleuTexte"}, usine::RVBTexte);
+    InstalleNiveaux(e, {&r.RougeGrisTexte, &r.VertTexte, &r.BleuTexte}, {"RougeGrisTexte", "VertTexte", "BleuTexte"},
+                    usine::RVBTexte);
     InstalleNiveaux(e, {&r.CyanTexte, &r.MagentaTexte, &r.JauneTexte, &r.NoirTexteCMJN},
                     {"CyanTexte", "MagentaTexte", "JauneTexte", "NoirTexteCMJN"}, usine::CMJNTexte);
     r.AvecFond = 1;

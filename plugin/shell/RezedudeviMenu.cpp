@@ -1,8 +1,8 @@
 // The plug-in's menu items: "QEV•Zidede…" in the About menu, and "Hide QEV•Zidede" /
 // "Show QEV•Zidede" in "Tool Palettes" › "QEV•Tools"; and the panel's own menu.
+#include "panel/RezedudeviDialogue.h"
 #include "settings/Reglages.h"
 #include "settings/RezedudeviAbout.h"
-#include "panel/RezedudeviDialogue.h"
 #include "shell/RezedudeviPlugIn.h"
 #include "shell/SuitesHote.h"
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <new>
 
+#include "panel/RezedudeviDialogue.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Reglages.h"
 #include "settings/RezedudeviPrefs.h"
 #include "shell/AutresParties.h"
 #include "shell/EtatCoquille.h"
-#include "panel/RezedudeviDialogue.h"
 #include "shell/SuitesHote.h"
 
 using host::ErrCode;

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "cli/Outputs.h"
 #include "cli/Session.h"
@@ -96,31 +95,33 @@ TEST_F(ScriptTest, EachCommandReachesTheHostAsItsMessage) {
     emu::Host& host = session.host();
     ASSERT_EQ(Run(session, "tool select \"ProbeA Tool\""), "");
     host.journal().messages.clear();
-    ASSERT_EQ(Run(session, "mouse move 10 20 shift\n"
-                           "click 10 20 alt cmd\n"
-                           "drag 0 0 30 30 steps 3\n"
-                           "menu \"Hide ProbeA\"\n"
-                           "tool deselect\n"),
+    ASSERT_EQ(Run(session,
+                  "mouse move 10 20 shift\n"
+                  "click 10 20 alt cmd\n"
+                  "drag 0 0 30 30 steps 3\n"
+                  "menu \"Hide ProbeA\"\n"
+                  "tool deselect\n"),
               "");
-    EXPECT_EQ(Sent(host), (std::vector<std::string>{
-                              "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",    // mouse move
-                              "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Up",       // click
-                              "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",    // drag
-                              "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Drag",
-                              "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Up",
-                              "AI Menu/AI Update", "AI Menu/AI Go",                 // menu
-                              "AI Tool/AI Deselect",                                 // tool deselect
-                          }));
+    EXPECT_EQ(Sent(host),
+              (std::vector<std::string>{
+                  "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",  // mouse move
+                  "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Up",      // click
+                  "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",  // drag
+                  "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Drag",
+                  "AI Tool/AI Mouse Up", "AI Menu/AI Update", "AI Menu/AI Go",  // menu
+                  "AI Tool/AI Deselect",                                        // tool deselect
+              }));
     EXPECT_EQ(host.SelectedTool(), 0);
 }
 
 TEST_F(ScriptTest, PanelCommandsActOnThePanelAsAPersonWould) {
     emu::Session session(options_);
     session.Launch();
-    ASSERT_EQ(Run(session, "panel text 10 \"250\"\n"
-                           "panel click 11\n"
-                           "panel choose 12 2\n"
-                           "panel menu 3\n"),
+    ASSERT_EQ(Run(session,
+                  "panel text 10 \"250\"\n"
+                  "panel click 11\n"
+                  "panel choose 12 2\n"
+                  "panel menu 3\n"),
               "");
     char log[256] = "";
     ASSERT_EQ(session.host().Preferences().GetString("ProbeA", "PanelLog", log, sizeof log), host::kNoErr);
@@ -143,11 +144,12 @@ TEST_F(ScriptTest, PanelCommandsActOnThePanelAsAPersonWould) {
 TEST_F(ScriptTest, DialogLinesDriveTheModalDialogTheCommandOpens) {
     emu::Session session(options_);
     session.Launch();
-    ASSERT_EQ(Run(session, "tool select \"ProbeA Tool\"\n"
-                           "tool options\n"
-                           "dialog text 3 \"typed\"\n"
-                           "dialog click 1\n"
-                           "draw line 0 0 1 1\n"),
+    ASSERT_EQ(Run(session,
+                  "tool select \"ProbeA Tool\"\n"
+                  "tool options\n"
+                  "dialog text 3 \"typed\"\n"
+                  "dialog click 1\n"
+                  "draw line 0 0 1 1\n"),
               "");
     std::int32_t ended = 0;
     ASSERT_EQ(session.host().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
@@ -200,7 +202,8 @@ TEST_F(ScriptTest, TheDumpTellsTheSession) {
     EXPECT_EQ(d["panel"]["items"]["11"]["visible"], true);
     bool found = false;
     for (const json& entry : d["preferences"])
-        found |= entry["prefix"] == "ProbeA" && entry["key"] == "AboutChosen" && entry["kind"] == "integer" && entry["value"] == 1;
+        found |= entry["prefix"] == "ProbeA" && entry["key"] == "AboutChosen" && entry["kind"] == "integer" &&
+                 entry["value"] == 1;
     EXPECT_TRUE(found) << d["preferences"].dump();
 }
 
@@ -226,7 +229,8 @@ TEST_F(ScriptTest, ThePlugInsSettingsComeBackAfterARestart) {
     ASSERT_EQ(RunScript("menu \"Hide QEV•Zidede\"\nrestart\n", outputs), "");
     const json d = json::parse(Read(dump));
     std::map<std::string, json> entries;
-    for (const json& entry : d["preferences"]) entries[entry["prefix"].get<std::string>() + "/" + entry["key"].get<std::string>()] = entry;
+    for (const json& entry : d["preferences"])
+        entries[entry["prefix"].get<std::string>() + "/" + entry["key"].get<std::string>()] = entry;
     EXPECT_EQ(entries.count("QEVEtiquette/TexteAvant"), 0u);
     EXPECT_EQ(entries.count("QEVEtiquette/TexteApres"), 0u);
     ASSERT_EQ(entries.count("QEVEtiquette/PanneauVisible"), 1u);
@@ -242,12 +246,16 @@ TEST_F(ScriptTest, TheProgramRunsAScriptEndToEnd) {
     const fs::path script = folder_ / "session.script";
     std::ofstream(script) << "draw ellipse 100 100 50 30\ndraw text 20 20 \"End to end\"\n";
     const std::string program = ZIDEDE_HOST_PROGRAM;
-    const std::string common = " --plugins " + std::string(ZIDEDE_PLUGINS_DIR) + " --prefs " + (folder_ / "p.json").string();
-    const std::string outputs = " --save " + (folder_ / "out.svg").string() + " --png " + (folder_ / "out.png").string() +
-                                " --pdf " + (folder_ / "out.pdf").string() + " --dump " + (folder_ / "out.json").string();
+    const std::string common =
+        " --plugins " + std::string(ZIDEDE_PLUGINS_DIR) + " --prefs " + (folder_ / "p.json").string();
+    const std::string outputs = " --save " + (folder_ / "out.svg").string() + " --png " +
+                                (folder_ / "out.png").string() + " --pdf " + (folder_ / "out.pdf").string() +
+                                " --dump " + (folder_ / "out.json").string();
     const std::string quiet = " 2>" + (folder_ / "stderr.txt").string();
-    EXPECT_EQ(std::system((program + " run " + script.string() + common + outputs + quiet).c_str()), 0) << Read(folder_ / "stderr.txt");
-    for (const char* name : {"out.svg", "out.png", "out.pdf", "out.json"}) EXPECT_GT(fs::file_size(folder_ / name), 100u) << name;
+    EXPECT_EQ(std::system((program + " run " + script.string() + common + outputs + quiet).c_str()), 0)
+        << Read(folder_ / "stderr.txt");
+    for (const char* name : {"out.svg", "out.png", "out.pdf", "out.json"})
+        EXPECT_GT(fs::file_size(folder_ / name), 100u) << name;
     EXPECT_EQ(json::parse(Read(folder_ / "out.json"))["document"]["layers"][0]["art"][0]["contents"], "End to end");
 
     std::ofstream(script) << "draw ellipse 100 100 50\n";
@@ -259,7 +267,9 @@ TEST_F(ScriptTest, TheProgramRunsAScriptEndToEnd) {
     // A hostile SVG to open: one line, exit status 1, nothing written.
     std::ofstream(script) << "draw line 0 0 1 1\n";
     const std::string hostile = std::string(ZIDEDE_TEST_DATA) + "/svg/billion-laughs.svg";
-    EXPECT_EQ(WEXITSTATUS(std::system((program + " run " + script.string() + " --open " + hostile + common + outputs + quiet).c_str())), 1);
+    EXPECT_EQ(WEXITSTATUS(std::system(
+                  (program + " run " + script.string() + " --open " + hostile + common + outputs + quiet).c_str())),
+              1);
     const std::string report = Read(folder_ / "stderr.txt");
     EXPECT_EQ(report.rfind(hostile + ":", 0), 0u) << report;
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;

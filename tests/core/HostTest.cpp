@@ -126,10 +126,12 @@ TEST_F(HostTest, ToolsJoinTheSlotOfTheToolTheyName) {
     EXPECT_EQ(a->tooltip, "ProbeA Tool tip");
     EXPECT_EQ(a->icon, 1012);
     const auto& slots = host->ToolGroups();
-    auto slot = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.front() == eyedropper->number; });
+    auto slot =
+        std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.front() == eyedropper->number; });
     ASSERT_NE(slot, slots.end());
     // Each goes right after the eyedropper: the later one first.
-    EXPECT_EQ(*slot, (std::vector<std::int32_t>{eyedropper->number, b->number, a->number, ToolTitled(*host, "Measure Tool")->number}));
+    EXPECT_EQ(*slot, (std::vector<std::int32_t>{eyedropper->number, b->number, a->number,
+                                                ToolTitled(*host, "Measure Tool")->number}));
 }
 
 TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
@@ -141,7 +143,8 @@ TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
     ASSERT_EQ(host->SelectTool("ProbeA Tool"), kNoErr);
     host->journal().messages.clear();
     ASSERT_EQ(host->MouseMove({50, 2}, kModifierShift), kNoErr);
-    EXPECT_EQ(Messages(*host), (std::vector<std::string>{"probe_a AI Tool/AI Track Cursor", "probe_a AI Annotation/AI Draw"}));
+    EXPECT_EQ(Messages(*host),
+              (std::vector<std::string>{"probe_a AI Tool/AI Track Cursor", "probe_a AI Annotation/AI Draw"}));
     ASSERT_EQ(host->Info().size(), 3u);
     EXPECT_FLOAT_EQ(host->Info()[0].number, 50);
     EXPECT_FLOAT_EQ(host->Info()[1].number, 0);
@@ -161,8 +164,8 @@ TEST_F(HostTest, MenuItemsAreUpdatedBeforeTheyAreChosen) {
     auto host = Launch();
     host->journal().messages.clear();
     ASSERT_EQ(host->ChooseMenuItem("Hide ProbeA"), kNoErr);
-    EXPECT_EQ(Messages(*host), (std::vector<std::string>{"probe_a AI Menu/AI Update Hide ProbeA",
-                                                         "probe_a AI Menu/AI Go Hide ProbeA"}));
+    EXPECT_EQ(Messages(*host),
+              (std::vector<std::string>{"probe_a AI Menu/AI Update Hide ProbeA", "probe_a AI Menu/AI Go Hide ProbeA"}));
     host->UpdateMenus();
     std::vector<std::string> texts;
     for (const emu::MenuItem& item : host->MenuItems())

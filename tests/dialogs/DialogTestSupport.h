@@ -17,7 +17,8 @@ public:
     std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> windows{{100, {300, 200}}, {200, {160, 120}}};
     std::map<std::int32_t, std::vector<std::string>> menus{{128, {"Show options", "-", "Normal poles"}}};
 
-    bool DialogWindowSize(host::PluginRef, std::int32_t resourceId, std::int32_t* width, std::int32_t* height) override {
+    bool DialogWindowSize(host::PluginRef, std::int32_t resourceId, std::int32_t* width,
+                          std::int32_t* height) override {
         auto found = windows.find(resourceId);
         if (found == windows.end()) return false;
         *width = found->second.first;

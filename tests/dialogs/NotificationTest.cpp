@@ -63,13 +63,16 @@ struct SequenceCase {
 
 TEST_F(NotificationTest, EachUserActionSendsTheKindsInOrderWithTheValueAlreadyUpdated) {
     const std::vector<SequenceCase> cases = {
-        {"typing in a text field", {Action::TypeText(10, "12")},
+        {"typing in a text field",
+         {Action::TypeText(10, "12")},
          {"10 selection 0", "10 intermediate 0", "10 intermediate 0", "10 user 0"}},
         {"typing a number", {Action::TypeText(11, "7")}, {"11 selection 5", "11 intermediate 5", "11 user 7"}},
-        {"typing past the maximum", {Action::TypeText(11, "25")},
+        {"typing past the maximum",
+         {Action::TypeText(11, "25")},
          {"11 selection 5", "11 intermediate 5", "11 intermediate 5", "11 user 10"}},
         {"typing no number", {Action::TypeText(11, "x")}, {"11 selection 5", "11 intermediate 5"}},
-        {"leaving a field commits it", {Action::TypeText(10, "1", false), Action::Click(12)},
+        {"leaving a field commits it",
+         {Action::TypeText(10, "1", false), Action::Click(12)},
          {"10 selection 0", "10 intermediate 0", "10 user 0", "12 user 1"}},
         {"check box", {Action::Click(12), Action::Click(12)}, {"12 user 1", "12 user 0"}},
         {"radio button", {Action::Click(14)}, {"14 user 1"}},
@@ -256,8 +259,8 @@ TEST_F(NotificationTest, ProceduresMayDestroyTheirItemAndDialogMidAction) {
     EXPECT_EQ(manager.Dialogs().IsVisible(panel, &visible), host::kStaleHandleErr);
     EXPECT_EQ(manager.Lists().IndexEntry(menuList, 0, &entry), host::kStaleHandleErr);
     EXPECT_EQ(manager.Entries().GetID(reinterpret_cast<host::EntryHandle>(list), &number), host::kStaleHandleErr);
-    EXPECT_FALSE(manager.Notifiers().IsNotifierType(reinterpret_cast<host::DialogNotifier>(spin),
-                                                    host::kUserChangedNotifier));
+    EXPECT_FALSE(
+        manager.Notifiers().IsNotifierType(reinterpret_cast<host::DialogNotifier>(spin), host::kUserChangedNotifier));
     EXPECT_EQ(manager.Perform(Action::Click(12).In("panel")), host::kNotFoundErr);
 }
 

@@ -13,8 +13,8 @@ std::string Describe(host::TrackerSuite& trackers, host::Tracker tracker) {
     trackers.GetAction(tracker, &action);
     trackers.GetMouseState(tracker, &state);
     trackers.GetPoint(tracker, &point);
-    std::string text = "track " + std::to_string(action) + " " + std::to_string(state) + " " +
-                       std::to_string(point.h) + "," + std::to_string(point.v);
+    std::string text = "track " + std::to_string(action) + " " + std::to_string(state) + " " + std::to_string(point.h) +
+                       "," + std::to_string(point.v);
     if (trackers.TestModifiers(tracker, host::kTrackShiftModifier)) text += " shift";
     if (trackers.TestModifiers(tracker, host::kTrackCommandModifier)) text += " command";
     if (trackers.TestModifiers(tracker, host::kTrackAltModifier)) text += " alt";

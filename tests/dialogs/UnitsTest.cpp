@@ -18,17 +18,17 @@ TEST(UnitsTest, ValueToTextDropsTrailingZerosAndShowsTheUnit) {
         {12, host::kPointUnits, 2, "12 pt"},
         {0.24f, host::kPointUnits, 2, "0.24 pt"},
         {0.24f, host::kPointUnits, 1, "0.2 pt"},
-        {7.937008f, host::kMillimetreUnits, 1, "2.8 mm"},      // the value is held in points
+        {7.937008f, host::kMillimetreUnits, 1, "2.8 mm"},  // the value is held in points
         {28.346457f, host::kMillimetreUnits, 2, "10 mm"},
         {100, host::kPercentUnits, 0, "100%"},
         {12, host::kNoUnits, 0, "12"},
-        {-2.5f, host::kNoUnits, 0, "-3"},                      // halves away from zero
+        {-2.5f, host::kNoUnits, 0, "-3"},  // halves away from zero
         {0.25f, host::kPointUnits, 1, "0.3 pt"},
-        {-0.001f, host::kNoUnits, 2, "0"},                     // never "-0"
+        {-0.001f, host::kNoUnits, 2, "0"},  // never "-0"
         {72, host::kInchUnits, 3, "1 in"},
         {72, host::kCentimetreUnits, 2, "2.54 cm"},
         {18, host::kPicaUnits, 2, "1.5 pc"},
-        {3, 99, 2, "3"},                                      // unknown units: the bare number
+        {3, 99, 2, "3"},  // unknown units: the bare number
     };
     for (const ToTextCase& c : cases)
         EXPECT_EQ(ValueToText(c.value, c.units, c.decimals), c.text) << c.value << " units " << c.units;

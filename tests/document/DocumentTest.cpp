@@ -14,8 +14,10 @@ using namespace host;
 
 class DocumentTest : public ::testing::Test {
 protected:
-    DocumentTest() : layout_(fonts_), document_(std::make_unique<emu::Document>(layout_, kDocumentRgb, 595, 842)),
-                     suites_([this] { return document_.get(); }, fonts_) {
+    DocumentTest()
+        : layout_(fonts_),
+          document_(std::make_unique<emu::Document>(layout_, kDocumentRgb, 595, 842)),
+          suites_([this] { return document_.get(); }, fonts_) {
         suites_.ForEachSuite([this](const char* name, std::int32_t, void* suite) { byName_[name] = suite; });
         art_ = Get<ArtSuite>();
         path_ = Get<PathSuite>();
@@ -53,11 +55,15 @@ protected:
         return path;
     }
     static PathSegment Corner(float x, float y) { return {{x, y}, {x, y}, {x, y}, true}; }
-    ArtHandle NewLine(ArtHandle inside, RealPoint a, RealPoint b) { return NewPath(inside, {Corner(a.x, a.y), Corner(b.x, b.y)}); }
+    ArtHandle NewLine(ArtHandle inside, RealPoint a, RealPoint b) {
+        return NewPath(inside, {Corner(a.x, a.y), Corner(b.x, b.y)});
+    }
 
     HitData Hit(RealPoint p, float tolerance = 4) {
         HitData hit;
-        EXPECT_EQ(hits_->HitTest(nullptr, p, tolerance, kHitRequestAnchors | kHitRequestSegments | kHitRequestTexts, &hit), kNoErr);
+        EXPECT_EQ(
+            hits_->HitTest(nullptr, p, tolerance, kHitRequestAnchors | kHitRequestSegments | kHitRequestTexts, &hit),
+            kNoErr);
         return hit;
     }
 
@@ -155,7 +161,8 @@ TEST_F(DocumentTest, DisposedArtHandlesAnswerErrorsAndNeverTouchFreedMemory) {
 
 TEST_F(DocumentTest, HitTypesReportTheAnchorOrTheNearestPointOfTheSegment) {
     // A straight segment (0,0)-(100,0), then a curve from (100,0) to (200,0) bulging upwards.
-    const ArtHandle path = NewPath(LayerGroup(), {Corner(0, 0), {{100, 0}, {100, 0}, {130, 60}, true}, {{200, 0}, {170, 60}, {200, 0}, true}});
+    const ArtHandle path = NewPath(
+        LayerGroup(), {Corner(0, 0), {{100, 0}, {100, 0}, {130, 60}, true}, {{200, 0}, {170, 60}, {200, 0}, true}});
 
     HitData hit = Hit({101, 2});
     EXPECT_TRUE(hit.hit);

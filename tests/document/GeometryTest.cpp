@@ -1,5 +1,3 @@
-#include "document/Geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "document/Geometry.h"
 
 namespace {
 
@@ -179,8 +179,8 @@ TEST(Geometry, NearestPointOnTheCorrectBranch) {
 TEST(Geometry, NearestPointOnStraightSegmentIsTheProjection) {
     const Bezier b{{10, 20}, {10, 20}, {310, 170}, {310, 170}};
     const double dx = 300, dy = 150;
-    for (const RealPoint p : {RealPoint{100, 100}, RealPoint{200, 50}, RealPoint{11, 20},
-                              RealPoint{309, 171}, RealPoint{160, 95}}) {
+    for (const RealPoint p :
+         {RealPoint{100, 100}, RealPoint{200, 50}, RealPoint{11, 20}, RealPoint{309, 171}, RealPoint{160, 95}}) {
         SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y));
         const double s = ((p.x - 10) * dx + (p.y - 20) * dy) / (dx * dx + dy * dy);
         ASSERT_GT(s, 0);

@@ -1,5 +1,3 @@
-#include "document/SpatialIndex.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "document/Geometry.h"
+#include "document/SpatialIndex.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "io/Render.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,6 +13,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "io/Render.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ PathStyle Filled(const host::Colour& colour) {
     style.fill.colour = colour;
     return style;
 }
-PathStyle Stroked(float width, std::int32_t cap = host::kButtCap, std::int32_t join = host::kMiterJoin, float miter = 10) {
+PathStyle Stroked(float width, std::int32_t cap = host::kButtCap, std::int32_t join = host::kMiterJoin,
+                  float miter = 10) {
     PathStyle style;
     style.strokePaint = true;
     style.stroke.colour = kBlack;
@@ -98,7 +99,8 @@ struct Pixel {
 class Image {
 public:
     Image(const fs::path& file, double scale, double pageHeight)
-        : surface_(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy), scale_(scale),
+        : surface_(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy),
+          scale_(scale),
           pageHeight_(pageHeight) {}
     bool Loaded() const { return cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS; }
     int Width() const { return cairo_image_surface_get_width(surface_.get()); }
@@ -139,7 +141,9 @@ bool Inside(const host::RealRect& area, const host::RealRect& box) {
 bool Overlaps(const host::RealRect& area, const host::RealRect& box) {
     return area.left < box.right && area.right > box.left && area.bottom < box.top && area.top > box.bottom;
 }
-host::RealRect Grown(host::RealRect box, float by) { return {box.left - by, box.top + by, box.right + by, box.bottom - by}; }
+host::RealRect Grown(host::RealRect box, float by) {
+    return {box.left - by, box.top + by, box.right + by, box.bottom - by};
+}
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -159,8 +163,7 @@ protected:
 
     RenderTest() : layout_(fonts_) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("zidede-render-" + std::to_string(::getpid()) + "-" + test->name());
+        folder_ = fs::temp_directory_path() / ("zidede-render-" + std::to_string(::getpid()) + "-" + test->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -330,10 +333,12 @@ TEST_F(RenderTest, HiddenLayersAreNotDrawn) {
 // One path per case, and what shows at a probe point.
 TEST_F(RenderTest, PathsFollowTheirGeometryAndStyle) {
     enum class Ink { White, Dark, Red };
-    const std::vector<PathSegment> star = {Corner(100, 95), Corner(129, 5), Corner(52, 61), Corner(148, 61), Corner(71, 5)};
+    const std::vector<PathSegment> star = {Corner(100, 95), Corner(129, 5), Corner(52, 61), Corner(148, 61),
+                                           Corner(71, 5)};
     // A lens: the upper curve from the anchors' out and in controls, the lower one from the
     // closing segment.
-    const std::vector<PathSegment> lens = {{{40, 50}, {40, 10}, {40, 90}, true}, {{160, 50}, {160, 90}, {160, 10}, true}};
+    const std::vector<PathSegment> lens = {{{40, 50}, {40, 10}, {40, 90}, true},
+                                           {{160, 50}, {160, 90}, {160, 10}, true}};
     const std::vector<PathSegment> bend = {Corner(20, 20), Corner(80, 20), Corner(80, 80)};
     const std::vector<PathSegment> line = {Corner(20, 50), Corner(100, 50)};
     PathStyle evenOdd = Filled(kRed);
@@ -387,8 +392,18 @@ TEST_F(RenderTest, PathsFollowTheirGeometryAndStyle) {
         {"round cap", line, false, Stroked(10, host::kRoundCap), {103, 50}, Ink::Dark},
         {"round cap corner", line, false, Stroked(10, host::kRoundCap), {104, 54}, Ink::White},
         {"miter join", bend, false, Stroked(10, host::kButtCap, host::kMiterJoin), {84, 16}, Ink::Dark},
-        {"miter over its limit", bend, false, Stroked(10, host::kButtCap, host::kMiterJoin, 1.2f), {84, 16}, Ink::White},
-        {"a miter limit of 0 bevels", bend, false, Stroked(10, host::kButtCap, host::kMiterJoin, 0), {84, 16}, Ink::White},
+        {"miter over its limit",
+         bend,
+         false,
+         Stroked(10, host::kButtCap, host::kMiterJoin, 1.2f),
+         {84, 16},
+         Ink::White},
+        {"a miter limit of 0 bevels",
+         bend,
+         false,
+         Stroked(10, host::kButtCap, host::kMiterJoin, 0),
+         {84, 16},
+         Ink::White},
         {"bevel join", bend, false, Stroked(10, host::kButtCap, host::kBevelJoin), {84, 16}, Ink::White},
         {"bevel join inside", bend, false, Stroked(10, host::kButtCap, host::kBevelJoin), {81, 18}, Ink::Dark},
         {"round join", bend, false, Stroked(10, host::kButtCap, host::kRoundJoin), {84, 16}, Ink::White},
@@ -400,9 +415,15 @@ TEST_F(RenderTest, PathsFollowTheirGeometryAndStyle) {
         AddPath(*document, Group(*document), c.segments, c.closed, c.style);
         const Pixel pixel = Png(*document).At(c.probe);
         switch (c.ink) {
-            case Ink::White: EXPECT_TRUE(pixel.White()); break;
-            case Ink::Dark: EXPECT_TRUE(pixel.Dark()); break;
-            case Ink::Red: EXPECT_TRUE(pixel.Red()); break;
+            case Ink::White:
+                EXPECT_TRUE(pixel.White());
+                break;
+            case Ink::Dark:
+                EXPECT_TRUE(pixel.Dark());
+                break;
+            case Ink::Red:
+                EXPECT_TRUE(pixel.Red());
+                break;
         }
     }
 }
@@ -523,7 +544,8 @@ TEST_F(RenderTest, ExistingFilesAreReplacedWhole) {
         }
         EXPECT_EQ(Read(file), old);
 
-        ASSERT_TRUE(png ? emu::ExportPng(*document, file, {}, &error) : emu::ExportPdf(*document, file, &error)) << error;
+        ASSERT_TRUE(png ? emu::ExportPng(*document, file, {}, &error) : emu::ExportPdf(*document, file, &error))
+            << error;
         const std::string written = Read(file);
         EXPECT_EQ(written.substr(0, 4), png ? "\x89PNG" : "%PDF");
         EXPECT_EQ(written.find("xxxx"), std::string::npos);

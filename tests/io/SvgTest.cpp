@@ -106,7 +106,8 @@ void ExpectSameArt(const emu::Art& a, const emu::Art& b, const std::string& wher
         EXPECT_EQ(s.stroke.miterLimit, t.stroke.miterLimit) << where;
         EXPECT_EQ(s.stroke.dash.count, t.stroke.dash.count) << where;
         EXPECT_EQ(s.stroke.dash.offset, t.stroke.dash.offset) << where;
-        for (int i = 0; i < host::kMaxDashes; ++i) EXPECT_EQ(s.stroke.dash.lengths[i], t.stroke.dash.lengths[i]) << where;
+        for (int i = 0; i < host::kMaxDashes; ++i)
+            EXPECT_EQ(s.stroke.dash.lengths[i], t.stroke.dash.lengths[i]) << where;
         EXPECT_EQ(s.clip, t.clip) << where;
         EXPECT_EQ(s.lockClip, t.lockClip) << where;
         EXPECT_EQ(s.evenOdd, t.evenOdd) << where;
@@ -180,8 +181,8 @@ protected:
     }
     // An SVG of 100 by 100 points whose user units are points: document y = 100 − SVG y.
     std::unique_ptr<emu::Document> Points(const std::string& content) {
-        return Parse("<svg xmlns='http://www.w3.org/2000/svg' width='100pt' height='100pt' viewBox='0 0 100 100'>" + content +
-                     "</svg>");
+        return Parse("<svg xmlns='http://www.w3.org/2000/svg' width='100pt' height='100pt' viewBox='0 0 100 100'>" +
+                     content + "</svg>");
     }
     static const emu::Art& Top(const emu::Document& document, std::size_t layer = 0) {
         const emu::Art* art = document.Layers().at(layer)->group->top;
@@ -204,8 +205,8 @@ protected:
         document.SetClosed(*path, closed);
         return path;
     }
-    emu::Art* AddText(emu::Document& document, emu::Art* parent, host::RealMatrix matrix, std::vector<emu::TextRun> runs,
-                      std::int32_t justification) {
+    emu::Art* AddText(emu::Document& document, emu::Art* parent, host::RealMatrix matrix,
+                      std::vector<emu::TextRun> runs, std::int32_t justification) {
         emu::Art* text = document.NewArt(ArtKind::Text, PaintOrder::InsideOnTop, parent);
         text->text->matrix = matrix;
         text->text->runs = std::move(runs);
@@ -243,7 +244,10 @@ protected:
         // Nested groups, an empty name, tags of any text, locks.
         emu::Art* outer = d.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, labels->group);
         outer->named = true;
-        outer->tags = {{"kind", "label"}, {"json", "{\"a\": [1, 2]}\n\\"}, {"control", "\x01\x7f"}, {"", "\xC3\xA9\xF0\x9F\x98\x80"}};
+        outer->tags = {{"kind", "label"},
+                       {"json", "{\"a\": [1, 2]}\n\\"},
+                       {"control", "\x01\x7f"},
+                       {"", "\xC3\xA9\xF0\x9F\x98\x80"}};
         outer->locked = true;
         emu::Art* inner = d.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, outer);
         inner->name = "inner \"group\"";
@@ -271,7 +275,9 @@ protected:
         curved->named = true;
 
         // An open path whose end controls leave their anchors; no fill but a colour kept.
-        emu::Art* ends = AddPath(d, labels->group, {{{100, 100}, {90, 95}, {100, 100}, true}, {{150, 100}, {150, 100}, {160, 110}, true}}, false);
+        emu::Art* ends =
+            AddPath(d, labels->group,
+                    {{{100, 100}, {90, 95}, {100, 100}, true}, {{150, 100}, {150, 100}, {160, 110}, true}}, false);
         ends->style.fill.colour = Rgb(0.5f, 0.25f, 1);
         ends->style.strokePaint = true;
         ends->style.stroke.colour = Rgb(1, 0, 0);
@@ -284,12 +290,17 @@ protected:
         ends->style.resolution = 800;
         ends->tags = {{"role", "arrow"}};
 
-        AddPath(d, labels->group, {Corner(300, 300)}, false);  // a lone anchor
-        AddPath(d, labels->group, {}, true);                   // no anchor at all
+        AddPath(d, labels->group, {Corner(300, 300)}, false);                          // a lone anchor
+        AddPath(d, labels->group, {}, true);                                           // no anchor at all
         AddPath(d, labels->group, {Corner(0, 0), Corner(10, 0), Corner(0, 0)}, true);  // returns to its start
-        AddPath(d, labels->group, {{{200, 200}, {200, 200}, {200, 200}, false}, Corner(210, 200)}, false);  // smooth, straight
+        AddPath(d, labels->group, {{{200, 200}, {200, 200}, {200, 200}, false}, Corner(210, 200)},
+                false);  // smooth, straight
         // Coordinates that no short decimal flips back exactly.
-        emu::Art* awkward = AddPath(d, labels->group, {Corner(1e-8f, 1e-7f), {{123456.789f, -98765.4321f}, {0.1f, 0.2f}, {1e-30f, 3}, true}, Corner(0.1f, 841.89f)}, false);
+        emu::Art* awkward = AddPath(d, labels->group,
+                                    {Corner(1e-8f, 1e-7f),
+                                     {{123456.789f, -98765.4321f}, {0.1f, 0.2f}, {1e-30f, 3}, true},
+                                     Corner(0.1f, 841.89f)},
+                                    false);
         // A stroke that is not painted keeps what it would be.
         awkward->style.stroke.colour = Rgb(0, 0.5f, 0);
         awkward->style.stroke.width = 0.7f;
@@ -299,10 +310,14 @@ protected:
 
         // Texts: several runs, turned and scaled; empty; spaces kept.
         const float turn = 0.5235988f;  // 30 degrees
-        AddText(d, labels->group, {1.5f * std::cos(turn), 1.5f * std::sin(turn), -1.5f * std::sin(turn), 1.5f * std::cos(turn), 100.25f, 700.125f},
+        AddText(d, labels->group,
+                {1.5f * std::cos(turn), 1.5f * std::sin(turn), -1.5f * std::sin(turn), 1.5f * std::cos(turn), 100.25f,
+                 700.125f},
                 {Run(U"H\u00e9<llo> & \"q\" ", "DejaVu Sans Bold", 12, 50, 0, true, Rgb(0.2f, 0.4f, 0.6f)),
                  Run(U"W\torld\n", "DejaVu Serif Italic", 9.5f, 0, 3.5f, false, Cmyk(0, 1, 1, 0)),
-                 Run(U"\x01" U"end \U0001F600", "DejaVu Sans Mono", 14, -20.5f, -2, true, Gray(0.5f))},
+                 Run(U"\x01"
+                     U"end \U0001F600",
+                     "DejaVu Sans Mono", 14, -20.5f, -2, true, Gray(0.5f))},
                 host::kJustifyCentre);
         emu::Art* paragraph = labels->group->top;
         paragraph->text->paragraph.startIndent = 5;
@@ -312,8 +327,10 @@ protected:
         paragraph->name = "caption";
         paragraph->named = true;
         host::Colour black = Gray(1);
-        AddText(d, labels->group, {1, 0, 0, 1, 10.1f, 1e-9f}, {Run(U"", "DejaVu Sans Condensed", 10, 0, 0, true, black)}, host::kJustifyRight);
-        AddText(d, middle->group, {1, 0, 0, 1, 40, 50}, {Run(U"  two  spaces  ", "DejaVu Sans", 11, 0, 0, true, black)}, host::kJustifyLeft);
+        AddText(d, labels->group, {1, 0, 0, 1, 10.1f, 1e-9f},
+                {Run(U"", "DejaVu Sans Condensed", 10, 0, 0, true, black)}, host::kJustifyRight);
+        AddText(d, middle->group, {1, 0, 0, 1, 40, 50}, {Run(U"  two  spaces  ", "DejaVu Sans", 11, 0, 0, true, black)},
+                host::kJustifyLeft);
         d.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, middle->group);  // an empty group
 
         emu::Art* base = AddPath(d, back->group, {Corner(0, 0), Corner(595.28f, 841.89f)}, false);
@@ -347,11 +364,15 @@ TEST_F(SvgTest, SavedFileShowsTheDocumentToOtherPrograms) {
     EXPECT_THAT(svg, HasSubstr("width=\"595.28pt\" height=\"841.89pt\" viewBox=\"0 0 595.28 841.89\""));
     // Absolute path data flipped to y down; displayable colours beside the exact ones.
     EXPECT_THAT(svg, HasSubstr("d=\"M10 831.89 C20 831.89"));
-    EXPECT_THAT(svg, HasSubstr("fill=\"#bfbfbf\" data-fill=\"gray 0.25\" fill-rule=\"evenodd\" stroke=\"#8a7a6b\" data-stroke=\"cmyk 0.1 0.2 0.3 0.4\""));
+    EXPECT_THAT(svg, HasSubstr("fill=\"#bfbfbf\" data-fill=\"gray 0.25\" fill-rule=\"evenodd\" stroke=\"#8a7a6b\" "
+                               "data-stroke=\"cmyk 0.1 0.2 0.3 0.4\""));
     EXPECT_THAT(svg, HasSubstr("stroke-dasharray=\"1,2,3.5\" stroke-dashoffset=\"0.5\""));
     // Texts with their font, size, anchor and shift.
     EXPECT_THAT(svg, HasSubstr("text-anchor=\"middle\""));
-    EXPECT_THAT(svg, HasSubstr("<tspan font-family=\"DejaVu Sans\" font-weight=\"bold\" data-font=\"DejaVu Sans Bold\" font-size=\"12\""));
+    EXPECT_THAT(
+        svg,
+        HasSubstr(
+            "<tspan font-family=\"DejaVu Sans\" font-weight=\"bold\" data-font=\"DejaVu Sans Bold\" font-size=\"12\""));
     EXPECT_THAT(svg, HasSubstr("font-family=\"DejaVu Serif\" font-style=\"italic\""));
     EXPECT_THAT(svg, HasSubstr("baseline-shift=\"3.5\" fill=\"none\""));
     EXPECT_THAT(svg, HasSubstr("font-stretch=\"semi-condensed\""));
@@ -361,7 +382,9 @@ TEST_F(SvgTest, SavedFileShowsTheDocumentToOtherPrograms) {
     EXPECT_THAT(svg, HasSubstr("data-tags='{\"\":\"\xC3\xA9\xF0\x9F\x98\x80\",\"control\":\"\\u0001\x7f\",\"json\":"));
     EXPECT_THAT(svg, HasSubstr("data-name=\"\" data-tags="));
     EXPECT_THAT(svg, HasSubstr("data-corners=\"01\""));
-    EXPECT_THAT(svg, HasSubstr("data-stroke=\"rgb 0 0.5 0\" data-stroke-style=\"width:0.7;cap:1;miter:4;dash:4;dash-offset:0.25\""));
+    EXPECT_THAT(
+        svg,
+        HasSubstr("data-stroke=\"rgb 0 0.5 0\" data-stroke-style=\"width:0.7;cap:1;miter:4;dash:4;dash-offset:0.25\""));
 }
 
 TEST_F(SvgTest, SaveReplacesTheFileWholeAndRefusesWhatCannotBeReadBack) {
@@ -587,25 +610,40 @@ TEST_F(SvgTest, ReadsEveryPathCommand) {
     ASSERT_EQ(art.size(), 5u);
     const auto straight = [](double x, double y) { return Expected{x, y, x, y, x, y}; };
 
-    ExpectAnchors(*art[4], {straight(10, 10), straight(20, 10), straight(20, 20), straight(10, 20), straight(5, 20),
-                            straight(5, 15), straight(5, 10)}, "lines");
+    ExpectAnchors(*art[4],
+                  {straight(10, 10), straight(20, 10), straight(20, 20), straight(10, 20), straight(5, 20),
+                   straight(5, 15), straight(5, 10)},
+                  "lines");
     EXPECT_TRUE(art[4]->closed);
 
-    ExpectAnchors(*art[3], {{0, 0, 0, 0, 10, 0}, {20, 20, 20, 10, 20, 30}, {0, 40, 10, 40, -10, 40},
-                            {-20, 20, -20, 30, -20, 10}, {0, 0, -10, 0, 0, 0}}, "cubics");
+    ExpectAnchors(*art[3],
+                  {{0, 0, 0, 0, 10, 0},
+                   {20, 20, 20, 10, 20, 30},
+                   {0, 40, 10, 40, -10, 40},
+                   {-20, 20, -20, 30, -20, 10},
+                   {0, 0, -10, 0, 0, 0}},
+                  "cubics");
     EXPECT_FALSE(art[3]->closed);
     EXPECT_FALSE(art[3]->segments[2].corner);
     EXPECT_TRUE(art[3]->segments[4].corner);
 
     const double t = 2.0 / 3;
-    ExpectAnchors(*art[2], {{0, 50, 0, 50, 10 * t, 50 - 10 * t}, {20, 50, 20 - 10 * t, 50 - 10 * t, 20 + 10 * t, 50 + 10 * t},
-                            {40, 50, 40 - 10 * t, 50 + 10 * t, 40 + 10 * t, 50 - 10 * t},
-                            {60, 50, 60 - 10 * t, 50 - 10 * t, 60 + 10 * t, 50 + 10 * t}, {80, 50, 80 - 10 * t, 50 + 10 * t, 80, 50}},
+    ExpectAnchors(*art[2],
+                  {{0, 50, 0, 50, 10 * t, 50 - 10 * t},
+                   {20, 50, 20 - 10 * t, 50 - 10 * t, 20 + 10 * t, 50 + 10 * t},
+                   {40, 50, 40 - 10 * t, 50 + 10 * t, 40 + 10 * t, 50 - 10 * t},
+                   {60, 50, 60 - 10 * t, 50 - 10 * t, 60 + 10 * t, 50 + 10 * t},
+                   {80, 50, 80 - 10 * t, 50 + 10 * t, 80, 50}},
                   "quadratics");
 
     const double k = 10 * 0.5522847498;
-    ExpectAnchors(*art[1], {{10, 80, 10, 80, 10, 80 - k}, {20, 70, 20 - k, 70, 20 + k, 70}, {30, 80, 30, 80 - k, 30, 80 + k},
-                            {40, 90, 40 - k, 90, 40 + k, 90}, {50, 80, 50, 80 + k, 50, 80}}, "arcs");
+    ExpectAnchors(*art[1],
+                  {{10, 80, 10, 80, 10, 80 - k},
+                   {20, 70, 20 - k, 70, 20 + k, 70},
+                   {30, 80, 30, 80 - k, 30, 80 + k},
+                   {40, 90, 40 - k, 90, 40 + k, 90},
+                   {50, 80, 50, 80 + k, 50, 80}},
+                  "arcs");
 
     const auto compact = Children(*art[0]);
     ASSERT_EQ(compact.size(), 2u);
@@ -627,8 +665,8 @@ TEST_F(SvgTest, ReadsThePathGrammarsCornerCases) {
         {"M0 0L1e2 1E+1", {{0, 0}, {100, 10}}},
         {"M0,0l.5.5.5.5", {{0, 0}, {0.5, 0.5}, {1, 1}}},
         {"  M 0 0\n\tL 1. 2.  ", {{0, 0}, {1, 2}}},
-        {"M0 0L1 0A5 5 0 0 0 1 0", {{0, 0}, {1, 0}}},       // an arc to its own start draws nothing
-        {"M0 0A0 5 0 0 0 10 0", {{0, 0}, {10, 0}}},         // no radius: a line
+        {"M0 0L1 0A5 5 0 0 0 1 0", {{0, 0}, {1, 0}}},         // an arc to its own start draws nothing
+        {"M0 0A0 5 0 0 0 10 0", {{0, 0}, {10, 0}}},           // no radius: a line
         {"M0 0A1 1 0 0 1 10 0", {{0, 0}, {5, -5}, {10, 0}}},  // radii grown to reach
         {"M0 0a5 5 0 0110 0", {{0, 0}, {5, -5}, {10, 0}}},    // flags without separators
         {"M0 0A5 5 90 1 0 10 0", {{0, 0}, {5, 5}, {10, 0}}},
@@ -647,8 +685,8 @@ TEST_F(SvgTest, ReadsThePathGrammarsCornerCases) {
 
 TEST_F(SvgTest, ReadsShapes) {
     const auto document = Points(
-        "<rect x='10' y='10' width='20' height='10' rx='20'/>"     // rounding held to half the sides
-        "<rect x='0' y='0' width='0' height='10'/>"                // draws nothing
+        "<rect x='10' y='10' width='20' height='10' rx='20'/>"  // rounding held to half the sides
+        "<rect x='0' y='0' width='0' height='10'/>"             // draws nothing
         "<circle cx='50' cy='50' r='10'/>"
         "<line x1='1' y1='2' x2='3' y2='4'/>"
         "<polygon points='0,0 10,0 10,10'/>");
@@ -682,8 +720,8 @@ TEST_F(SvgTest, MapsUnitsAndTheViewBoxToPoints) {
         {"width='6pc' height='72pt'", 72, 72},
         {"width='96px' height='96'", 72, 72},
         {"width='100%' height='50' viewBox='0 0 200 100'", 150, 37.5f},  // a percentage takes the view box
-        {"height='50' viewBox='0 0 200 100'", 75, 37.5f},                 // a missing size its proportions
-        {"", 225, 112.5f},                                                 // 300 by 150 pixels
+        {"height='50' viewBox='0 0 200 100'", 75, 37.5f},                // a missing size its proportions
+        {"", 225, 112.5f},                                               // 300 by 150 pixels
     };
     for (const Case& c : cases) {
         const auto document = Parse(std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.attributes + "/>");
@@ -692,18 +730,21 @@ TEST_F(SvgTest, MapsUnitsAndTheViewBoxToPoints) {
         EXPECT_NEAR(document->height, c.height, 1e-4) << c.attributes;
     }
     // A view box scales, and keeps its proportions centred unless told otherwise.
-    const auto scaled = Parse("<svg xmlns='http://www.w3.org/2000/svg' width='200pt' height='100pt' viewBox='0 0 100 50'>"
-                              "<path d='M10 10 L20 20'/></svg>");
+    const auto scaled = Parse(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200pt' height='100pt' viewBox='0 0 100 50'>"
+        "<path d='M10 10 L20 20'/></svg>");
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(Top(*scaled).segments[0].p.x, 20);
     EXPECT_EQ(Top(*scaled).segments[0].p.y, 80);
-    const auto centred = Parse("<svg xmlns='http://www.w3.org/2000/svg' width='200pt' height='100pt' viewBox='0 0 100 100'>"
-                               "<path d='M10 10 L20 20'/></svg>");
+    const auto centred = Parse(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200pt' height='100pt' viewBox='0 0 100 100'>"
+        "<path d='M10 10 L20 20'/></svg>");
     ASSERT_NE(centred, nullptr);
     EXPECT_EQ(Top(*centred).segments[0].p.x, 60);
     EXPECT_EQ(Top(*centred).segments[0].p.y, 90);
-    const auto stretched = Parse("<svg xmlns='http://www.w3.org/2000/svg' width='200pt' height='100pt' viewBox='0 0 100 100' "
-                                 "preserveAspectRatio='none'><path d='M10 10 L20 20'/></svg>");
+    const auto stretched = Parse(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200pt' height='100pt' viewBox='0 0 100 100' "
+        "preserveAspectRatio='none'><path d='M10 10 L20 20'/></svg>");
     ASSERT_NE(stretched, nullptr);
     EXPECT_EQ(Top(*stretched).segments[0].p.x, 20);
     EXPECT_EQ(Top(*stretched).segments[0].p.y, 90);
@@ -715,20 +756,22 @@ TEST_F(SvgTest, StylesCascadeFromSheetsAttributesAndGroups) {
         host::Colour fill;
     };
     const Case cases[] = {
-        {"<rect width='1' height='1'/>", Rgb(1, 0, 0)},                                // type selector
+        {"<rect width='1' height='1'/>", Rgb(1, 0, 0)},                                    // type selector
         {"<rect class='a' width='1' height='1' fill='yellow'/>", Rgb(0, 128 / 255.f, 0)},  // a sheet beats an attribute
-        {"<rect class='a b' id='b' width='1' height='1'/>", Rgb(0, 0, 1)},             // an id beats a class
+        {"<rect class='a b' id='b' width='1' height='1'/>", Rgb(0, 0, 1)},                 // an id beats a class
         {"<rect class='a' width='1' height='1' style='fill: black !important'/>", Rgb(0, 0, 0)},  // style beats a sheet
         {"<g fill='purple'><circle r='1' fill='inherit'/></g>", Rgb(128 / 255.f, 0, 128 / 255.f)},
-        {"<g style='fill:#123'><circle r='1' fill='bogus'/></g>", Rgb(0x11 / 255.f, 0x22 / 255.f, 0x33 / 255.f)},  // ignored
+        {"<g style='fill:#123'><circle r='1' fill='bogus'/></g>",
+         Rgb(0x11 / 255.f, 0x22 / 255.f, 0x33 / 255.f)},  // ignored
         {"<circle r='1' fill='hsl(120, 100%, 50%)'/>", Rgb(0, 1, 0)},
         {"<circle r='1' fill='RGB(100%, 0%, 0%)'/>", Rgb(1, 0, 0)},
         {"<circle r='1' fill='url(#missing) #00f'/>", Rgb(0, 0, 1)},
     };
     for (const Case& c : cases) {
-        const auto document = Points(std::string("<style>rect { fill: red } .a { fill: green } #b { fill: blue } "
-                                                 "@media print { rect { fill: white } } g > rect { fill: white }</style>") +
-                                     c.element);
+        const auto document =
+            Points(std::string("<style>rect { fill: red } .a { fill: green } #b { fill: blue } "
+                               "@media print { rect { fill: white } } g > rect { fill: white }</style>") +
+                   c.element);
         ASSERT_NE(document, nullptr) << c.element;
         const emu::Art* art = &Top(*document);
         while (art->kind == ArtKind::Group) art = art->top;
@@ -739,7 +782,8 @@ TEST_F(SvgTest, StylesCascadeFromSheetsAttributesAndGroups) {
 
 TEST_F(SvgTest, ReadsTextRunsWithTheirSpacesAndFonts) {
     const auto document = Points(
-        "<text x='10' y='20' font-family=\"'DejaVu Serif', serif\" font-size='10' font-style='italic' letter-spacing='1'>"
+        "<text x='10' y='20' font-family=\"'DejaVu Serif', serif\" font-size='10' font-style='italic' "
+        "letter-spacing='1'>"
         "  Hello \n  <tspan font-weight='bold' baseline-shift='3'>big</tspan>  world </text>");
     ASSERT_NE(document, nullptr);
     const emu::TextFrame& text = *Top(*document).text;
@@ -848,11 +892,13 @@ TEST_F(SvgTest, HugeCountsAndFilesAreRefused) {
     d.reserve(6 * (host::kMaxPathSegments + 2));
     for (std::int32_t i = 0; i < host::kMaxPathSegments; ++i) d += " L1 1";
     emu::SvgError error;
-    EXPECT_EQ(emu::ParseSvg("<svg xmlns='http://www.w3.org/2000/svg'><path d='" + d + "'/></svg>", layout_, &error), nullptr);
+    EXPECT_EQ(emu::ParseSvg("<svg xmlns='http://www.w3.org/2000/svg'><path d='" + d + "'/></svg>", layout_, &error),
+              nullptr);
     EXPECT_EQ(error.message, "a path with more than 1048576 anchors");
 
     // Millions of tiny elements are refused before the XML is parsed.
-    EXPECT_EQ(emu::ParseSvg("<svg xmlns='http://www.w3.org/2000/svg'>" + std::string(4'000'001, '<'), layout_, &error), nullptr);
+    EXPECT_EQ(emu::ParseSvg("<svg xmlns='http://www.w3.org/2000/svg'>" + std::string(4'000'001, '<'), layout_, &error),
+              nullptr);
     EXPECT_EQ(error.message, "more than 4000000 elements");
 
     // A file beyond the size limit is not read at all.

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "PluginTestSupport.h"
-#include "settings/Reglages.h"
 #include "panel/RezedudeviDialogue.h"
+#include "settings/Reglages.h"
 
 namespace zidede::testing {
 namespace {

@@ -1,5 +1,3 @@
-#include "prefs/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,11 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "prefs/PreferenceStore.h"
 #include "prefs/PreferenceSuiteImpl.h"
 
 namespace emu {
@@ -100,10 +98,10 @@ TEST_F(PreferenceStoreTest, PutReplacesAnyKindAndRefusesInvalidUtf8) {
     EXPECT_EQ(real, 2.5);
     EXPECT_EQ(store.Entries().size(), 1u);
 
-    EXPECT_EQ(store.PutString("P", "k", "caf\xC3"), host::kBadParameterErr);        // cut character
-    EXPECT_EQ(store.PutString("P", "u", "\xED\xA0\x80"), host::kBadParameterErr);   // surrogate
-    EXPECT_EQ(store.PutInteger("P\xFF", "k", 1), host::kBadParameterErr);           // bad prefix
-    EXPECT_EQ(store.PutBoolean("P", "\xC0\xAF", true), host::kBadParameterErr);     // overlong key
+    EXPECT_EQ(store.PutString("P", "k", "caf\xC3"), host::kBadParameterErr);       // cut character
+    EXPECT_EQ(store.PutString("P", "u", "\xED\xA0\x80"), host::kBadParameterErr);  // surrogate
+    EXPECT_EQ(store.PutInteger("P\xFF", "k", 1), host::kBadParameterErr);          // bad prefix
+    EXPECT_EQ(store.PutBoolean("P", "\xC0\xAF", true), host::kBadParameterErr);    // overlong key
     EXPECT_EQ(store.GetReal("P", "k", &real), host::kNoErr);
     EXPECT_EQ(real, 2.5);
     EXPECT_EQ(store.Entries().size(), 1u);
@@ -203,10 +201,9 @@ TEST_F(PreferenceStoreTest, StringReadsStayInsideTheBuffer) {
         std::string expected;
     };
     const Case cases[] = {
-        {"ascii", 4, "abc"},  // exact fit
-        {"ascii", 3, "ab"},
-        {"accent", 4, "a\xC3\xA9"},  // exact fit
-        {"accent", 3, "a"},          // one byte short: the whole "é" goes
+        {"ascii", 4, "abc"},                              // exact fit
+        {"ascii", 3, "ab"},  {"accent", 4, "a\xC3\xA9"},  // exact fit
+        {"accent", 3, "a"},                               // one byte short: the whole "é" goes
         {"accent", 1, ""},
     };
     for (const Case& c : cases) {
@@ -402,17 +399,14 @@ TEST_P(DamagedFileTest, IsReportedOnceSetAsideAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(
-        DamagedCase{"Empty", ""},
-        DamagedCase{"Truncated", Truncated(Valid(R"({"P": {"n": {"integer": 1}}})"))},
-        DamagedCase{"Garbage", std::string(kGarbage, sizeof kGarbage - 1)},
-        DamagedCase{"NotAnObject", "[1, 2, 3]"},
+        DamagedCase{"Empty", ""}, DamagedCase{"Truncated", Truncated(Valid(R"({"P": {"n": {"integer": 1}}})"))},
+        DamagedCase{"Garbage", std::string(kGarbage, sizeof kGarbage - 1)}, DamagedCase{"NotAnObject", "[1, 2, 3]"},
         DamagedCase{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')},
         DamagedCase{"WrongFormat", R"({"format": "other", "version": 1, "entries": {}})"},
         DamagedCase{"WrongVersion", R"({"format": "zidede-host preferences", "version": 2, "entries": {}})"},
         DamagedCase{"RealVersion", R"({"format": "zidede-host preferences", "version": 1.0, "entries": {}})"},
         DamagedCase{"UnknownMember", R"({"format": "zidede-host preferences", "version": 1, "entries": {}, "x": 0})"},
-        DamagedCase{"EntriesNotObject", Valid("[]")},
-        DamagedCase{"PrefixNotObject", Valid(R"({"P": 3})")},
+        DamagedCase{"EntriesNotObject", Valid("[]")}, DamagedCase{"PrefixNotObject", Valid(R"({"P": 3})")},
         DamagedCase{"WrongKindValue", Valid(R"({"P": {"n": {"integer": "100"}}})")},
         DamagedCase{"RealInteger", Valid(R"({"P": {"n": {"integer": 1.5}}})")},
         DamagedCase{"IntegerOutOfRange", Valid(R"({"P": {"n": {"integer": 2147483648}}})")},
@@ -426,8 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"BareValue", Valid(R"({"P": {"n": 1}})")},
         DamagedCase{"InvalidUtf8", Valid("{\"P\": {\"n\": {\"string\": \"caf\xC3\"}}}")},
         DamagedCase{"LoneSurrogate", Valid(R"({"P": {"n": {"string": "\ud800"}}})")},
-        DamagedCase{"BytesAfter", Valid("{}") + " x"},
-        DamagedCase{"SecondDocument", Valid("{}") + Valid("{}")}),
+        DamagedCase{"BytesAfter", Valid("{}") + " x"}, DamagedCase{"SecondDocument", Valid("{}") + Valid("{}")}),
     [](const ::testing::TestParamInfo<DamagedCase>& param) { return std::string(param.param.name); });
 
 TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStoreWithoutMessage) {

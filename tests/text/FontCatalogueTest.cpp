@@ -1,9 +1,9 @@
-#include "text/FontCatalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+#include "text/FontCatalogue.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ TEST(FontCatalogueTest, FacesAreSortedByFullNameWithoutDuplicates) {
 
 TEST(FontCatalogueTest, UnknownNamesAndIndicesFindNothing) {
     const FontCatalogue fonts;
-    for (const char* name : {"", "DejaVu", "dejavu sans", "DejaVu Sans ", "Helvetica"}) EXPECT_EQ(fonts.Find(name), -1) << name;
+    for (const char* name : {"", "DejaVu", "dejavu sans", "DejaVu Sans ", "Helvetica"})
+        EXPECT_EQ(fonts.Find(name), -1) << name;
     EXPECT_EQ(fonts.Face(-1), nullptr);
     EXPECT_EQ(fonts.Face(fonts.Count()), nullptr);
     EXPECT_EQ(fonts.Pattern(fonts.Count()), nullptr);

@@ -1,6 +1,6 @@
-#include "text/TextLayout.h"
-
 #include <ft2build.h>
+
+#include "text/TextLayout.h"
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ LineMetrics FromFile(const std::string& file, const char* text, float size) {
     if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
         long units = 0;
         for (const char* c = text; *c; ++c)
-            if (FT_Load_Char(face, static_cast<FT_ULong>(*c), FT_LOAD_NO_SCALE) == 0) units += face->glyph->metrics.horiAdvance;
+            if (FT_Load_Char(face, static_cast<FT_ULong>(*c), FT_LOAD_NO_SCALE) == 0)
+                units += face->glyph->metrics.horiAdvance;
         const float scale = size / face->units_per_EM;
         metrics = {scale * static_cast<float>(units), scale * face->ascender, -scale * face->descender};
         FT_Done_Face(face);
@@ -185,7 +186,9 @@ TEST_F(TextLayoutTest, TrackingWidensTheLineBetweenCharacters) {
         {"Hello", 100, 4},
         {"Hello", -50, 4},
         {"H", 500, 0},
-        {"e\xCC\x81" "e", 200, 1},           // a combining accent stays with its letter
+        {"e\xCC\x81"
+         "e",
+         200, 1},                                      // a combining accent stays with its letter
         {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", 250, 3},  // right to left
     };
     for (const auto& row : table) {
@@ -206,7 +209,8 @@ TEST_F(TextLayoutTest, TrackingSeparatesTheLettersOfALigature) {
     int emptyColumns = 0;
     for (int column = static_cast<int>(ink.left); column < static_cast<int>(ink.right); ++column) {
         bool inked = false;
-        for (int row = 0; row < ink.height; ++row) inked = inked || ink.alpha[static_cast<std::size_t>(row * ink.width + column)] != 0;
+        for (int row = 0; row < ink.height; ++row)
+            inked = inked || ink.alpha[static_cast<std::size_t>(row * ink.width + column)] != 0;
         emptyColumns += !inked;
     }
     EXPECT_GT(emptyColumns, 20);  // most of the 24 pt of tracking
@@ -303,12 +307,14 @@ TEST_F(TextLayoutTest, LineSeparatorsDoNotBreakTheLine) {
 TEST_F(TextLayoutTest, DrawPutsTheInkInsideTheMeasuredBox) {
     const TextSpan mixed[] = {{"Hel", {sans_, 20, 150}}, {"lo", {FontNamed("DejaVu Serif"), 16, 0, 6}}};
     const TextSpan hebrew[] = {{"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", {sans_, 20, 250}}};
-    for (const std::span<const TextSpan> spans : {std::span<const TextSpan>(mixed), std::span<const TextSpan>(hebrew)}) {
+    for (const std::span<const TextSpan> spans :
+         {std::span<const TextSpan>(mixed), std::span<const TextSpan>(hebrew)}) {
         const LineMetrics box = layout_.Measure(spans);
         for (const double scale : {1.0, 3.0}) {
             SCOPED_TRACE(::testing::Message() << spans.size() << " spans at " << scale);
             const double x = 10, y = 40, slack = 1 / scale;
-            const Ink ink = DrawInk(layout_, spans, x, y, scale, static_cast<int>(160 * scale), static_cast<int>(60 * scale));
+            const Ink ink =
+                DrawInk(layout_, spans, x, y, scale, static_cast<int>(160 * scale), static_cast<int>(60 * scale));
             ASSERT_TRUE(ink.any);
             EXPECT_GE(ink.left, x - slack);
             EXPECT_LE(ink.right, x + box.width + slack);

@@ -25,9 +25,9 @@ void LogNotification(ItemHandle item, DialogNotifier notifier) {
     gItems->DefaultNotify(item, notifier);
     std::int32_t id = 0;
     gItems->GetID(item, &id);
-    const char* kind = gNotifiers->IsNotifierType(notifier, kUserChangedNotifier)          ? "U"
+    const char* kind = gNotifiers->IsNotifierType(notifier, kUserChangedNotifier)           ? "U"
                        : gNotifiers->IsNotifierType(notifier, kIntermediateChangedNotifier) ? "I"
-                                                                                             : "S";
+                                                                                            : "S";
     gPanelLog += std::to_string(id) + ":" + kind + " ";
     gPrefs->PutStringPreference(PROBE_NAME, "PanelLog", gPanelLog.c_str());
 }
@@ -62,9 +62,12 @@ ErrCode InitPanel(DialogHandle dialog) {
 // The options dialog: OK, Cancel and a text field.
 ErrCode InitOptions(DialogHandle dialog) {
     ItemHandle item = nullptr;
-    if (ErrCode error = gItems->Create(dialog, kDialogOkItem, kTextPushButtonType, PixelRect{70, 110, 90, 170}, &item)) return error;
+    if (ErrCode error = gItems->Create(dialog, kDialogOkItem, kTextPushButtonType, PixelRect{70, 110, 90, 170}, &item))
+        return error;
     gItems->SetText(item, "OK");
-    if (ErrCode error = gItems->Create(dialog, kDialogCancelItem, kTextPushButtonType, PixelRect{70, 40, 90, 100}, &item)) return error;
+    if (ErrCode error =
+            gItems->Create(dialog, kDialogCancelItem, kTextPushButtonType, PixelRect{70, 40, 90, 100}, &item))
+        return error;
     gItems->SetText(item, "Cancel");
     return gItems->Create(dialog, 3, kTextEditType, PixelRect{20, 20, 40, 180}, &item);
 }
@@ -74,8 +77,8 @@ public:
     explicit Probe(const MessageData& data) : Plugin(data) {
         SetPluginName(PROBE_NAME);
         SetImportList({Import(&tools_), Import(&annotators_), Import(&drawers_), Import(&gPrefs), Import(&icons_),
-                       Import(&hits_), Import(&services_), Import(&gDialogs), Import(&gItems),
-                       Import(&gLists), Import(&gEntries), Import(&gNotifiers)});
+                       Import(&hits_), Import(&services_), Import(&gDialogs), Import(&gItems), Import(&gLists),
+                       Import(&gEntries), Import(&gNotifiers)});
     }
 
     ErrCode StartupPlugin(InterfaceMessage* message) override {
@@ -101,15 +104,16 @@ public:
         tools_->AddTool(GetPluginRef(), PROBE_NAME " Tool", tool, kToolWantsToTrackCursorOption, &tool_);
         const std::int32_t variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
         tools_->SetToolInfoVars(tool_, variables);
-        if (ErrCode error = annotators_->AddAnnotator(GetPluginRef(), PROBE_NAME " Annotator", &annotator_)) return error;
+        if (ErrCode error = annotators_->AddAnnotator(GetPluginRef(), PROBE_NAME " Annotator", &annotator_))
+            return error;
         return annotators_->SetAnnotatorActive(annotator_, false);
     }
 
     // ProbeA keeps a floating panel.
     ErrCode PostStartupPlugin() override {
         if (std::strcmp(PROBE_NAME, "ProbeA") != 0 || panel_ != nullptr) return kNoErr;
-        return gDialogs->Create(GetPluginRef(), PROBE_NAME " Panel", 101, kTabbedFloatingDialogStyle, InitPanel, nullptr, 0,
-                                &panel_);
+        return gDialogs->Create(GetPluginRef(), PROBE_NAME " Panel", 101, kTabbedFloatingDialogStyle, InitPanel,
+                                nullptr, 0, &panel_);
     }
 
     ErrCode ShutdownPlugin(InterfaceMessage* message) override {
@@ -148,7 +152,8 @@ public:
     // Reports what lies under the cursor in the Info panel.
     ErrCode TrackToolCursor(ToolMessage* message) override {
         hit_ = HitData();
-        if (ErrCode error = hits_->HitTest(nullptr, message->cursor, 4, kHitRequestAnchors | kHitRequestSegments, &hit_))
+        if (ErrCode error =
+                hits_->HitTest(nullptr, message->cursor, 4, kHitRequestAnchors | kHitRequestSegments, &hit_))
             return error;
         const std::int32_t variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
         InfoValue values[3];
