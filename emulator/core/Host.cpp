@@ -256,6 +256,9 @@ host::ErrCode Host::Send(LoadedPlugin& plugin, const char* caller, const char* s
     data.basic = basic_.get();
     data.self = Ref(&plugin);
     data.globals = plugin.globals;
+    // A long session keeps only its recent messages.
+    if (messageDepth_ == 0 && journal_.messages.size() >= Journal::kMaxMessages)
+        journal_.messages.erase(journal_.messages.begin(), journal_.messages.begin() + Journal::kMaxMessages / 2);
     const std::size_t logged = journal_.messages.size();
     journal_.messages.push_back({plugin.name, caller, selector, detail, 0});
     ++messageDepth_;

@@ -135,7 +135,8 @@ struct Journal {
     std::vector<About> aboutBoxes;
     std::vector<std::string> urls;
     std::vector<std::string> warnings;  // the one-line reports also written to standard error
-    std::vector<Message> messages;      // every message sent, in order
+    std::vector<Message> messages;      // the messages sent, in order: the last kMaxMessages at most
+    static constexpr std::size_t kMaxMessages = 100000;
 };
 
 class Host {
