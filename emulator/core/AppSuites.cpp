@@ -358,7 +358,7 @@ public:
 private:
     static constexpr std::int32_t kMaxPoints = 1 << 22;
     ErrCode Record(host::AnnotationDrawer drawer, AnnotationOp op) {
-        if (Lookup(host_.Annotators(), drawer) == nullptr) return kStaleHandleErr;
+        if (drawer == nullptr || drawer != host_.DrawingAnnotator()) return kStaleHandleErr;
         host_.Annotations().push_back(std::move(op));
         return kNoErr;
     }

@@ -385,7 +385,9 @@ host::ErrCode Host::DrawAnnotations() {
         message.annotator = reinterpret_cast<host::AnnotatorHandle>(i + 1);
         message.view = Document::Handle(&document_->FirstView());
         message.drawer = reinterpret_cast<host::AnnotationDrawer>(i + 1);
+        drawingAnnotator_ = message.drawer;
         const host::ErrCode result = Send(*annotator.plugin, host::kCallerAnnotation, host::kSelectorDraw, message.d);
+        drawingAnnotator_ = nullptr;
         if (first == host::kNoErr && result != host::kNoErr && result != host::kUnhandledMsgErr) first = result;
     }
     return first;

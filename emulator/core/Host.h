@@ -198,6 +198,8 @@ public:
     Journal& journal() { return journal_; }
     std::vector<InfoValue>& Info() { return info_; }
     std::vector<AnnotationOp>& Annotations() { return annotations_; }
+    // The drawer of the annotator drawing now; null outside a draw pass.
+    host::AnnotationDrawer DrawingAnnotator() const { return drawingAnnotator_; }
     struct Cursor {
         std::string plugin;
         std::int32_t id = 0;
@@ -254,6 +256,7 @@ private:
     std::vector<Icon> icons_;
     std::vector<InfoValue> info_;
     std::vector<AnnotationOp> annotations_;
+    host::AnnotationDrawer drawingAnnotator_ = nullptr;
     Cursor cursor_;
     bool smartGuides_ = true;
     host::PixelRect screen_{0, 0, 900, 1440};

@@ -151,6 +151,13 @@ TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
     EXPECT_EQ(host->Info()[2].text, "segment");
     ASSERT_EQ(host->Annotations().size(), 2u);
     EXPECT_EQ(host->Annotations()[1].kind, emu::AnnotationOp::Kind::Line);
+    // Outside its draw pass a drawer draws nothing.
+    void* drawers = nullptr;
+    ASSERT_EQ(host->Basic().AcquireSuite(AnnotationDrawerSuite::kName, AnnotationDrawerSuite::kVersion, &drawers),
+              kNoErr);
+    EXPECT_EQ(static_cast<AnnotationDrawerSuite*>(drawers)->DrawLine(reinterpret_cast<AnnotationDrawer>(1), {}, {}),
+              kStaleHandleErr);
+    EXPECT_EQ(host->Annotations().size(), 2u);
 
     // Another tool: the probe is deselected and its annotator goes quiet.
     ASSERT_EQ(host->SelectTool("Hand Tool"), kNoErr);
