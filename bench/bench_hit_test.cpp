@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "base/SuiteRegistry.h"
 #include "document/DocumentSuites.h"
 
 namespace {
@@ -24,9 +25,9 @@ struct Page {
     host::HitTestSuite* hits = nullptr;
 
     Page() {
-        suites.ForEachSuite([this](const char* name, std::int32_t, void* suite) {
-            if (std::string(name) == host::HitTestSuite::kName) hits = static_cast<host::HitTestSuite*>(suite);
-        });
+        emu::SuiteRegistry offered;
+        suites.OfferSuites(offered);
+        hits = offered.Find<host::HitTestSuite>();
         // Random walks over the page: every other segment a curve.
         std::mt19937 random(42);
         std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight), step(-20, 20);

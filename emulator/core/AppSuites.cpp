@@ -195,7 +195,7 @@ public:
         tool->rolloverIcon = icon->id;
         return kNoErr;
     }
-    ErrCode SetToolInfoVars(host::ToolHandle handle, const std::int32_t* variables) override {
+    ErrCode SetToolInfoVars(host::ToolHandle handle, const host::InfoVariable* variables) override {
         Tool* tool = Lookup(host_.Tools(), handle);
         if (variables == nullptr) return kBadParameterErr;
         if (tool == nullptr) return kStaleHandleErr;
@@ -207,7 +207,7 @@ public:
         tool->infoVariables = std::move(declared);
         return kNoErr;
     }
-    ErrCode SetToolInfoVarValues(host::ToolHandle handle, const std::int32_t* variables,
+    ErrCode SetToolInfoVarValues(host::ToolHandle handle, const host::InfoVariable* variables,
                                  const host::InfoValue* values) override {
         Tool* tool = Lookup(host_.Tools(), handle);
         if (variables == nullptr || values == nullptr) return kBadParameterErr;
@@ -406,7 +406,7 @@ public:
         *handle = HandleOf<host::IconHandle>(icons.size() - 1);
         return kNoErr;
     }
-    ErrCode GetType(host::IconHandle handle, std::int32_t* type) override {
+    ErrCode GetType(host::IconHandle handle, host::IconType* type) override {
         Icon* icon = Lookup(host_.Icons(), handle);
         if (type == nullptr) return kBadParameterErr;
         if (icon == nullptr) return kStaleHandleErr;
@@ -429,7 +429,7 @@ public:
     using Base::Base;
 
     // Alerts are answered at once: the host runs scripted.
-    ErrCode Alert(std::int32_t kind, const char* text) override {
+    ErrCode Alert(host::AlertKind kind, const char* text) override {
         if (!Text(text)) return kBadParameterErr;
         host_.journal().alerts.push_back({kind, text});
         return kNoErr;
@@ -445,13 +445,13 @@ public:
         host_.journal().aboutBoxes.push_back({plugin->name, text1, text2});
         return kNoErr;
     }
-    ErrCode ValueToText(float value, std::int32_t units, std::int32_t decimals, char* text, std::size_t size) override {
+    ErrCode ValueToText(float value, host::Units units, std::int32_t decimals, char* text, std::size_t size) override {
         if (text == nullptr || size == 0 || decimals < 0 || decimals > 10 || !IsKnownUnits(units))
             return kBadParameterErr;
         host::CopyUtf8(text, size, emu::ValueToText(value, units, decimals));
         return kNoErr;
     }
-    ErrCode TextToValue(const char* text, std::int32_t units, float* value) override {
+    ErrCode TextToValue(const char* text, host::Units units, float* value) override {
         if (text == nullptr || value == nullptr || !IsKnownUnits(units)) return kBadParameterErr;
         return emu::TextToValue(text, units, value) ? kNoErr : kBadParameterErr;
     }
@@ -513,21 +513,16 @@ struct AppSuites::Impl {
 AppSuites::AppSuites(Host& host) : impl_(std::make_unique<Impl>(host)) {}
 AppSuites::~AppSuites() = default;
 
-template <typename Suite>
-static void Add(const std::function<void(const char*, std::int32_t, void*)>& add, Suite& suite) {
-    add(Suite::kName, Suite::kVersion, static_cast<void*>(&suite));
-}
-
-void AppSuites::ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add) {
-    Add<host::MenuSuite>(add, impl_->menu);
-    Add<host::ToolSuite>(add, impl_->tool);
-    Add<host::NotifierSuite>(add, impl_->notifier);
-    Add<host::AnnotatorSuite>(add, impl_->annotator);
-    Add<host::AnnotationDrawerSuite>(add, impl_->drawer);
-    Add<host::CursorSnapSuite>(add, impl_->snap);
-    Add<host::WebBrowserSuite>(add, impl_->browser);
-    Add<host::IconSuite>(add, impl_->icon);
-    Add<host::BasicServicesSuite>(add, impl_->basic);
+void AppSuites::OfferSuites(host::SuiteOffers& offers) {
+    offers.Offer<host::MenuSuite>(&impl_->menu);
+    offers.Offer<host::ToolSuite>(&impl_->tool);
+    offers.Offer<host::NotifierSuite>(&impl_->notifier);
+    offers.Offer<host::AnnotatorSuite>(&impl_->annotator);
+    offers.Offer<host::AnnotationDrawerSuite>(&impl_->drawer);
+    offers.Offer<host::CursorSnapSuite>(&impl_->snap);
+    offers.Offer<host::WebBrowserSuite>(&impl_->browser);
+    offers.Offer<host::IconSuite>(&impl_->icon);
+    offers.Offer<host::BasicServicesSuite>(&impl_->basic);
 }
 
 }  // namespace emu

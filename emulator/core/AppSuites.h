@@ -2,8 +2,9 @@
 // the web browser, icons and the basic services), implemented over the host's registries.
 #pragma once
 
-#include <functional>
 #include <memory>
+
+#include "host/Suites.h"
 
 namespace emu {
 
@@ -16,7 +17,8 @@ public:
     AppSuites(const AppSuites&) = delete;
     AppSuites& operator=(const AppSuites&) = delete;
 
-    void ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add);
+    // Offers every suite it implements.
+    void OfferSuites(host::SuiteOffers& offers);
 
 private:
     struct Impl;

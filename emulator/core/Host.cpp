@@ -23,21 +23,10 @@ public:
     explicit BasicSuiteImpl(Host& host) : host_(host) {}
 
     host::ErrCode AcquireSuite(const char* name, std::int32_t version, void** suite) override {
-        if (name == nullptr || suite == nullptr) return host::kBadParameterErr;
-        auto found = host_.suites_.find(name);
-        if (found == host_.suites_.end() || found->second.suite == nullptr || found->second.version != version)
-            return host::kSuiteNotFoundErr;
-        ++found->second.acquired;
-        *suite = found->second.suite;
-        return host::kNoErr;
+        return host_.suites_.Acquire(name, version, suite);
     }
     host::ErrCode ReleaseSuite(const char* name, std::int32_t version) override {
-        if (name == nullptr) return host::kBadParameterErr;
-        auto found = host_.suites_.find(name);
-        if (found == host_.suites_.end() || found->second.version != version || found->second.acquired == 0)
-            return host::kSuiteNotFoundErr;
-        --found->second.acquired;
-        return host::kNoErr;
+        return host_.suites_.Release(name, version);
     }
 
 private:
@@ -104,15 +93,11 @@ Host::Host(HostOptions options)
 
     documentSuites_ = std::make_unique<DocumentSuites>([this] { return document_.get(); }, layout_.Fonts());
     appSuites_ = std::make_unique<AppSuites>(*this);
-    const auto offer = [this](const char* name, std::int32_t version, void* suite) {
-        OfferSuite(name, version, suite);
-    };
-    documentSuites_->ForEachSuite(offer);
-    appSuites_->ForEachSuite(offer);
-    dialogs_->ForEachSuite(offer);
+    documentSuites_->OfferSuites(suites_);
+    appSuites_->OfferSuites(suites_);
+    dialogs_->OfferSuites(suites_);
     preferenceSuite_ = std::make_unique<PreferenceSuiteImpl>(*preferences_);
-    OfferSuite(host::PreferenceSuite::kName, host::PreferenceSuite::kVersion,
-               static_cast<void*>(preferenceSuite_.get()));
+    suites_.Offer(preferenceSuite_.get());
 }
 
 Host::~Host() {
@@ -123,12 +108,6 @@ Host::~Host() {
 }
 
 host::BasicSuite& Host::Basic() { return *basic_; }
-
-void Host::OfferSuite(const char* name, std::int32_t version, void* suite) {
-    SuiteEntry& entry = suites_[name];
-    entry.version = version;
-    entry.suite = suite;
-}
 
 void Host::Warn(const std::string& line) {
     errors_ << "zidede-host: " << line << '\n';

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SuiteRegistry.h"
 #include "core/Resources.h"
 #include "dialogs/DialogManager.h"
 #include "document/Document.h"
@@ -214,8 +215,8 @@ public:
     const FontCatalogue& Fonts() const { return layout_.Fonts(); }
     const TextLayout& Layout() const { return layout_; }
 
-    // Adds, replaces or withdraws (null) a suite offered to plug-ins.
-    void OfferSuite(const char* name, std::int32_t version, void* suite);
+    // The suites offered to plug-ins; a test may replace or withdraw (null) one.
+    SuiteRegistry& Suites() { return suites_; }
 
     // One line on standard error, also kept in the journal.
     void Warn(const std::string& line);
@@ -226,11 +227,6 @@ public:
 private:
     class BasicSuiteImpl;
     class DialogEnvironmentImpl;
-    struct SuiteEntry {
-        std::int32_t version = 0;
-        void* suite = nullptr;
-        std::int32_t acquired = 0;
-    };
 
     host::ErrCode Send(LoadedPlugin& plugin, const char* caller, const char* selector, host::MessageData& data,
                        const std::string& detail = {});
@@ -267,7 +263,7 @@ private:
     std::unique_ptr<DialogEnvironmentImpl> dialogEnvironment_;
     std::unique_ptr<DialogManager> dialogs_;
     ScriptedModalDriver modalDriver_;
-    std::map<std::string, SuiteEntry> suites_;
+    SuiteRegistry suites_;
     std::unique_ptr<BasicSuiteImpl> basic_;
     std::unique_ptr<DocumentSuites> documentSuites_;
     std::unique_ptr<AppSuites> appSuites_;

@@ -193,7 +193,7 @@ Item* DialogManager::Impl::ItemByNumber(const Dialog& dialog, std::int32_t numbe
 // Dialogs and items
 
 ErrCode DialogManager::Impl::NewDialog(host::PluginRef plugin, const char* name, std::int32_t resourceId,
-                                       std::int32_t style, void* userData, std::int32_t options, bool modal,
+                                       host::DialogStyle style, void* userData, std::int32_t options, bool modal,
                                        DialogId* id) {
     std::int32_t width = 0, height = 0;
     if (!env.DialogWindowSize(plugin, resourceId, &width, &height)) return host::kNotFoundErr;
@@ -234,8 +234,8 @@ void DialogManager::Impl::EndModal(Dialog& dialog, std::int32_t itemHit, bool ca
 }
 
 ErrCode DialogManager::Impl::Modal(host::PluginRef plugin, const char* name, std::int32_t resourceId,
-                                   std::int32_t style, host::DialogInitProc init, void* userData, std::int32_t options,
-                                   std::int32_t* itemHit) {
+                                   host::DialogStyle style, host::DialogInitProc init, void* userData,
+                                   std::int32_t options, std::int32_t* itemHit) {
     if (style != host::kModalDialogStyle && style != host::kPopupDialogStyle) return host::kBadParameterErr;
     if (modalStack.size() >= kMaxModalDepth) return host::kCantHappenErr;
     DialogId id = 0;
@@ -844,7 +844,7 @@ void DialogManager::Impl::DefaultDrawDialog(Dialog&, DrawerRecord& drawer) {
 
 void DialogManager::Impl::DefaultDrawItem(Item& item, DrawerRecord& drawer) {
     const host::RGBColour16 savedColour = drawer.colour;
-    const std::int32_t savedFont = drawer.font;
+    const host::DialogFont savedFont = drawer.font;
     const host::PixelRect box = LocalRect(item.rect);
     auto colour = [&](std::int32_t standard) { StandardColourRGB(standard, &drawer.colour); };
     auto shape = [&](DrawOp op, host::PixelRect rect) {
@@ -1040,15 +1040,15 @@ DialogManager::DialogManager(DialogEnvironment& environment) : impl_(std::make_u
 
 DialogManager::~DialogManager() = default;
 
-void DialogManager::ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add) {
-    add(host::DialogSuite::kName, host::DialogSuite::kVersion, impl_->dialogSuite.get());
-    add(host::DialogGroupSuite::kName, host::DialogGroupSuite::kVersion, impl_->groupSuite.get());
-    add(host::ItemSuite::kName, host::ItemSuite::kVersion, impl_->itemSuite.get());
-    add(host::ListSuite::kName, host::ListSuite::kVersion, impl_->listSuite.get());
-    add(host::EntrySuite::kName, host::EntrySuite::kVersion, impl_->entrySuite.get());
-    add(host::DialogNotifierSuite::kName, host::DialogNotifierSuite::kVersion, impl_->notifierSuite.get());
-    add(host::TrackerSuite::kName, host::TrackerSuite::kVersion, impl_->trackerSuite.get());
-    add(host::DrawerSuite::kName, host::DrawerSuite::kVersion, impl_->drawerSuite.get());
+void DialogManager::OfferSuites(host::SuiteOffers& offers) {
+    offers.Offer<host::DialogSuite>(impl_->dialogSuite.get());
+    offers.Offer<host::DialogGroupSuite>(impl_->groupSuite.get());
+    offers.Offer<host::ItemSuite>(impl_->itemSuite.get());
+    offers.Offer<host::ListSuite>(impl_->listSuite.get());
+    offers.Offer<host::EntrySuite>(impl_->entrySuite.get());
+    offers.Offer<host::DialogNotifierSuite>(impl_->notifierSuite.get());
+    offers.Offer<host::TrackerSuite>(impl_->trackerSuite.get());
+    offers.Offer<host::DrawerSuite>(impl_->drawerSuite.get());
 }
 
 host::DialogSuite& DialogManager::Dialogs() { return *impl_->dialogSuite; }

@@ -15,7 +15,7 @@
 #include "dialogs/DialogAction.h"
 #include "dialogs/DialogEnvironment.h"
 #include "dialogs/DisplayList.h"
-#include "host/DialogSuites.h"
+#include "host/Suites.h"
 
 namespace emu {
 
@@ -88,8 +88,8 @@ public:
     DialogManager(const DialogManager&) = delete;
     DialogManager& operator=(const DialogManager&) = delete;
 
-    // Calls `add(name, version, suite)` for each suite.
-    void ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add);
+    // Offers every suite it implements.
+    void OfferSuites(host::SuiteOffers& offers);
     host::DialogSuite& Dialogs();
     host::DialogGroupSuite& Groups();
     host::ItemSuite& Items();

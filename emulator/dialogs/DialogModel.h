@@ -70,9 +70,9 @@ struct Item {
     std::size_t selectionStart = 0, selectionEnd = 0;  // bytes
     bool editing = false;                              // typed text not committed yet
     std::string textBeforeEdit;
-    std::int32_t font = host::kDefaultFont;
-    std::int32_t justification = host::kJustifyTextLeft;
-    std::int32_t units = host::kNoUnits;
+    host::DialogFont font = host::kDefaultFont;
+    host::TextJustification justification = host::kJustifyTextLeft;
+    host::Units units = host::kNoUnits;
     std::int32_t decimals = 2;
     bool numeric = false;  // text items: the text shows the value
 
@@ -90,7 +90,8 @@ struct Dialog {
     DialogId id = 0;
     host::PluginRef plugin = nullptr;
     std::string name;
-    std::int32_t resourceId = 0, style = 0, options = 0;
+    std::int32_t resourceId = 0, options = 0;
+    host::DialogStyle style = host::kModalDialogStyle;
     void* userData = nullptr;
     host::DialogDrawProc draw = nullptr;
     host::DialogNotifyProc notify = nullptr;
@@ -117,8 +118,8 @@ struct NotifierRecord {
 };
 
 struct TrackerRecord {
-    std::int32_t action = host::kTrackNoAction;
-    std::int32_t state = host::kMouseButtonUp;
+    host::TrackAction action = host::kTrackNoAction;
+    host::TrackMouseState state = host::kMouseButtonUp;
     host::PixelPoint point;
     std::uint32_t modifiers = 0;
 };
@@ -128,13 +129,13 @@ struct DrawerRecord {
     host::PixelPoint origin;  // where the drawer's (0, 0) lies in the list's coordinates
     host::PixelRect bounds;   // the drawer's own pixels
     host::RGBColour16 colour;
-    std::int32_t font = host::kDefaultFont;
+    host::DialogFont font = host::kDefaultFont;
     std::int32_t item = 0;
 };
 
 // One mouse event of a gesture.
 struct MouseEvent {
-    std::int32_t action;
+    host::TrackAction action;
     host::PixelPoint point;
 };
 
@@ -211,9 +212,9 @@ struct DialogManager::Impl {
     Item* ItemByNumber(const Dialog& dialog, std::int32_t number) const;
 
     // Dialogs and items.
-    host::ErrCode NewDialog(host::PluginRef plugin, const char* name, std::int32_t resourceId, std::int32_t style,
+    host::ErrCode NewDialog(host::PluginRef plugin, const char* name, std::int32_t resourceId, host::DialogStyle style,
                             void* userData, std::int32_t options, bool modal, DialogId* id);
-    host::ErrCode Modal(host::PluginRef plugin, const char* name, std::int32_t resourceId, std::int32_t style,
+    host::ErrCode Modal(host::PluginRef plugin, const char* name, std::int32_t resourceId, host::DialogStyle style,
                         host::DialogInitProc init, void* userData, std::int32_t options, std::int32_t* itemHit);
     void EndModal(Dialog& dialog, std::int32_t itemHit, bool cancelled);
     bool IsRunningModal(DialogId id) const;

@@ -33,7 +33,7 @@ class DialogSuiteImpl final : public host::DialogSuite {
 public:
     explicit DialogSuiteImpl(Impl& model) : m_(model) {}
 
-    ErrCode Create(host::PluginRef plugin, const char* name, std::int32_t resourceId, std::int32_t style,
+    ErrCode Create(host::PluginRef plugin, const char* name, std::int32_t resourceId, host::DialogStyle style,
                    host::DialogInitProc init, void* userData, std::int32_t options,
                    host::DialogHandle* dialog) override {
         if (dialog == nullptr) return kBadParameterErr;
@@ -53,7 +53,7 @@ public:
         return kNoErr;
     }
 
-    ErrCode Modal(host::PluginRef plugin, const char* name, std::int32_t resourceId, std::int32_t style,
+    ErrCode Modal(host::PluginRef plugin, const char* name, std::int32_t resourceId, host::DialogStyle style,
                   host::DialogInitProc init, void* userData, std::int32_t options, std::int32_t* itemHit) override {
         return m_.Modal(plugin, name, resourceId, style, init, userData, options, itemHit);
     }
@@ -382,20 +382,20 @@ public:
         *width = m_.env.TextWidth(i->font, text);
         return kNoErr;
     }
-    ErrCode SetFont(host::ItemHandle item, std::int32_t font) override {
+    ErrCode SetFont(host::ItemHandle item, host::DialogFont font) override {
         return Checked(item, ValidFont(font), [&](Item& i) { i.font = font; });
     }
-    ErrCode GetFont(host::ItemHandle item, std::int32_t* font) override {
+    ErrCode GetFont(host::ItemHandle item, host::DialogFont* font) override {
         return Read(item, font, [](Item& i) { return i.font; });
     }
-    ErrCode SetJustify(host::ItemHandle item, std::int32_t justification) override {
+    ErrCode SetJustify(host::ItemHandle item, host::TextJustification justification) override {
         return Checked(item, justification >= host::kJustifyTextLeft && justification <= host::kJustifyTextRight,
                        [&](Item& i) { i.justification = justification; });
     }
-    ErrCode SetUnits(host::ItemHandle item, std::int32_t units) override {
+    ErrCode SetUnits(host::ItemHandle item, host::Units units) override {
         return Checked(item, IsKnownUnits(units), [&](Item& i) { Reformat(i, [&] { i.units = units; }); });
     }
-    ErrCode GetUnits(host::ItemHandle item, std::int32_t* units) override {
+    ErrCode GetUnits(host::ItemHandle item, host::Units* units) override {
         return Read(item, units, [](Item& i) { return i.units; });
     }
     ErrCode SetPrecision(host::ItemHandle item, std::int32_t decimals) override {
@@ -728,10 +728,10 @@ class TrackerSuiteImpl final : public host::TrackerSuite {
 public:
     explicit TrackerSuiteImpl(Impl& model) : m_(model) {}
 
-    ErrCode GetAction(host::Tracker tracker, std::int32_t* action) override {
+    ErrCode GetAction(host::Tracker tracker, host::TrackAction* action) override {
         return Read(tracker, action, [](TrackerRecord& t) { return t.action; });
     }
-    ErrCode GetMouseState(host::Tracker tracker, std::int32_t* state) override {
+    ErrCode GetMouseState(host::Tracker tracker, host::TrackMouseState* state) override {
         return Read(tracker, state, [](TrackerRecord& t) { return t.state; });
     }
     ErrCode GetPoint(host::Tracker tracker, host::PixelPoint* point) override {
@@ -781,7 +781,7 @@ public:
         d->colour = colour;
         return kNoErr;
     }
-    ErrCode SetColour(host::Drawer drawer, std::int32_t standardColour) override {
+    ErrCode SetColour(host::Drawer drawer, host::StandardColour standardColour) override {
         DrawerRecord* d = m_.FindDrawer(drawer);
         if (d == nullptr) return kStaleHandleErr;
         return StandardColourRGB(standardColour, &d->colour) ? kNoErr : kBadParameterErr;
@@ -810,7 +810,7 @@ public:
     ErrCode FillPolygon(host::Drawer drawer, const host::PixelPoint* points, std::int32_t count) override {
         return Polygon(drawer, DrawOp::FillPolygon, points, count);
     }
-    ErrCode SetFont(host::Drawer drawer, std::int32_t font) override {
+    ErrCode SetFont(host::Drawer drawer, host::DialogFont font) override {
         DrawerRecord* d = m_.FindDrawer(drawer);
         if (d == nullptr) return kStaleHandleErr;
         if (!ValidFont(font)) return kBadParameterErr;
@@ -826,7 +826,7 @@ public:
         return Add(drawer, std::move(record));
     }
     ErrCode DrawTextInBox(host::Drawer drawer, const host::PixelRect& box, const char* text,
-                          std::int32_t justification) override {
+                          host::TextJustification justification) override {
         if (m_.FindDrawer(drawer) == nullptr) return kStaleHandleErr;
         if (text == nullptr || justification < host::kJustifyTextLeft || justification > host::kJustifyTextRight)
             return kBadParameterErr;

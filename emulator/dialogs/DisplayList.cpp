@@ -1,6 +1,6 @@
 #include "dialogs/DisplayList.h"
 
-#include "host/DialogSuites.h"
+#include "host/Suites.h"
 
 namespace emu {
 

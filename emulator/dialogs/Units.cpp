@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "host/DialogSuites.h"
+#include "host/Suites.h"
 
 namespace emu {
 

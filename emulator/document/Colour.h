@@ -1,7 +1,7 @@
 // Document colours as the screen shows them.
 #pragma once
 
-#include "host/DocumentSuites.h"
+#include "host/PathSuites.h"
 
 namespace emu {
 

@@ -410,9 +410,9 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
             if (a == scope) return true;
         return false;
     };
-    auto rank = [](std::int32_t type) { return type == host::kHitAnchor ? 3 : type == host::kHitSegment ? 2 : 1; };
+    auto rank = [](host::HitType type) { return type == host::kHitAnchor ? 3 : type == host::kHitSegment ? 2 : 1; };
     double bestDistance = 0;
-    auto offer = [&](const Art& art, std::int32_t type, std::int32_t segment, float t, host::RealPoint at,
+    auto offer = [&](const Art& art, host::HitType type, std::int32_t segment, float t, host::RealPoint at,
                      double distance) {
         if (best.hit && (rank(type) < rank(best.type) || (type == best.type && distance >= bestDistance))) return;
         best.hit = true;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/SpatialIndex.h"
-#include "host/DocumentSuites.h"
+#include "host/Suites.h"
 #include "text/TextLayout.h"
 
 namespace emu {

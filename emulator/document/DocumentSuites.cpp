@@ -422,14 +422,14 @@ class DocumentSuiteImpl final : public host::DocumentSuite, Access {
 public:
     using Access::Access;
 
-    ErrCode GetDocumentColourModel(std::int32_t* model) override {
+    ErrCode GetDocumentColourModel(host::DocumentColourModel* model) override {
         Document* doc;
         if (model == nullptr) return kBadParameterErr;
         if (ErrCode e = Doc(&doc)) return e;
-        *model = doc->colourModel;
+        *model = static_cast<host::DocumentColourModel>(doc->colourModel);
         return kNoErr;
     }
-    ErrCode SetDocumentColourModel(std::int32_t model) override {
+    ErrCode SetDocumentColourModel(host::DocumentColourModel model) override {
         Document* doc;
         if (model != host::kDocumentGray && model != host::kDocumentRgb && model != host::kDocumentCmyk)
             return kBadParameterErr;
@@ -503,7 +503,7 @@ public:
     TextFrameSuiteImpl(std::function<Document*()> current, const FontCatalogue& fonts)
         : Access(std::move(current)), fonts_(fonts) {}
 
-    ErrCode NewPointText(host::PaintOrder order, host::ArtHandle prep, std::int32_t orientation,
+    ErrCode NewPointText(host::PaintOrder order, host::ArtHandle prep, host::TextOrientation orientation,
                          const host::RealPoint& anchor, host::ArtHandle* text) override {
         Document* doc;
         Art* reference;
@@ -838,24 +838,19 @@ DocumentSuites::DocumentSuites(std::function<Document*()> current, const FontCat
 
 DocumentSuites::~DocumentSuites() = default;
 
-template <typename Suite>
-static void Add(const std::function<void(const char*, std::int32_t, void*)>& add, Suite& suite) {
-    add(Suite::kName, Suite::kVersion, static_cast<void*>(&suite));
-}
-
-void DocumentSuites::ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add) {
-    Add<host::ArtSuite>(add, impl_->art);
-    Add<host::PathSuite>(add, impl_->path);
-    Add<host::PathStyleSuite>(add, impl_->style);
-    Add<host::TagSuite>(add, impl_->tag);
-    Add<host::LayerSuite>(add, impl_->layer);
-    Add<host::HitTestSuite>(add, impl_->hit);
-    Add<host::DocumentSuite>(add, impl_->document);
-    Add<host::ViewSuite>(add, impl_->view);
-    Add<host::TextFrameSuite>(add, impl_->frame);
-    Add<host::TextRangeSuite>(add, impl_->range);
-    Add<host::FontListSuite>(add, impl_->fontList);
-    Add<host::TransformSuite>(add, impl_->transform);
+void DocumentSuites::OfferSuites(host::SuiteOffers& offers) {
+    offers.Offer<host::ArtSuite>(&impl_->art);
+    offers.Offer<host::PathSuite>(&impl_->path);
+    offers.Offer<host::PathStyleSuite>(&impl_->style);
+    offers.Offer<host::TagSuite>(&impl_->tag);
+    offers.Offer<host::LayerSuite>(&impl_->layer);
+    offers.Offer<host::HitTestSuite>(&impl_->hit);
+    offers.Offer<host::DocumentSuite>(&impl_->document);
+    offers.Offer<host::ViewSuite>(&impl_->view);
+    offers.Offer<host::TextFrameSuite>(&impl_->frame);
+    offers.Offer<host::TextRangeSuite>(&impl_->range);
+    offers.Offer<host::FontListSuite>(&impl_->fontList);
+    offers.Offer<host::TransformSuite>(&impl_->transform);
 }
 
 }  // namespace emu

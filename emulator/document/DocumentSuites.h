@@ -17,8 +17,8 @@ public:
     DocumentSuites(const DocumentSuites&) = delete;
     DocumentSuites& operator=(const DocumentSuites&) = delete;
 
-    // Calls `add(name, version, suite)` for each suite.
-    void ForEachSuite(const std::function<void(const char*, std::int32_t, void*)>& add);
+    // Offers every suite it implements.
+    void OfferSuites(host::SuiteOffers& offers);
 
 private:
     struct Impl;

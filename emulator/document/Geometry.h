@@ -2,8 +2,8 @@
 // tight bounds. Computes in double inside, takes and returns the host's single-precision types.
 #pragma once
 
-#include "host/DocumentSuites.h"
 #include "host/HostTypes.h"
+#include "host/PathSuites.h"
 
 namespace emu::geom {
 

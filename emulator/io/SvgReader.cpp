@@ -946,8 +946,8 @@ struct Style {
     bool evenOdd = false;
     Paint stroke;
     double strokeWidth = 1;  // user units
-    std::int32_t cap = host::kButtCap;
-    std::int32_t join = host::kMiterJoin;
+    host::LineCap cap = host::kButtCap;
+    host::LineJoin join = host::kMiterJoin;
     double miterLimit = 4;
     std::vector<double> dashes;  // user units; empty: solid
     double dashOffset = 0;
@@ -959,7 +959,7 @@ struct Style {
     int fontStyle = 0;  // 0 normal, 1 italic, 2 oblique
     double fontStretch = 100;
     double letterSpacing = 0;  // user units
-    std::int32_t anchor = host::kJustifyLeft;
+    host::Justification anchor = host::kJustifyLeft;
     double baselineShift = 0;  // user units, upwards; the sum over the element and its text ancestors
     bool preserveSpace = false;
 };
@@ -1364,7 +1364,7 @@ struct Chunk {
 
 struct TextLine {
     double x = 0, y = 0;
-    std::int32_t anchor = host::kJustifyLeft;
+    host::Justification anchor = host::kJustifyLeft;
     std::vector<Chunk> chunks;
     std::size_t length = 0;
 };
@@ -2008,9 +2008,9 @@ private:
                                    const bool number = ParseNumber(value, &v) && std::isfinite(static_cast<float>(v));
                                    if (name == "width" && number) style.stroke.width = static_cast<float>(v);
                                    if (name == "cap" && number && v == std::floor(v) && std::fabs(v) < 1e9)
-                                       style.stroke.cap = static_cast<std::int32_t>(v);
+                                       style.stroke.cap = static_cast<host::LineCap>(v);
                                    if (name == "join" && number && v == std::floor(v) && std::fabs(v) < 1e9)
-                                       style.stroke.join = static_cast<std::int32_t>(v);
+                                       style.stroke.join = static_cast<host::LineJoin>(v);
                                    if (name == "miter" && number) style.stroke.miterLimit = static_cast<float>(v);
                                    if (name == "dash-offset" && number)
                                        style.stroke.dash.offset = static_cast<float>(v);

@@ -1,7 +1,7 @@
 // The plug-in's preference service over the host's store.
 #pragma once
 
-#include "host/DocumentSuites.h"
+#include "host/PreferenceSuite.h"
 #include "prefs/PreferenceStore.h"
 
 namespace emu {

@@ -1,10 +1,10 @@
 #include "panel/RezedudeviDialogue.h"
 
+#include "colours/Couleurs.h"
 #include "host/Utf8.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Reglages.h"
-#include "shell/AutresParties.h"
-#include "shell/SuitesHote.h"
+#include "suites/SuitesHote.h"
 
 RezedudeviDialogue::RezedudeviDialogue(host::PluginRef plugin) : BaseADMDialog(plugin, hote.Dialog) {
     Create(kNomPanneau, kRessourcePanneau, host::kTabbedFloatingDialogStyle, 0);
@@ -44,9 +44,10 @@ host::ErrCode RezedudeviDialogue::Init() {
 void RezedudeviDialogue::ActiveZones(int active) {
     const host::DialogHandle dialogue = GetDialog();
     if (dialogue == nullptr) return;
-    GetDialogSuite()->SetText(dialogue, "Zidede 5.3");
+    GetDialogSuite()->SetText(dialogue, kTitrePanneau);
     // The inert panel's cover, out of sight while the panel works.
     host::ItemHandle couverture = nullptr;
-    if (hote.Item != nullptr && GetDialogSuite()->GetItem(dialogue, 70, &couverture) == host::kNoErr && couverture)
-        hote.Item->Move(couverture, 412 * active, 0);
+    if (hote.Item != nullptr && GetDialogSuite()->GetItem(dialogue, kItemPanneauInerte, &couverture) == host::kNoErr &&
+        couverture)
+        hote.Item->Move(couverture, kLargeurPanneauAide * active, 0);
 }

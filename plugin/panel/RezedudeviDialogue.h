@@ -3,7 +3,7 @@
 // restores the docking and shows or hides the panel; its items come with the panel's own code.
 #pragma once
 
-#include "host/BaseADMDialog.h"
+#include "framework/BaseADMDialog.h"
 
 class RezedudeviDialogue : public host::BaseADMDialog {
 public:
@@ -20,3 +20,8 @@ inline constexpr std::int32_t kRessourcePanneau = 16400;
 inline constexpr const char* kNomPanneau = "Rededozuru";
 inline constexpr const char* kGroupeAncrageDefaut = "SDK Dialogs";
 inline constexpr std::int32_t kCodeAncrageDefaut = 7168;
+inline constexpr const char* kTitrePanneau = "Zidede 5.3";
+// The inert panel's cover: it lies over the whole panel while the tool is not selected.
+inline constexpr std::int32_t kItemPanneauInerte = 70;
+// The panel's width with its help pages shown; the cover moves that far right when the panel works.
+inline constexpr std::int32_t kLargeurPanneauAide = 412;

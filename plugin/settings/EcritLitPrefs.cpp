@@ -8,9 +8,10 @@
 #include <string_view>
 
 #include "host/Utf8.h"
+#include "label/RezedudeviTraces.h"
+#include "settings/ClesPrefs.h"
 #include "settings/Reglages.h"
-#include "shell/AutresParties.h"
-#include "shell/SuitesHote.h"
+#include "suites/SuitesHote.h"
 
 namespace {
 
@@ -206,16 +207,16 @@ void LitPolice() {
     Reglages& r = reglages;
     char tampon[1024];
     tampon[0] = '\0';
-    const Lecture lecture = Etat(LitChaine("Police", tampon, sizeof tampon));
+    const Lecture lecture = Etat(LitChaine(cle::Police, tampon, sizeof tampon));
     if (lecture == Lecture::Lue && host::IsValidUtf8(tampon)) {
         if (!CopieNom(r.NomPolice, tampon))
-            Repare("Police", "is longer than 255 bytes",
+            Repare(cle::Police, "is longer than 255 bytes",
                    "cut to " + std::to_string(std::strlen(r.NomPolice)) + " bytes");
     } else {
         const char* defaut = lecture == Lecture::Lue       ? "is not valid UTF-8"
                              : lecture == Lecture::Absente ? "is missing"
                                                            : "is not a string";
-        Repare("Police", defaut,
+        Repare(cle::Police, defaut,
                PremierePolice(r.NomPolice) ? "the host's first font " + Cite(r.NomPolice) + " is used"
                                            : "the font name keeps " + Cite(r.NomPolice));
     }
@@ -240,29 +241,16 @@ struct TablesContour {
 
 TablesContour TablesFleche() {
     Reglages& r = reglages;
-    return {"PtFlEdit",
-            "PtINOUTEdit",
-            r.PtsFlecheEditXDefaut,
-            r.PtsFlecheEditYDefaut,
-            r.PtsFlecheEditInHDefaut,
-            r.PtsFlecheEditInVDefaut,
-            r.PtsFlecheEditOutHDefaut,
-            r.PtsFlecheEditOutVDefaut,
-            usine::FlecheEdit,
-            usine::NbPtsFlecheEdit};
+    return {cle::PointsFleche,        cle::PoigneesFleche,      r.PtsFlecheEditXDefaut,    r.PtsFlecheEditYDefaut,
+            r.PtsFlecheEditInHDefaut, r.PtsFlecheEditInVDefaut, r.PtsFlecheEditOutHDefaut, r.PtsFlecheEditOutVDefaut,
+            usine::FlecheEdit,        usine::NbPtsFlecheEdit};
 }
 
 TablesContour TablesArrondi() {
     Reglages& r = reglages;
-    return {"PtArEdit",
-            "ArINOUTEdit",
-            r.PtsArrondiEditXDefaut,
-            r.PtsArrondiEditYDefaut,
-            r.PtsArrondiEditInHDefaut,
-            r.PtsArrondiEditInVDefaut,
-            r.PtsArrondiEditOutHDefaut,
-            r.PtsArrondiEditOutVDefaut,
-            usine::ArrondiEdit,
+    return {cle::PointsArrondi,         cle::PoigneesArrondi,       r.PtsArrondiEditXDefaut,
+            r.PtsArrondiEditYDefaut,    r.PtsArrondiEditInHDefaut,  r.PtsArrondiEditInVDefaut,
+            r.PtsArrondiEditOutHDefaut, r.PtsArrondiEditOutVDefaut, usine::ArrondiEdit,
             usine::NbPtsArrondiEdit};
 }
 
@@ -318,16 +306,16 @@ void InstalleTables(const TablesContour& t) {
 void InstalleFlecheEdit(Ecrivain& ecrivain) {
     Reglages& r = reglages;
     FixeNbPtsFlecheDefaut(usine::NbPtsFlecheEdit);
-    ecrivain.Entier("NbPtsFlEdit", usine::NbPtsFlecheEdit, false);
+    ecrivain.Entier(cle::NbPtsFlEdit, usine::NbPtsFlecheEdit, false);
     r.FlagFlecheEditableFermee = 1;
-    ecrivain.Booleen("FouOEdit", true, false);
+    ecrivain.Booleen(cle::FouOEdit, true, false);
     r.FlagFlecheEditableCreuse = 0;
-    ecrivain.Booleen("CouPEdit", false, false);
+    ecrivain.Booleen(cle::CouPEdit, false, false);
     r.SymetriEditeur = 0;
-    ecrivain.Booleen("SymetriEdit", false, false);
+    ecrivain.Booleen(cle::SymetriEdit, false, false);
     r.DebutTraitEditableSegment = usine::DebutTraitEditableSegment;
-    ecrivain.Reel("DebEditSegX", r.DebutTraitEditableSegment.x, false);
-    ecrivain.Reel("DebEditSegY", r.DebutTraitEditableSegment.y, false);
+    ecrivain.Reel(cle::DebEditSegX, r.DebutTraitEditableSegment.x, false);
+    ecrivain.Reel(cle::DebEditSegY, r.DebutTraitEditableSegment.y, false);
     InstalleTables(TablesFleche());
     EcritTables(TablesFleche(), r.NbPtsFlecheEditDefaut, ecrivain);
 }
@@ -335,14 +323,14 @@ void InstalleFlecheEdit(Ecrivain& ecrivain) {
 void InstalleArrondiEdit(Ecrivain& ecrivain) {
     Reglages& r = reglages;
     r.NbPtsArrondiDefaut = usine::NbPtsArrondiEdit;
-    ecrivain.Entier("NbPtsArrondiEdit", usine::NbPtsArrondiEdit, false);
+    ecrivain.Entier(cle::NbPtsArrondiEdit, usine::NbPtsArrondiEdit, false);
     r.SymetriEditeur = 0;
-    ecrivain.Booleen("SymetrieArrondiEdit", false, false);
+    ecrivain.Booleen(cle::SymetrieArrondiEdit, false, false);
     r.CoinHG = r.CoinBG = r.CoinBD = r.CoinHD = 1;
-    ecrivain.Booleen("CoinHG", true, false);
-    ecrivain.Booleen("CoinBG", true, false);
-    ecrivain.Booleen("CoinBD", true, false);
-    ecrivain.Booleen("CoinHD", true, false);
+    ecrivain.Booleen(cle::CoinHG, true, false);
+    ecrivain.Booleen(cle::CoinBG, true, false);
+    ecrivain.Booleen(cle::CoinBD, true, false);
+    ecrivain.Booleen(cle::CoinHD, true, false);
     InstalleTables(TablesArrondi());
     EcritTables(TablesArrondi(), r.NbPtsArrondiDefaut, ecrivain);
 }
@@ -373,22 +361,22 @@ void LitTables(const TablesContour& tables, int nombre) {
 void LitFlecheEdit() {
     Reglages& r = reglages;
     int nombre = 0;
-    if (!LitNombrePoints("NbPtsFlEdit", &nombre, "the factory arrowhead is installed and stored")) {
+    if (!LitNombrePoints(cle::NbPtsFlEdit, &nombre, "the factory arrowhead is installed and stored")) {
         EcritFlecheEditDefaut();
         return;
     }
     FixeNbPtsFlecheDefaut(nombre);
-    LitDrapeau("FouOEdit", r.FlagFlecheEditableFermee, 1);
-    LitDrapeau("CouPEdit", r.FlagFlecheEditableCreuse, 0);
-    LitDrapeau("SymetriEdit", r.SymetriEditeur, 0);
-    LitReel("DebEditSegX", r.DebutTraitEditableSegment.x, usine::DebutTraitEditableSegment.x);
-    LitReel("DebEditSegY", r.DebutTraitEditableSegment.y, usine::DebutTraitEditableSegment.y);
+    LitDrapeau(cle::FouOEdit, r.FlagFlecheEditableFermee, 1);
+    LitDrapeau(cle::CouPEdit, r.FlagFlecheEditableCreuse, 0);
+    LitDrapeau(cle::SymetriEdit, r.SymetriEditeur, 0);
+    LitReel(cle::DebEditSegX, r.DebutTraitEditableSegment.x, usine::DebutTraitEditableSegment.x);
+    LitReel(cle::DebEditSegY, r.DebutTraitEditableSegment.y, usine::DebutTraitEditableSegment.y);
     LitTables(TablesFleche(), nombre);
 }
 
 void LitArrondiEdit() {
     int nombre = 0;
-    if (!LitNombrePoints("NbPtsArrondiEdit", &nombre, "the factory label corner is installed and stored")) {
+    if (!LitNombrePoints(cle::NbPtsArrondiEdit, &nombre, "the factory label corner is installed and stored")) {
         EcritArrondiEditDefaut();
         return;
     }
@@ -399,6 +387,55 @@ void LitArrondiEdit() {
 // The red-or-gray level runs to 100 for a gray, to 255 for an RGB colour.
 float MaxRougeGris(Drapeau rvb) { return rvb ? 255.0f : 100.0f; }
 
+// The highest green, blue and CMYK levels.
+constexpr float kMaxNiveauRVB = 255;
+constexpr float kMaxNiveauCMJN = 100;
+
+// One colour's settings under its keys: the RGB-or-gray flag and its levels.
+struct CouleurReglee {
+    const cle::CouleurCles& cles;
+    Drapeau& rvb;
+    float* const niveauxRVB[3];
+    float* const niveauxCMJN[4];
+};
+
+CouleurReglee CouleurContour() {
+    Reglages& r = reglages;
+    return {cle::CouleurContour,
+            r.RVBContour,
+            {&r.RougeGrisContour, &r.VertContour, &r.BleuContour},
+            {&r.CyanContour, &r.MagentaContour, &r.JauneContour, &r.NoirCMJNContour}};
+}
+
+CouleurReglee CouleurFond() {
+    Reglages& r = reglages;
+    return {cle::CouleurFond,
+            r.RVBFond,
+            {&r.RougeGrisFond, &r.VertFond, &r.BleuFond},
+            {&r.CyanFond, &r.MagentaFond, &r.JauneFond, &r.NoirCMJNFond}};
+}
+
+CouleurReglee CouleurTexte() {
+    Reglages& r = reglages;
+    return {cle::CouleurTexte,
+            r.RVBTexte,
+            {&r.RougeGrisTexte, &r.VertTexte, &r.BleuTexte},
+            {&r.CyanTexte, &r.MagentaTexte, &r.JauneTexte, &r.NoirTexteCMJN}};
+}
+
+// Reads a colour: its flag, then its levels, each held to its range; `rvb`, `niveauxRVB` and
+// `niveauxCMJN` are what an unusable entry falls back on (silently for a missing one when
+// `secoursSilencieux`).
+void LitCouleur(const CouleurReglee& c, Drapeau rvb, const float (&niveauxRVB)[3], const float (&niveauxCMJN)[4],
+                bool secoursSilencieux = false) {
+    LitDrapeau(c.cles.rvb, c.rvb, rvb, secoursSilencieux);
+    for (int i = 0; i < 3; ++i)
+        LitReel(c.cles.niveauxRVB[i], *c.niveauxRVB[i], niveauxRVB[i], 0, i == 0 ? MaxRougeGris(c.rvb) : kMaxNiveauRVB,
+                secoursSilencieux);
+    for (int i = 0; i < 4; ++i)
+        LitReel(c.cles.niveauxCMJN[i], *c.niveauxCMJN[i], niveauxCMJN[i], 0, kMaxNiveauCMJN, secoursSilencieux);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -408,7 +445,7 @@ void LitPrefs() {
     r.Reparations.clear();
 
     bool visible = false;
-    const Lecture premiere = Etat(LitBooleen("PanneauVisible", &visible));
+    const Lecture premiere = Etat(LitBooleen(cle::PanneauVisible, &visible));
     if (premiere == Lecture::Absente) {
         EcritPrefs();
         return;
@@ -417,178 +454,150 @@ void LitPrefs() {
         r.PanneauVisible = visible ? 1 : 0;
     } else {
         r.PanneauVisible = 1;
-        Repare("PanneauVisible", "is not a boolean", "1 is used");
+        Repare(cle::PanneauVisible, "is not a boolean", "1 is used");
     }
-    LitDrapeau("PanneauGrand", r.PanneauGrand, 1);
-    LitReel("Epaisseur", r.EpaisseurDefaut, usine::Epaisseur, 0);
-    LitReel("Zoom", r.ZoomDefaut, usine::Zoom, 0);
-    LitReel("Attache", r.LongueurAttacheDefaut, usine::LongueurAttache);
-    LitReel("RayonArrondi", r.RadiusDefaut, usine::Radius);
-    LitReel("DecalageHoriz", r.DecalageHorizTexteEtiquetteDefaut, 0);
-    LitReel("DecalageVerti", r.DecalageVertiTexteEtiquetteDefaut, 0);
-    LitDrapeau("FouP", r.FlechesOuPointsDefaut, 1);
+    LitDrapeau(cle::PanneauGrand, r.PanneauGrand, 1);
+    LitReel(cle::Epaisseur, r.EpaisseurDefaut, usine::Epaisseur, 0);
+    LitReel(cle::Zoom, r.ZoomDefaut, usine::Zoom, 0);
+    LitReel(cle::Attache, r.LongueurAttacheDefaut, usine::LongueurAttache);
+    LitReel(cle::RayonArrondi, r.RadiusDefaut, usine::Radius);
+    LitReel(cle::DecalageHoriz, r.DecalageHorizTexteEtiquetteDefaut, 0);
+    LitReel(cle::DecalageVerti, r.DecalageVertiTexteEtiquetteDefaut, 0);
+    LitDrapeau(cle::FouP, r.FlechesOuPointsDefaut, 1);
     r.FlechesOuPoints = r.FlechesOuPointsDefaut;
     LitPolice();
-    LitReel("Corps", r.CorpsDefaut, usine::Corps, 0.1f);
-    LitEntierBorne("Magnetisme", r.DistanceMagnetisme, usine::DistanceMagnetisme, 0, INT32_MAX);
+    LitReel(cle::Corps, r.CorpsDefaut, usine::Corps, 0.1f);
+    LitEntierBorne(cle::Magnetisme, r.DistanceMagnetisme, usine::DistanceMagnetisme, 0, INT32_MAX);
 
     LitFlecheEdit();
 
-    LitEntierBorne("RadioFleche", r.NumeroFlecheDefaut, 0, 0, 3);
+    LitEntierBorne(cle::RadioFleche, r.NumeroFlecheDefaut, 0, 0, 3);
     r.NumeroFleche = r.NumeroFlecheDefaut;
-    LitReel("AnglePointe1", r.AnglePointe1, usine::AnglePointe, 0, 90);
-    LitReel("AnglePointe2", r.AnglePointe2, usine::AnglePointe, 0, 90);
-    LitDrapeau("FlecheCreuse", r.FlagFlecheCreuseDefaut, 1);
+    LitReel(cle::AnglePointe1, r.AnglePointe1, usine::AnglePointe, 0, 90);
+    LitReel(cle::AnglePointe2, r.AnglePointe2, usine::AnglePointe, 0, 90);
+    LitDrapeau(cle::FlecheCreuse, r.FlagFlecheCreuseDefaut, 1);
     PointesParDefaut(r.NumeroFlecheDefaut);
 
     // A label shape outside 0..4 leaves the default as it was.
     std::int32_t etiquette = 0;
-    const Lecture lecture = Etat(LitEntier("Etiquette", &etiquette));
+    const Lecture lecture = Etat(LitEntier(cle::Etiquette, &etiquette));
     if (lecture == Lecture::Lue && etiquette >= 0 && etiquette <= 4) {
         r.NumeroEtiqDefaut = etiquette;
     } else if (lecture == Lecture::Lue) {
-        Repare("Etiquette", "holds " + std::to_string(etiquette) + ", outside 0..4",
+        Repare(cle::Etiquette, "holds " + std::to_string(etiquette) + ", outside 0..4",
                "the default label shape keeps " + std::to_string(r.NumeroEtiqDefaut));
     } else {
         r.NumeroEtiqDefaut = usine::NumeroEtiq;
-        Repare("Etiquette", Manque(lecture, "an integer"), Nombre(usine::NumeroEtiq) + " is used");
+        Repare(cle::Etiquette, Manque(lecture, "an integer"), Nombre(usine::NumeroEtiq) + " is used");
     }
 
-    LitDrapeau("RVBC", r.RVBContour, 1);
-    LitReel("RougeGrisC", r.RougeGrisContour, usine::RVBContour[0], 0, MaxRougeGris(r.RVBContour));
-    LitReel("VertC", r.VertContour, usine::RVBContour[1], 0, 255);
-    LitReel("BleuC", r.BleuContour, usine::RVBContour[2], 0, 255);
-    LitReel("CyanC", r.CyanContour, usine::CMJNContour[0], 0, 100);
-    LitReel("MagentaC", r.MagentaContour, usine::CMJNContour[1], 0, 100);
-    LitReel("JauneC", r.JauneContour, usine::CMJNContour[2], 0, 100);
-    LitReel("NoirCMJNC", r.NoirCMJNContour, usine::CMJNContour[3], 0, 100);
-
+    LitCouleur(CouleurContour(), 1, usine::RVBContour, usine::CMJNContour);
     // The text colour has fallbacks of its own for missing entries.
-    LitDrapeau("RVBTexte", r.RVBTexte, 1, true);
-    LitReel("RougeGrisTexte", r.RougeGrisTexte, 196, 0, MaxRougeGris(r.RVBTexte), true);
-    LitReel("VertTexte", r.VertTexte, 25, 0, 255, true);
-    LitReel("BleuTexte", r.BleuTexte, 127, 0, 255, true);
-    LitReel("CyanTexte", r.CyanTexte, 23, 0, 100, true);
-    LitReel("MagentaTexte", r.MagentaTexte, 97, 0, 100, true);
-    LitReel("JauneTexte", r.JauneTexte, 4, 0, 100, true);
-    LitReel("NoirTexteCMJN", r.NoirTexteCMJN, 0, 0, 100, true);
+    LitCouleur(CouleurTexte(), 1, secours::RVBTexte, secours::CMJNTexte, true);
+    LitDrapeau(cle::Fond, r.AvecFond, 1);
+    LitCouleur(CouleurFond(), 0, usine::RVBFond, usine::CMJNFond);
 
-    LitDrapeau("Fond", r.AvecFond, 1);
-    LitDrapeau("RVBF", r.RVBFond, 0);
-    LitReel("RougeGrisF", r.RougeGrisFond, usine::RVBFond[0], 0, MaxRougeGris(r.RVBFond));
-    LitReel("VertF", r.VertFond, usine::RVBFond[1], 0, 255);
-    LitReel("BleuF", r.BleuFond, usine::RVBFond[2], 0, 255);
-    LitReel("CyanF", r.CyanFond, usine::CMJNFond[0], 0, 100);
-    LitReel("MagentaF", r.MagentaFond, usine::CMJNFond[1], 0, 100);
-    LitReel("JauneF", r.JauneFond, usine::CMJNFond[2], 0, 100);
-    LitReel("NoirCMJNF", r.NoirCMJNFond, usine::CMJNFond[3], 0, 100);
-
-    LitDrapeau("Son", r.SonDefaut, 0);
-    LitEntierBorne("VariablePolice", r.KPOLICE, 0, INT32_MIN, INT32_MAX, true);
-    LitReel("MargeHorizTexte", r.MargeHorizDefaut, usine::Marge);
-    LitReel("MargeVertiTexte", r.MargeVertiDefaut, usine::Marge);
+    LitDrapeau(cle::Son, r.SonDefaut, 0);
+    LitEntierBorne(cle::VariablePolice, r.KPOLICE, 0, INT32_MIN, INT32_MAX, true);
+    LitReel(cle::MargeHorizTexte, r.MargeHorizDefaut, usine::Marge);
+    LitReel(cle::MargeVertiTexte, r.MargeVertiDefaut, usine::Marge);
     r.CadenasDefaut = r.MargeHorizDefaut == r.MargeVertiDefaut ? 1 : 0;
 
     LitArrondiEdit();
-    LitDrapeau("SymetrieArrondiEdit", r.SymetriEditeur, 0);
-    LitDrapeau("CoinHG", r.CoinHG, 1);
-    LitDrapeau("CoinBG", r.CoinBG, 1);
-    LitDrapeau("CoinBD", r.CoinBD, 1);
-    LitDrapeau("CoinHD", r.CoinHD, 1);
+    LitDrapeau(cle::SymetrieArrondiEdit, r.SymetriEditeur, 0);
+    LitDrapeau(cle::CoinHG, r.CoinHG, 1);
+    LitDrapeau(cle::CoinBG, r.CoinBG, 1);
+    LitDrapeau(cle::CoinBD, r.CoinBD, 1);
+    LitDrapeau(cle::CoinHD, r.CoinHD, 1);
 
-    LitTexte("TexteAvant", r.PtrTexteAvantDefaut, "");
-    LitTexte("TexteApres", r.PtrTexteApresDefaut, "");
+    LitTexte(cle::TexteAvant, r.PtrTexteAvantDefaut, "");
+    LitTexte(cle::TexteApres, r.PtrTexteApresDefaut, "");
     for (int numero = 1; numero <= kTextesLibres; ++numero) {
-        const std::string cle = "TexteLibre" + std::to_string(numero);
-        LitTexte(cle.c_str(), *TexteLibre(numero), usine::TexteLibre(numero));
+        LitTexte(cle::TexteLibre(numero).c_str(), *TexteLibre(numero), usine::TexteLibre(numero));
     }
     r.PtrTexteLibre = r.PtrTexteLibre1;
 
-    LitDrapeau("OutilsGroupe", r.OutilsGroupe, 0);
-    LitDrapeau("Calque", r.CalqueSepareDefaut, 0);
+    LitDrapeau(cle::OutilsGroupe, r.OutilsGroupe, 0);
+    LitDrapeau(cle::Calque, r.CalqueSepareDefaut, 0);
     r.FlagAuto = 1;
-    LitDrapeau("Auto", r.FlagAuto, 1, true);
+    LitDrapeau(cle::Auto, r.FlagAuto, 1, true);
 }
 
 ErrCode EcritPrefs() {
     Reglages& r = reglages;
     Ecrivain e;
     r.PanneauVisible = 1;
-    e.Booleen("PanneauVisible", true, false);
+    e.Booleen(cle::PanneauVisible, true, false);
     r.PanneauGrand = 1;
-    e.Booleen("PanneauGrand", true, false);
+    e.Booleen(cle::PanneauGrand, true, false);
 
     r.EpaisseurDefaut = usine::Epaisseur;
-    e.Reel("Epaisseur", r.EpaisseurDefaut);
+    e.Reel(cle::Epaisseur, r.EpaisseurDefaut);
     r.ZoomDefaut = usine::Zoom;
-    e.Reel("Zoom", r.ZoomDefaut);
+    e.Reel(cle::Zoom, r.ZoomDefaut);
     r.LongueurAttacheDefaut = usine::LongueurAttache;
-    e.Reel("Attache", r.LongueurAttacheDefaut);
+    e.Reel(cle::Attache, r.LongueurAttacheDefaut);
     r.RadiusDefaut = usine::Radius;
-    e.Reel("RayonArrondi", r.RadiusDefaut);
+    e.Reel(cle::RayonArrondi, r.RadiusDefaut);
     r.DecalageHorizTexteEtiquetteDefaut = 0;
-    e.Reel("DecalageHoriz", 0);
+    e.Reel(cle::DecalageHoriz, 0);
     r.DecalageVertiTexteEtiquetteDefaut = 0;
-    e.Reel("DecalageVerti", 0);
+    e.Reel(cle::DecalageVerti, 0);
 
     r.PtrTexteAvantDefaut.Assigne("");
     r.PtrTexteApresDefaut.Assigne("");
 
     r.FlechesOuPointsDefaut = 1;
     r.FlechesOuPoints = 1;
-    e.Booleen("FouP", true, false);
+    e.Booleen(cle::FouP, true, false);
     r.NumeroFlecheDefaut = 0;
-    e.Entier("RadioFleche", 0, false);
+    e.Entier(cle::RadioFleche, 0, false);
     r.AnglePointe1 = usine::AnglePointe;
-    e.Reel("AnglePointe1", r.AnglePointe1);
+    e.Reel(cle::AnglePointe1, r.AnglePointe1);
     r.AnglePointe2 = usine::AnglePointe;
-    e.Reel("AnglePointe2", r.AnglePointe2);
+    e.Reel(cle::AnglePointe2, r.AnglePointe2);
     r.FlagFlecheCreuseDefaut = 1;
-    e.Booleen("FlecheCreuse", true);
+    e.Booleen(cle::FlecheCreuse, true);
     PointesParDefaut(0);
 
     r.NumeroEtiqDefaut = usine::NumeroEtiq;
-    e.Entier("Etiquette", r.NumeroEtiqDefaut);
+    e.Entier(cle::Etiquette, r.NumeroEtiqDefaut);
 
     // The font: the host's first; the current name too, as a later launch reads it.
     PremierePolice(r.NomPoliceDefaut);
     CopieNom(r.NomPolice, r.NomPoliceDefaut);
-    e.Chaine("Police", r.NomPoliceDefaut);
+    e.Chaine(cle::Police, r.NomPoliceDefaut);
     r.CorpsDefaut = usine::Corps;
-    e.Reel("Corps", r.CorpsDefaut);
+    e.Reel(cle::Corps, r.CorpsDefaut);
     r.KPOLICE = 0;
-    e.Entier("VariablePolice", 0);
+    e.Entier(cle::VariablePolice, 0);
 
     InstalleFlecheEdit(e);
 
-    r.RVBContour = 1;
-    e.Booleen("RVBC", true, false);
-    InstalleNiveaux(e, {&r.RougeGrisContour, &r.VertContour, &r.BleuContour}, {"RougeGrisC", "VertC", "BleuC"},
-                    usine::RVBContour);
-    InstalleNiveaux(e, {&r.CyanContour, &r.MagentaContour, &r.JauneContour, &r.NoirCMJNContour},
-                    {"CyanC", "MagentaC", "JauneC", "NoirCMJNC"}, usine::CMJNContour);
-    InstalleNiveaux(e, {&r.CyanFond, &r.MagentaFond, &r.JauneFond, &r.NoirCMJNFond},
-                    {"CyanF", "MagentaF", "JauneF", "NoirCMJNF"}, usine::CMJNFond);
-    r.RVBTexte = 1;
-    e.Booleen("RVBTexte", true);
-    InstalleNiveaux(e, {&r.RougeGrisTexte, &r.VertTexte, &r.BleuTexte}, {"RougeGrisTexte", "VertTexte", "BleuTexte"},
-                    usine::RVBTexte);
-    InstalleNiveaux(e, {&r.CyanTexte, &r.MagentaTexte, &r.JauneTexte, &r.NoirTexteCMJN},
-                    {"CyanTexte", "MagentaTexte", "JauneTexte", "NoirTexteCMJN"}, usine::CMJNTexte);
+    const CouleurReglee contour = CouleurContour(), texte = CouleurTexte(), fond = CouleurFond();
+    contour.rvb = 1;
+    e.Booleen(contour.cles.rvb, true, false);
+    InstalleNiveaux(e, contour.niveauxRVB, contour.cles.niveauxRVB, usine::RVBContour);
+    InstalleNiveaux(e, contour.niveauxCMJN, contour.cles.niveauxCMJN, usine::CMJNContour);
+    InstalleNiveaux(e, fond.niveauxCMJN, fond.cles.niveauxCMJN, usine::CMJNFond);
+    texte.rvb = 1;
+    e.Booleen(texte.cles.rvb, true);
+    InstalleNiveaux(e, texte.niveauxRVB, texte.cles.niveauxRVB, usine::RVBTexte);
+    InstalleNiveaux(e, texte.niveauxCMJN, texte.cles.niveauxCMJN, usine::CMJNTexte);
     r.AvecFond = 1;
-    e.Booleen("Fond", true, false);
-    r.RVBFond = 0;
-    e.Booleen("RVBF", false, false);
-    InstalleNiveaux(e, {&r.RougeGrisFond, &r.VertFond, &r.BleuFond}, {"RougeGrisF", "VertF", "BleuF"}, usine::RVBFond);
+    e.Booleen(cle::Fond, true, false);
+    fond.rvb = 0;
+    e.Booleen(fond.cles.rvb, false, false);
+    InstalleNiveaux(e, fond.niveauxRVB, fond.cles.niveauxRVB, usine::RVBFond);
 
     r.SonDefaut = 0;
-    e.Booleen("Son", false);
+    e.Booleen(cle::Son, false);
     r.DistanceMagnetisme = usine::DistanceMagnetisme;
-    e.Entier("Magnetisme", r.DistanceMagnetisme);
+    e.Entier(cle::Magnetisme, r.DistanceMagnetisme);
     r.MargeHorizDefaut = usine::Marge;
-    e.Reel("MargeHorizTexte", r.MargeHorizDefaut);
+    e.Reel(cle::MargeHorizTexte, r.MargeHorizDefaut);
     r.MargeVertiDefaut = usine::Marge;
-    e.Reel("MargeVertiTexte", r.MargeVertiDefaut);
+    e.Reel(cle::MargeVertiTexte, r.MargeVertiDefaut);
     r.CadenasDefaut = 1;
 
     InstalleArrondiEdit(e);
@@ -596,14 +605,14 @@ ErrCode EcritPrefs() {
     for (int numero = 1; numero <= kTextesLibres; ++numero) {
         Texte& libre = *TexteLibre(numero);
         libre.Assigne(usine::TexteLibre(numero));
-        e.Chaine(("TexteLibre" + std::to_string(numero)).c_str(), libre.Chaine());
+        e.Chaine(cle::TexteLibre(numero).c_str(), libre.Chaine());
     }
     r.PtrTexteLibre.Assigne(usine::TexteLibre(1));
 
     r.OutilsGroupe = 0;
-    e.Booleen("OutilsGroupe", false);
+    e.Booleen(cle::OutilsGroupe, false);
     r.CalqueSepareDefaut = 0;
-    e.Booleen("Calque", false);
+    e.Booleen(cle::Calque, false);
     return e.Erreur();
 }
 

@@ -64,6 +64,12 @@ inline constexpr float CMJNTexte[4] = {23, 97, 4, 0};
 std::string TexteLibre(int numero);
 }  // namespace usine
 
+// What a reading of the text colour takes for a missing entry (its factory value is usine's).
+namespace secours {
+inline constexpr float RVBTexte[3] = {196, 25, 127};
+inline constexpr float CMJNTexte[4] = {23, 97, 4, 0};
+}  // namespace secours
+
 struct Reglages {
     // Lines and arrowheads.
     float Epaisseur = 0, EpaisseurProv = 0, EpaisseurDefaut = 0;

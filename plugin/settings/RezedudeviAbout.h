@@ -1,7 +1,7 @@
 // The About dialog (resource 16600), opened modally from the plug-in's item in the About menu.
 #pragma once
 
-#include "host/DialogSuites.h"
+#include "host/Suites.h"
 
 inline constexpr std::int32_t kRessourceAbout = 16600;
 inline constexpr const char* kNomDialogueAbout = "About";

@@ -1,7 +1,7 @@
 // The preferences dialog (resource 16900), opened modally by a double-click on the tool.
 #pragma once
 
-#include "host/DialogSuites.h"
+#include "host/Suites.h"
 
 inline constexpr std::int32_t kRessourcePrefs = 16900;
 inline constexpr const char* kNomDialoguePrefs = "bidon";

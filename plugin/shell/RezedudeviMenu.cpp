@@ -4,7 +4,7 @@
 #include "settings/Reglages.h"
 #include "settings/RezedudeviAbout.h"
 #include "shell/RezedudeviPlugIn.h"
-#include "shell/SuitesHote.h"
+#include "suites/SuitesHote.h"
 
 using host::ErrCode;
 using host::kNoErr;
@@ -20,14 +20,14 @@ ErrCode RezedudeviPlugIn::AddMenus() {
     // A "QEV•Tools" group made by another plug-in is reused.
     if (!FindMenuGroup(kGroupeOutils, nullptr)) {
         host::MenuItemHandle parent = nullptr;
-        ErrCode erreur = menuSuite_->AddMenuItem(GetPluginRef(), kGroupeOutils, host::kToolPalettesMenuGroup,
+        ErrCode erreur = hote.Menu->AddMenuItem(GetPluginRef(), kGroupeOutils, host::kToolPalettesMenuGroup,
                                                  kGroupeOutils, 0, &parent);
         if (erreur != kNoErr) return erreur;
         host::MenuGroupHandle groupe = nullptr;
-        erreur = menuSuite_->AddMenuGroupAsSubMenu(kGroupeOutils, kGroupeSousMenu, parent, &groupe);
+        erreur = hote.Menu->AddMenuGroupAsSubMenu(kGroupeOutils, kGroupeSousMenu, parent, &groupe);
         if (erreur != kNoErr) return erreur;
     }
-    return menuSuite_->AddMenuItem(GetPluginRef(), kMasquerPanneau, kGroupeOutils, kMasquerPanneau,
+    return hote.Menu->AddMenuItem(GetPluginRef(), kMasquerPanneau, kGroupeOutils, kMasquerPanneau,
                                    host::kMenuItemWantsUpdateOption, &MenuPanneau);
 }
 
@@ -52,7 +52,7 @@ ErrCode RezedudeviPlugIn::UpdateMenuItem(host::MenuMessage* message) {
     if (message == nullptr || message->menuItem != MenuPanneau || MenuPanneau == nullptr) return kNoErr;
     bool visible = false;
     if (Panneau != nullptr && Panneau->GetDialog() != nullptr) hote.Dialog->IsVisible(Panneau->GetDialog(), &visible);
-    menuSuite_->SetItemText(MenuPanneau, visible ? kMasquerPanneau : kAfficherPanneau);
+    hote.Menu->SetItemText(MenuPanneau, visible ? kMasquerPanneau : kAfficherPanneau);
     return kNoErr;
 }
 

@@ -7,10 +7,13 @@
 #include "panel/RezedudeviDialogue.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Reglages.h"
+#include "colours/Couleurs.h"
+#include "label/Etiquette.h"
+#include "settings/ClesPrefs.h"
 #include "settings/RezedudeviPrefs.h"
-#include "shell/AutresParties.h"
 #include "shell/EtatCoquille.h"
-#include "shell/SuitesHote.h"
+#include "suites/SuitesHote.h"
+#include "tool/EtatOutil.h"
 
 using host::ErrCode;
 using host::kNoErr;
@@ -33,6 +36,10 @@ ErrCode Protege(Handler&& handler) noexcept {
 
 constexpr std::int32_t kIconeOutil = 1012;
 constexpr std::int32_t kIconeOutilSurvol = 1013;
+// The host's tool whose slot the labels tool shares when OutilsGroupe is set, and the tools
+// whose slot it joins otherwise, the first found.
+constexpr const char* kOutilPipette = "Adobe Eyedropper Tool";
+constexpr const char* kOutilsVoisins[] = {"Vorbel Tool", "Skarnit Tool", kNomOutil};
 
 }  // namespace
 
@@ -97,12 +104,10 @@ ErrCode RezedudeviMain(const char* caller, const char* selector, void* message) 
 }
 
 ErrCode RezedudeviPlugIn::Message(const char* caller, const char* selector, void* message) {
-    ErrCode erreur = Protege([&] { return Plugin::Message(caller, selector, message); });
-    if (erreur == host::kUnhandledMsgErr && Egal(caller, host::kCallerAnnotation) &&
-        Egal(selector, host::kSelectorDraw))
-        erreur = Protege([&] { return toolAnnotate(static_cast<host::AnnotatorMessage*>(message)); });
-    return erreur;
+    return Protege([&] { return Plugin::Message(caller, selector, message); });
 }
+
+ErrCode RezedudeviPlugIn::Annotate(host::AnnotatorMessage* message) { return toolAnnotate(message); }
 
 // ---------------------------------------------------------------------------------------------
 // Startup and shutdown
@@ -118,7 +123,7 @@ ErrCode RezedudeviPlugIn::StartupPlugin(host::InterfaceMessage* message) {
 }
 
 ErrCode RezedudeviPlugIn::AddNotifiers() {
-    return notifierSuite_->AddNotifier(GetPluginRef(), kNotifierFermeture, host::kApplicationShutdownNotifier,
+    return hote.Notifier->AddNotifier(GetPluginRef(), kNotifierFermeture, host::kApplicationShutdownNotifier,
                                        &NotifierFermeture);
 }
 
@@ -129,7 +134,7 @@ ErrCode RezedudeviPlugIn::AddTools() {
     host::IconHandle icone = nullptr;
     ErrCode erreur = hote.Icon->GetFromResource(GetPluginRef(), kIconeOutil, &icone);
     if (erreur != kNoErr) return erreur;
-    std::int32_t type = host::kUnknownIcon;
+    host::IconType type = host::kUnknownIcon;
     hote.Icon->GetType(icone, &type);
     if (type == host::kUnknownIcon) return kNoErr;
 
@@ -141,12 +146,12 @@ ErrCode RezedudeviPlugIn::AddTools() {
     donnees.sameToolsetAs = host::kNoTool;
     if (reglages.OutilsGroupe) {
         std::int32_t pipette = host::kNoTool;
-        if (hote.Tool->GetToolNumberFromTitle("Adobe Eyedropper Tool", &pipette) == kNoErr) {
+        if (hote.Tool->GetToolNumberFromTitle(kOutilPipette, &pipette) == kNoErr) {
             donnees.sameGroupAs = pipette;
             donnees.sameToolsetAs = pipette;
         }
     } else {
-        for (const char* voisin : {"Vorbel Tool", "Skarnit Tool", kNomOutil}) {
+        for (const char* voisin : kOutilsVoisins) {
             std::int32_t numero = host::kNoTool;
             if (hote.Tool->GetToolNumberFromTitle(voisin, &numero) == kNoErr) {
                 donnees.sameGroupAs = numero;
@@ -155,16 +160,16 @@ ErrCode RezedudeviPlugIn::AddTools() {
         }
     }
     erreur =
-        hote.Tool->AddTool(GetPluginRef(), kNomOutil, donnees, host::kToolWantsToTrackCursorOption, &coquille.Outil);
+        hote.Tool->AddTool(GetPluginRef(), kNomOutil, donnees, host::kToolWantsToTrackCursorOption, &outil.Outil);
     if (erreur != kNoErr) return erreur;
 
-    const std::int32_t variables[] = {host::kInfoCursorX, host::kInfoCursorY, host::kInfoText, host::kInfoEndOfList};
-    hote.Tool->SetToolInfoVars(coquille.Outil, variables);
+    const host::InfoVariable variables[] = {host::kInfoCursorX, host::kInfoCursorY, host::kInfoText, host::kInfoEndOfList};
+    hote.Tool->SetToolInfoVars(outil.Outil, variables);
 
     host::IconHandle survol = nullptr;
     erreur = hote.Icon->GetFromResource(GetPluginRef(), kIconeOutilSurvol, &survol);
     if (erreur != kNoErr) return erreur;
-    return hote.Tool->SetToolRolloverIcon(coquille.Outil, survol);
+    return hote.Tool->SetToolRolloverIcon(outil.Outil, survol);
 }
 
 ErrCode RezedudeviPlugIn::AddAnnotator() {
@@ -212,9 +217,9 @@ ErrCode RezedudeviPlugIn::ShutdownPlugin(host::InterfaceMessage* message) {
     if (hote.Preference != nullptr) {
         if (coquille.CodeAncragePris)
             hote.Preference->PutIntegerPreference(kPrefixePanneau, host::kDockCodeKey, coquille.CodeAncrage);
-        hote.Preference->PutBooleanPreference(kPrefixePrefs, "PanneauVisible", reglages.PanneauVisible != 0);
-        hote.Preference->PutBooleanPreference(kPrefixePrefs, "PanneauGrand", reglages.PanneauGrand != 0);
-        hote.Preference->PutBooleanPreference(kPrefixePrefs, "Auto", reglages.FlagAuto != 0);
+        hote.Preference->PutBooleanPreference(kPrefixePrefs, cle::PanneauVisible, reglages.PanneauVisible != 0);
+        hote.Preference->PutBooleanPreference(kPrefixePrefs, cle::PanneauGrand, reglages.PanneauGrand != 0);
+        hote.Preference->PutBooleanPreference(kPrefixePrefs, cle::Auto, reglages.FlagAuto != 0);
     }
     return Plugin::ShutdownPlugin(message);
 }
@@ -223,11 +228,11 @@ ErrCode RezedudeviPlugIn::ShutdownPlugin(host::InterfaceMessage* message) {
 // The tool
 
 ErrCode RezedudeviPlugIn::SelectTool(host::ToolMessage*) {
-    coquille.PointesMultiplesTerminees = true;
-    coquille.AlerteOuverte = 0;
-    std::int32_t modele = 0;
+    etiquette.PointesMultiplesTerminees = true;
+    outil.AlerteOuverte = 0;
+    host::DocumentColourModel modele = host::kDocumentRgb;
     if (hote.Document->GetDocumentColourModel(&modele) == kNoErr)
-        coquille.ModeCouleurDoc = static_cast<std::int16_t>(modele);
+        couleurs.ModeCouleurDoc = static_cast<std::int16_t>(modele);
     MiseAJourStyles();
     ActiverMenu(1);
     if (Panneau != nullptr) Panneau->ActiveZones(1);

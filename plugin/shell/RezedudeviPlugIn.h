@@ -1,8 +1,9 @@
-// The plug-in object: one per process, made at "Startup" and deleted after "Shutdown". It routes
-// the host's messages to its handlers (the framework's routing, plus the annotator's drawing).
+// The plug-in object: one per process, made at "Startup" and deleted after "Shutdown". The
+// framework's routing table brings the host's messages to its handlers; an exception a handler
+// throws becomes an error code.
 #pragma once
 
-#include "host/Plugin.h"
+#include "framework/Plugin.h"
 
 class RezedudeviDialogue;
 
@@ -25,6 +26,8 @@ public:
     host::ErrCode ToolMouseUp(host::ToolMessage* message) override;
     host::ErrCode SelectTool(host::ToolMessage* message) override;
     host::ErrCode DeselectTool(host::ToolMessage* message) override;
+    // "AI Annotation" / "AI Draw": toolAnnotate.
+    host::ErrCode Annotate(host::AnnotatorMessage* message) override;
 
     host::ErrCode AddMenus();
     host::ErrCode AddNotifiers();

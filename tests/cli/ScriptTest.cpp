@@ -8,6 +8,7 @@
 
 #include "cli/Outputs.h"
 #include "cli/Session.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -17,15 +18,10 @@ using nlohmann::json;
 class ScriptTest : public ::testing::Test {
 protected:
     ScriptTest() {
-        folder_ = fs::temp_directory_path() / ("zidede-script-test-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         options_.pluginsDir = ZIDEDE_TEST_PLUGINS_DIR;
         options_.preferencesFile = folder_ / "preferences.json";
         options_.errors = &errors_;
     }
-    ~ScriptTest() override { fs::remove_all(folder_); }
 
     // Runs a script in a session; the error line, empty when it ran through.
     std::string Run(emu::Session& session, const std::string& script) {
@@ -51,7 +47,8 @@ protected:
         return text.str();
     }
 
-    fs::path folder_;
+    zidede::testing::TempFolder temp_{"script"};
+    fs::path folder_ = temp_.path();
     std::ostringstream errors_;
     emu::HostOptions options_;
 };

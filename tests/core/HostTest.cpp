@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "core/Host.h"
-#include "host/Plugin.h"
+#include "framework/Plugin.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ namespace fs = std::filesystem;
 class HostTest : public ::testing::Test {
 protected:
     HostTest() {
-        folder_ = fs::temp_directory_path() / ("zidede-host-test-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
     }
-    ~HostTest() override { fs::remove_all(folder_); }
 
     std::unique_ptr<emu::Host> Launch(const fs::path& plugins = ZIDEDE_TEST_PLUGINS_DIR) {
         emu::HostOptions options;
@@ -47,7 +43,8 @@ protected:
         return nullptr;
     }
 
-    fs::path folder_;
+    zidede::testing::TempFolder temp_{"host"};
+    fs::path folder_ = temp_.path();
     std::ostringstream errors_;
 };
 
@@ -85,7 +82,7 @@ TEST_F(HostTest, AMissingSuiteMakesStartupFailWithTheHostsCode) {
     options.preferencesFile = folder_ / "preferences.json";
     options.errors = &errors_;
     emu::Host host(options);
-    host.OfferSuite(HitTestSuite::kName, HitTestSuite::kVersion, nullptr);
+    host.Suites().Offer<HitTestSuite>(nullptr);
     host.Launch();
     EXPECT_NE(errors_.str().find("probe_a.so: startup failed ('SUIT'), skipped"), std::string::npos) << errors_.str();
     for (const auto& plugin : host.Plugins()) EXPECT_FALSE(plugin->started);

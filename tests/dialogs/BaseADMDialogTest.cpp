@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "DialogTestSupport.h"
-#include "host/BaseADMDialog.h"
+#include "framework/BaseADMDialog.h"
 
 namespace emu::testing {
 namespace {

@@ -65,7 +65,7 @@ public:
         return test;
     }
 
-    host::DialogHandle Floating(const char* name = "panel", std::int32_t style = host::kTabbedFloatingDialogStyle) {
+    host::DialogHandle Floating(const char* name = "panel", host::DialogStyle style = host::kTabbedFloatingDialogStyle) {
         host::DialogHandle dialog = nullptr;
         EXPECT_EQ(manager.Dialogs().Create(plugin, name, 100, style, nullptr, nullptr, 0, &dialog), host::kNoErr);
         return dialog;

@@ -142,10 +142,10 @@ TEST_F(DisplayListTest, DrawerCallsCheckTheirArguments) {
     results.clear();
     manager.Items().SetDrawProc(label, [](host::ItemHandle, host::Drawer drawer) {
         auto& draw = DialogTest::current()->manager.Drawers();
-        results.push_back(draw.SetColour(drawer, 99));
+        results.push_back(draw.SetColour(drawer, static_cast<host::StandardColour>(99)));
         results.push_back(draw.FillPolygon(drawer, nullptr, 3));
-        results.push_back(draw.DrawTextInBox(drawer, {0, 0, 1, 1}, "x", 7));
-        results.push_back(draw.SetFont(drawer, 42));
+        results.push_back(draw.DrawTextInBox(drawer, {0, 0, 1, 1}, "x", static_cast<host::TextJustification>(7)));
+        results.push_back(draw.SetFont(drawer, static_cast<host::DialogFont>(42)));
         draw.SetFont(drawer, host::kBoldDialogFont);
         results.push_back(draw.GetTextWidth(drawer, "abc", &width));
     });

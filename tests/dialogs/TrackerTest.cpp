@@ -8,7 +8,8 @@ namespace {
 using Action = DialogAction;
 
 std::string Describe(host::TrackerSuite& trackers, host::Tracker tracker) {
-    std::int32_t action = -1, state = -1;
+    auto action = static_cast<host::TrackAction>(-1);
+    auto state = static_cast<host::TrackMouseState>(-1);
     host::PixelPoint point;
     trackers.GetAction(tracker, &action);
     trackers.GetMouseState(tracker, &state);
@@ -145,7 +146,7 @@ TEST_F(TrackerTest, TrackerHandlesLiveOnlyDuringTheCall) {
         return false;
     });
     ASSERT_EQ(Do(Action::Click(17)), host::kNoErr);
-    std::int32_t action = 0;
+    host::TrackAction action = host::kTrackNoAction;
     EXPECT_EQ(manager.Trackers().GetAction(kept, &action), host::kStaleHandleErr);
     EXPECT_FALSE(manager.Trackers().TestModifiers(kept, 0));
 }

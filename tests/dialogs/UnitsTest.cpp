@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/Units.h"
-#include "host/DialogSuites.h"
+#include "host/Suites.h"
 
 namespace emu {
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "base/SuiteRegistry.h"
 #include "document/DocumentSuites.h"
 #include "document/Geometry.h"
 
@@ -18,7 +19,7 @@ protected:
         : layout_(fonts_),
           document_(std::make_unique<emu::Document>(layout_, kDocumentRgb, 595, 842)),
           suites_([this] { return document_.get(); }, fonts_) {
-        suites_.ForEachSuite([this](const char* name, std::int32_t, void* suite) { byName_[name] = suite; });
+        suites_.OfferSuites(offers_);
         art_ = Get<ArtSuite>();
         path_ = Get<PathSuite>();
         layers_ = Get<LayerSuite>();
@@ -34,7 +35,9 @@ protected:
 
     template <typename Suite>
     Suite* Get() {
-        return static_cast<Suite*>(byName_.at(Suite::kName));
+        Suite* suite = offers_.Find<Suite>();
+        EXPECT_NE(suite, nullptr) << Suite::kName;
+        return suite;
     }
 
     ArtHandle LayerGroup(std::int32_t index = 0) {
@@ -71,7 +74,7 @@ protected:
     emu::TextLayout layout_;
     std::unique_ptr<emu::Document> document_;
     emu::DocumentSuites suites_;
-    std::map<std::string, void*> byName_;
+    emu::SuiteRegistry offers_;
     ArtSuite* art_;
     PathSuite* path_;
     LayerSuite* layers_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "io/Render.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ PathStyle Filled(const host::Colour& colour) {
     style.fill.colour = colour;
     return style;
 }
-PathStyle Stroked(float width, std::int32_t cap = host::kButtCap, std::int32_t join = host::kMiterJoin,
+PathStyle Stroked(float width, host::LineCap cap = host::kButtCap, host::LineJoin join = host::kMiterJoin,
                   float miter = 10) {
     PathStyle style;
     style.strokePaint = true;
@@ -72,7 +73,7 @@ Art* AddPath(Document& document, Art* group, std::vector<PathSegment> segments, 
 }
 
 Art* AddText(Document& document, Art* group, std::u32string chars, RealPoint anchor, float size = 24,
-             std::int32_t justification = host::kJustifyLeft) {
+             host::Justification justification = host::kJustifyLeft) {
     Art* text = document.NewArt(ArtKind::Text, PaintOrder::InsideOnTop, group);
     text->text->matrix.tx = anchor.x;
     text->text->matrix.ty = anchor.y;
@@ -145,29 +146,14 @@ host::RealRect Grown(host::RealRect box, float by) {
     return {box.left - by, box.top + by, box.right + by, box.bottom - by};
 }
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using zidede::testing::ReadBytes;
 
 class RenderTest : public ::testing::Test {
 protected:
     static constexpr float kWidth = 200, kHeight = 100;
 
     RenderTest() : layout_(fonts_) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() / ("zidede-render-" + std::to_string(::getpid()) + "-" + test->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
     }
-    ~RenderTest() override { fs::remove_all(folder_); }
 
     std::unique_ptr<Document> NewDocument(float width = kWidth, float height = kHeight) {
         return std::make_unique<Document>(layout_, host::kDocumentRgb, width, height);
@@ -184,7 +170,8 @@ protected:
 
     emu::FontCatalogue fonts_;
     emu::TextLayout layout_;
-    fs::path folder_;
+    zidede::testing::TempFolder temp_{"render"};
+    fs::path folder_ = temp_.path();
 };
 
 TEST_F(RenderTest, PngShowsTheDocumentOnWhite) {
@@ -223,7 +210,7 @@ TEST_F(RenderTest, PngSizeRoundsUp) {
 TEST_F(RenderTest, TextInkStaysInItsMeasuredBox) {
     struct Case {
         const char* name;
-        std::int32_t justification;
+        host::Justification justification;
         host::RealMatrix matrix;  // tx, ty: the anchor
     };
     const Case cases[] = {
@@ -462,7 +449,7 @@ TEST_F(RenderTest, PdfIsOnePageOfTheDocumentsSize) {
     std::string error;
     ASSERT_TRUE(emu::ExportPdf(*document, file, &error)) << error;
 
-    const std::string pdf = Read(file);
+    const std::string pdf = ReadBytes(file);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     const std::regex mediaBox(R"(/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
     std::vector<std::pair<double, double>> pages;
@@ -505,7 +492,7 @@ TEST_F(RenderTest, RefusedExportsWriteNothing) {
         EXPECT_FALSE(done);
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
-        EXPECT_TRUE(Entries(folder_).empty());
+        EXPECT_TRUE(zidede::testing::Listing(folder_).empty());
     }
     std::string error;
     EXPECT_TRUE(emu::ExportPng(*strip, folder_ / "out", {81.92}, &error)) << error;  // 16384 pixels: the most
@@ -521,7 +508,7 @@ TEST_F(RenderTest, MissingFolderFailsAndWritesNothing) {
         EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
-    EXPECT_TRUE(Entries(folder_).empty());
+    EXPECT_TRUE(zidede::testing::Listing(folder_).empty());
 }
 
 TEST_F(RenderTest, ExistingFilesAreReplacedWhole) {
@@ -542,11 +529,11 @@ TEST_F(RenderTest, ExistingFilesAreReplacedWhole) {
         } else {
             EXPECT_FALSE(emu::ExportPdf(*flat, file, &error));
         }
-        EXPECT_EQ(Read(file), old);
+        EXPECT_EQ(ReadBytes(file), old);
 
         ASSERT_TRUE(png ? emu::ExportPng(*document, file, {}, &error) : emu::ExportPdf(*document, file, &error))
             << error;
-        const std::string written = Read(file);
+        const std::string written = ReadBytes(file);
         EXPECT_EQ(written.substr(0, 4), png ? "\x89PNG" : "%PDF");
         EXPECT_EQ(written.find("xxxx"), std::string::npos);
         if (png) {
@@ -554,7 +541,7 @@ TEST_F(RenderTest, ExistingFilesAreReplacedWhole) {
         } else {
             EXPECT_NE(written.find("%%EOF"), std::string::npos);
         }
-        EXPECT_EQ(Entries(folder_), std::vector<std::string>{name});
+        EXPECT_EQ(zidede::testing::Listing(folder_), std::vector<std::string>{name});
         fs::remove(file);
     }
 }
@@ -570,8 +557,8 @@ TEST_F(RenderTest, FailedRenameLeavesNoTemporaryFile) {
     EXPECT_FALSE(emu::ExportPdf(*document, target, &pdfError));
     EXPECT_NE(pngError.find(target.string()), std::string::npos) << pngError;
     EXPECT_NE(pdfError.find(target.string()), std::string::npos) << pdfError;
-    EXPECT_EQ(Entries(folder_), std::vector<std::string>{"taken"});
-    EXPECT_EQ(Entries(target), std::vector<std::string>{"inside"});
+    EXPECT_EQ(zidede::testing::Listing(folder_), std::vector<std::string>{"taken"});
+    EXPECT_EQ(zidede::testing::Listing(target), std::vector<std::string>{"inside"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "document/TextCodec.h"
 #include "io/SvgReader.h"
 #include "io/SvgWriter.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -51,12 +52,6 @@ std::vector<const emu::Art*> Children(const emu::Art& group) {
     return children;
 }
 
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void ExpectSameColour(const host::Colour& a, const host::Colour& b, const std::string& where) {
     EXPECT_EQ(a.kind, b.kind) << where;
@@ -206,7 +201,7 @@ protected:
         return path;
     }
     emu::Art* AddText(emu::Document& document, emu::Art* parent, host::RealMatrix matrix,
-                      std::vector<emu::TextRun> runs, std::int32_t justification) {
+                      std::vector<emu::TextRun> runs, host::Justification justification) {
         emu::Art* text = document.NewArt(ArtKind::Text, PaintOrder::InsideOnTop, parent);
         text->text->matrix = matrix;
         text->text->runs = std::move(runs);
@@ -388,9 +383,8 @@ TEST_F(SvgTest, SavedFileShowsTheDocumentToOtherPrograms) {
 }
 
 TEST_F(SvgTest, SaveReplacesTheFileWholeAndRefusesWhatCannotBeReadBack) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "svg-save";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const zidede::testing::TempFolder temp("svg");
+    const fs::path& folder = temp.path();
     const fs::path file = folder / "drawing.svg";
     const auto document = Everything();
     emu::SvgError error;
@@ -402,7 +396,7 @@ TEST_F(SvgTest, SaveReplacesTheFileWholeAndRefusesWhatCannotBeReadBack) {
     // Saving over it leaves one whole file and nothing beside it.
     emu::Document small(layout_, host::kDocumentRgb, 100, 100);
     ASSERT_TRUE(emu::SaveSvg(small, file, &error)) << error.message;
-    EXPECT_EQ(Slurp(file), emu::WriteSvg(small));
+    EXPECT_EQ(zidede::testing::ReadBytes(file), emu::WriteSvg(small));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
     // Art nested deeper than a file may hold is refused, and the old file stays as it was.
@@ -411,7 +405,7 @@ TEST_F(SvgTest, SaveReplacesTheFileWholeAndRefusesWhatCannotBeReadBack) {
     for (int i = 0; i < emu::kSvgMaxDepth; ++i) group = deep.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, group);
     EXPECT_FALSE(emu::SaveSvg(deep, file, &error));
     EXPECT_THAT(error.message, HasSubstr("nested deeper"));
-    EXPECT_EQ(Slurp(file), emu::WriteSvg(small));
+    EXPECT_EQ(zidede::testing::ReadBytes(file), emu::WriteSvg(small));
 
     // A folder in the way, or a folder that does not exist.
     fs::create_directories(folder / "taken.svg" / "inside");
@@ -421,7 +415,6 @@ TEST_F(SvgTest, SaveReplacesTheFileWholeAndRefusesWhatCannotBeReadBack) {
     EXPECT_FALSE(emu::SaveSvg(small, folder / "missing" / "drawing.svg", &error));
     EXPECT_THAT(error.message, HasSubstr("cannot write in"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
-    fs::remove_all(folder);
 }
 
 TEST_F(SvgTest, ExactValuesGiveWayWhenAnotherEditorChangedWhatShows) {

@@ -1,4 +1,4 @@
-// Shared pieces of the plug-in's tests: a temporary folder, a preference service that records
+// Shared pieces of the plug-in's tests: a preference service that records
 // and can refuse or hide entries, a font list, and sessions of the host with the plug-in, either the real
 // module from the build's plug-ins folder or the plug-in's own code linked into the test (so
 // that its process-wide state can be read).
@@ -17,30 +17,14 @@
 #include "core/Host.h"
 #include "host/Utf8.h"
 #include "prefs/PreferenceSuiteImpl.h"
-#include "shell/EtatCoquille.h"
+#include "shell/EtatDeChargement.h"
 #include "shell/RezedudeviPlugIn.h"
-#include "shell/SuitesHote.h"
+#include "suites/SuitesHote.h"
+#include "support/TestFiles.h"
 
 namespace zidede::testing {
 
 namespace fs = std::filesystem;
-
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        chemin_ = fs::temp_directory_path() / ("zidede-plugin-test-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(chemin_);
-        fs::create_directories(chemin_);
-    }
-    ~DossierTemporaire() { fs::remove_all(chemin_); }
-    DossierTemporaire(const DossierTemporaire&) = delete;
-    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
-    const fs::path& Chemin() const { return chemin_; }
-
-private:
-    fs::path chemin_;
-};
 
 // Forwards to a preference service and logs each call as "put real Epaisseur"; refuses the
 // writes of the keys in `refus` with their code and answers the keys in `caches` as missing.

@@ -315,7 +315,7 @@ void VerifieValide() {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    PrefsTest() : store_(dossier_.Chemin() / "preferences.json"), service_(store_), journal_(service_) {
+    PrefsTest() : store_(dossier_.path() / "preferences.json"), service_(store_), journal_(service_) {
         polices_.noms = {"DejaVu Sans", "DejaVu Sans Mono"};
         Relance();
     }
@@ -343,7 +343,7 @@ protected:
         return valeur;
     }
 
-    DossierTemporaire dossier_;
+    TempFolder dossier_{"plugin"};
     emu::PreferenceStore store_;
     emu::PreferenceSuiteImpl service_;
     JournalPrefs journal_;
@@ -404,8 +404,8 @@ TEST_F(PrefsTest, OnlyTheCheckedWritesThatTheStoreRefusesStopEcritPrefs) {
           Cas{"PtFlEditY3", false}, Cas{"CoinBD", false}, Cas{"Epaisseur", true}, Cas{"Police", true},
           Cas{"RVBTexte", true}, Cas{"TexteLibre10", true}, Cas{"Calque", true}}) {
         SCOPED_TRACE(cas.cle);
-        DossierTemporaire dossier;
-        emu::PreferenceStore store(dossier.Chemin() / "p.json");
+        TempFolder dossier("plugin");
+        emu::PreferenceStore store(dossier.path() / "p.json");
         emu::PreferenceSuiteImpl service(store);
         JournalPrefs journal(service);
         journal.refus[cas.cle] = emu::kPrefsWriteErr;

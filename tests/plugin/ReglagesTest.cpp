@@ -5,7 +5,12 @@
 #include <cstring>
 
 #include "settings/Reglages.h"
+#include "colours/Couleurs.h"
+#include "label/Etiquette.h"
 #include "shell/EtatCoquille.h"
+#include "shell/EtatDeChargement.h"
+#include "suites/SuitesHote.h"
+#include "tool/EtatOutil.h"
 
 namespace {
 
@@ -139,14 +144,18 @@ TEST_F(ReglagesTest, OneCallPutsEveryRecordBackToItsLoadState) {
     reglages.NomPolice[0] = 'A';
     reglages.Reparations.push_back("note");
     coquille.CodeAncragePris = true;
-    coquille.ModeCouleurDoc = 2;
+    couleurs.ModeCouleurDoc = 2;
+    etiquette.PointesMultiplesTerminees = true;
+    outil.AlerteOuverte = 1;
     EtatDeChargement();
     EXPECT_EQ(reglages.Epaisseur, 0);
     EXPECT_TRUE(reglages.PtrTexteLibre4.EstNul());
     EXPECT_EQ(reglages.NomPolice[0], '\0');
     EXPECT_TRUE(reglages.Reparations.empty());
     EXPECT_FALSE(coquille.CodeAncragePris);
-    EXPECT_EQ(coquille.ModeCouleurDoc, 0);
+    EXPECT_EQ(couleurs.ModeCouleurDoc, 0);
+    EXPECT_FALSE(etiquette.PointesMultiplesTerminees);
+    EXPECT_EQ(outil.AlerteOuverte, 0);
 }
 
 }  // namespace

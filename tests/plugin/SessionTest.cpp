@@ -7,7 +7,10 @@
 
 #include "PluginTestSupport.h"
 #include "panel/RezedudeviDialogue.h"
+#include "colours/Couleurs.h"
+#include "label/Etiquette.h"
 #include "settings/Reglages.h"
+#include "tool/EtatOutil.h"
 
 namespace zidede::testing {
 namespace {
@@ -86,9 +89,9 @@ protected:
         host->Launch();
         return host;
     }
-    fs::path Prefs() const { return dossier_.Chemin() / "preferences.json"; }
+    fs::path Prefs() const { return dossier_.path() / "preferences.json"; }
 
-    DossierTemporaire dossier_;
+    TempFolder dossier_{"plugin"};
     std::ostringstream erreurs_;
 };
 
@@ -206,7 +209,7 @@ TEST_F(SessionTest, AFailingStepOfStartupDoesNotStopTheOthersAndAnExistingGroupI
 
 TEST_F(SessionTest, AStartupWithoutAHostSuiteFailsAndShowsTheFrameworksErrorReport) {
     auto host = Hote();
-    host->OfferSuite(host::DrawerSuite::kName, host::DrawerSuite::kVersion, nullptr);
+    host->Suites().Offer<host::DrawerSuite>(nullptr);
     host->Launch();
     EXPECT_FALSE(ModuleZidede(*host)->started);
     EXPECT_NE(erreurs_.str().find("zidede.so: startup failed ('SUIT')"), std::string::npos) << erreurs_.str();
@@ -364,8 +367,8 @@ protected:
         host_.reset();
         EtatDeChargement();
     }
-    fs::path Vide() const { return dossier_.Chemin() / "no-plugins"; }
-    fs::path Prefs() const { return dossier_.Chemin() / "preferences.json"; }
+    fs::path Vide() const { return dossier_.path() / "no-plugins"; }
+    fs::path Prefs() const { return dossier_.path() / "preferences.json"; }
 
     void Lance() {
         host_ = NouvelHote(Vide(), Prefs(), erreurs_);
@@ -390,7 +393,7 @@ protected:
         return resultat;
     }
 
-    DossierTemporaire dossier_;
+    TempFolder dossier_{"plugin"};
     std::ostringstream erreurs_;
     std::unique_ptr<emu::Host> host_;
     emu::LoadedPlugin* plugin_ = nullptr;
@@ -419,7 +422,7 @@ TEST_F(EnProcessusTest, StartupReadsTheSettingsAndTheApplicationsStartBuildsAnIn
     EXPECT_NE(objet->MenuAbout, nullptr);
     EXPECT_NE(objet->NotifierFermeture, nullptr);
     EXPECT_NE(objet->Annotateur, nullptr);
-    EXPECT_NE(coquille.Outil, nullptr);
+    EXPECT_NE(outil.Outil, nullptr);
     ASSERT_NE(objet->Panneau, nullptr);
     EXPECT_EQ(reglages.PaletteFlo, objet->Panneau->GetDialog());
     // Derived when the panel was built.
@@ -430,12 +433,12 @@ TEST_F(EnProcessusTest, StartupReadsTheSettingsAndTheApplicationsStartBuildsAnIn
     EXPECT_EQ(reglages.PosDialPrefs.top, (900 - 290) / 3);
 
     host_->NewDocument(host::kDocumentCmyk);
-    coquille.PointesMultiplesTerminees = false;
-    coquille.AlerteOuverte = 1;
+    etiquette.PointesMultiplesTerminees = false;
+    outil.AlerteOuverte = 1;
     ASSERT_EQ(host_->SelectTool("Zidede Tool"), kNoErr);
-    EXPECT_TRUE(coquille.PointesMultiplesTerminees);
-    EXPECT_EQ(coquille.AlerteOuverte, 0);
-    EXPECT_EQ(coquille.ModeCouleurDoc, host::kDocumentCmyk);
+    EXPECT_TRUE(etiquette.PointesMultiplesTerminees);
+    EXPECT_EQ(outil.AlerteOuverte, 0);
+    EXPECT_EQ(couleurs.ModeCouleurDoc, host::kDocumentCmyk);
 }
 
 TEST_F(EnProcessusTest, ADoubleClickOnTheToolWhileThePreferencesAreOpenDoesNothing) {
@@ -532,11 +535,11 @@ public:
         j_.push_back("tool rollover icon");
         return c_.SetToolRolloverIcon(t, i);
     }
-    ErrCode SetToolInfoVars(host::ToolHandle t, const std::int32_t* v) override {
+    ErrCode SetToolInfoVars(host::ToolHandle t, const host::InfoVariable* v) override {
         j_.push_back("tool info variables");
         return c_.SetToolInfoVars(t, v);
     }
-    ErrCode SetToolInfoVarValues(host::ToolHandle t, const std::int32_t* v, const host::InfoValue* x) override {
+    ErrCode SetToolInfoVarValues(host::ToolHandle t, const host::InfoVariable* v, const host::InfoValue* x) override {
         return c_.SetToolInfoVarValues(t, v, x);
     }
     ErrCode GetSelectedTool(host::ToolHandle* t) override { return c_.GetSelectedTool(t); }
@@ -656,7 +659,7 @@ TEST_F(EnProcessusTest, AnIconThatCannotBeLoadedAddsNoToolAndStartupGoesOn) {
     EXPECT_EQ(host_->SendInterface(*plugin_, host::kCallerInterface, host::kSelectorStartup), kNoErr);
     EXPECT_NE(plugin_->globals, nullptr);
     EXPECT_EQ(OutilNomme(*host_, "Zidede Tool"), nullptr);
-    EXPECT_EQ(coquille.Outil, nullptr);
+    EXPECT_EQ(outil.Outil, nullptr);
     EXPECT_NE(Annotateur(*host_), nullptr);
     EXPECT_NEAR(reglages.EpaisseurDefaut, 0.24f, 1e-6f);  // the settings were read all the same
     plugin_->started = true;

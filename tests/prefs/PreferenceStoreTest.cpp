@@ -14,46 +14,23 @@
 
 #include "prefs/PreferenceStore.h"
 #include "prefs/PreferenceSuiteImpl.h"
+#include "support/TestFiles.h"
 
 namespace emu {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using zidede::testing::Listing;
+using zidede::testing::ReadBytes;
+using zidede::testing::WriteBytes;
 
 // Each test gets its own folder, removed afterwards.
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zidede-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / "preferences.json";
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(folder_, error);
-    }
-
-    fs::path folder_;
-    fs::path file_;
+    zidede::testing::TempFolder temp_{"prefs"};
+    fs::path folder_ = temp_.path();
+    fs::path file_ = folder_ / "preferences.json";
     std::ostringstream errors_;
 };
 

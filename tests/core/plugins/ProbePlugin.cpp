@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/Plugin.h"
+#include "framework/Plugin.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ public:
         bool fail = false;
         if (gPrefs->GetBooleanPreference(PROBE_NAME, "FailStartup", &fail) == kNoErr && fail) return kCantHappenErr;
         AddAboutMenuItem("About Probes…", PROBE_NAME "…", &about_);
-        menuSuite_->AddMenuItem(GetPluginRef(), PROBE_NAME " Toggle", kToolPalettesMenuGroup, "Hide " PROBE_NAME,
+        Menus()->AddMenuItem(GetPluginRef(), PROBE_NAME " Toggle", kToolPalettesMenuGroup, "Hide " PROBE_NAME,
                                 kMenuItemWantsUpdateOption, &toggle_);
-        notifierSuite_->AddNotifier(GetPluginRef(), PROBE_NAME " Shutdown", kApplicationShutdownNotifier, &shutdown_);
+        Notifiers()->AddNotifier(GetPluginRef(), PROBE_NAME " Shutdown", kApplicationShutdownNotifier, &shutdown_);
 
         IconHandle icon = nullptr;
         icons_->GetFromResource(GetPluginRef(), 1012, &icon);
@@ -102,7 +102,7 @@ public:
             tool.sameToolsetAs = eyedropper;
         }
         tools_->AddTool(GetPluginRef(), PROBE_NAME " Tool", tool, kToolWantsToTrackCursorOption, &tool_);
-        const std::int32_t variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
+        const InfoVariable variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
         tools_->SetToolInfoVars(tool_, variables);
         if (ErrCode error = annotators_->AddAnnotator(GetPluginRef(), PROBE_NAME " Annotator", &annotator_))
             return error;
@@ -134,7 +134,7 @@ public:
     }
 
     ErrCode UpdateMenuItem(MenuMessage* message) override {
-        return menuSuite_->SetItemText(message->menuItem, shown_ ? "Hide " PROBE_NAME : "Show " PROBE_NAME);
+        return Menus()->SetItemText(message->menuItem, shown_ ? "Hide " PROBE_NAME : "Show " PROBE_NAME);
     }
 
     // A double-click on the tool: the options dialog, modal.
@@ -155,7 +155,7 @@ public:
         if (ErrCode error =
                 hits_->HitTest(nullptr, message->cursor, 4, kHitRequestAnchors | kHitRequestSegments, &hit_))
             return error;
-        const std::int32_t variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
+        const InfoVariable variables[] = {kInfoCursorX, kInfoCursorY, kInfoText, kInfoEndOfList};
         InfoValue values[3];
         values[0].number = hit_.point.x;
         values[1].number = hit_.point.y;

@@ -1,4 +1,4 @@
-#include "BaseADMDialog.h"
+#include "framework/BaseADMDialog.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,16 +8,16 @@ namespace host {
 
 namespace {
 
-// The wrapper objects of live dialogs, and the one whose dialog is being created.
-std::vector<std::pair<DialogHandle, BaseADMDialog*>>& Registry() {
-    static std::vector<std::pair<DialogHandle, BaseADMDialog*>> registry;
-    return registry;
-}
+// The framework's process-wide state: the wrapper objects of live dialogs, and the one whose
+// dialog is being created.
+struct Wrappers {
+    std::vector<std::pair<DialogHandle, BaseADMDialog*>> registry;
+    BaseADMDialog* opening = nullptr;
+};
+Wrappers wrappers;
 
-BaseADMDialog*& Opening() {
-    static BaseADMDialog* opening = nullptr;
-    return opening;
-}
+std::vector<std::pair<DialogHandle, BaseADMDialog*>>& Registry() { return wrappers.registry; }
+BaseADMDialog*& Opening() { return wrappers.opening; }
 
 BaseADMDialog* Find(DialogHandle dialog) {
     for (const auto& [handle, wrapper] : Registry())
@@ -74,7 +74,9 @@ void BaseADMDialog::Destroy() {
 
 BaseADMDialog::~BaseADMDialog() { BaseADMDialog::Destroy(); }
 
-ErrCode BaseADMDialog::Create(const char* name, std::int32_t resourceId, std::int32_t style, std::int32_t options) {
+void BaseADMDialog::ForgetAll() { wrappers = Wrappers{}; }
+
+ErrCode BaseADMDialog::Create(const char* name, std::int32_t resourceId, DialogStyle style, std::int32_t options) {
     if (dialogs_ == nullptr) return kSuiteNotFoundErr;
     if (dialog_ != nullptr) return kAlreadyExistsErr;
     OpeningScope scope(this);
@@ -99,7 +101,7 @@ ErrCode BaseADMDialog::PopupModal(const char* name, std::int32_t resourceId, std
     return RunModal(name, resourceId, kPopupDialogStyle, options, itemHit);
 }
 
-ErrCode BaseADMDialog::RunModal(const char* name, std::int32_t resourceId, std::int32_t style, std::int32_t options,
+ErrCode BaseADMDialog::RunModal(const char* name, std::int32_t resourceId, DialogStyle style, std::int32_t options,
                                 std::int32_t* itemHit) {
     if (dialogs_ == nullptr) return kSuiteNotFoundErr;
     if (dialog_ != nullptr) return kAlreadyExistsErr;

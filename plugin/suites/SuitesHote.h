@@ -1,5 +1,6 @@
 // The host's suites as the whole plug-in reaches them: one process-wide record, `hote`, filled
 // by the framework from the import list at startup and cleared when the suites are released.
+// Every subsystem reaches the host through it, and only through it.
 #pragma once
 
 #include <vector>
@@ -26,8 +27,10 @@ struct SuitesHote {
     host::AnnotationDrawerSuite* AnnotationDrawer = nullptr;
     host::CursorSnapSuite* CursorSnap = nullptr;
     host::PreferenceSuite* Preference = nullptr;
+    host::MenuSuite* Menu = nullptr;
+    host::NotifierSuite* Notifier = nullptr;
     host::ToolSuite* Tool = nullptr;
-    host::WebBrowserSuite* WebBrowser = nullptr;
+    host::WebBrowserSuite* WebBrowser = nullptr;  // optional: null on a host without a browser
     host::DialogSuite* Dialog = nullptr;
     host::DialogGroupSuite* DialogGroup = nullptr;
     host::ItemSuite* Item = nullptr;
@@ -42,5 +45,6 @@ struct SuitesHote {
 
 extern SuitesHote hote;
 
-// The plug-in's import list: every suite above but the first two; startup fails without one.
+// The plug-in's import list: every suite above but the first two; startup fails without one of
+// them, the optional Web Browser Suite excepted.
 std::vector<host::ImportSuite> ListeImport();

@@ -3,7 +3,7 @@
 // and Notify until the subclass installs procedures of its own.
 #pragma once
 
-#include "DialogSuites.h"
+#include "host/DialogSuites.h"
 
 namespace host {
 
@@ -28,11 +28,15 @@ public:
     // Destroys the host dialog.
     virtual ~BaseADMDialog();
     // Creates a floating dialog (style 1, 2 or 3); Init runs before it returns.
-    virtual ErrCode Create(const char* name, std::int32_t resourceId, std::int32_t style, std::int32_t options);
+    virtual ErrCode Create(const char* name, std::int32_t resourceId, DialogStyle style, std::int32_t options);
     // Runs a modal dialog (style 0); returns when it has been ended, with the item that ended it.
     virtual ErrCode Modal(const char* name, std::int32_t resourceId, std::int32_t options, std::int32_t* itemHit);
     // The same with the popup style (2).
     virtual ErrCode PopupModal(const char* name, std::int32_t resourceId, std::int32_t options, std::int32_t* itemHit);
+
+    // Forgets every wrapper (the process-wide registry back to its load state). The dialogs
+    // themselves are the host's.
+    static void ForgetAll();
 
     DialogHandle GetDialog() const { return dialog_; }
     PluginRef GetPluginRef() const { return plugin_; }
@@ -43,7 +47,7 @@ private:
     static void DrawProc(DialogHandle dialog, Drawer drawer);
     static bool TrackProc(DialogHandle dialog, Tracker tracker);
     static void NotifyProc(DialogHandle dialog, DialogNotifier notifier);
-    ErrCode RunModal(const char* name, std::int32_t resourceId, std::int32_t style, std::int32_t options,
+    ErrCode RunModal(const char* name, std::int32_t resourceId, DialogStyle style, std::int32_t options,
                      std::int32_t* itemHit);
 
     PluginRef plugin_;

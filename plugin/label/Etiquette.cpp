@@ -1,0 +1,3 @@
+#include "label/Etiquette.h"
+
+Etiquette etiquette;

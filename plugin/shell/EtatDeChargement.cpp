@@ -1,0 +1,19 @@
+#include "shell/EtatDeChargement.h"
+
+#include "colours/Couleurs.h"
+#include "framework/BaseADMDialog.h"
+#include "label/Etiquette.h"
+#include "settings/Reglages.h"
+#include "shell/EtatCoquille.h"
+#include "suites/SuitesHote.h"
+#include "tool/EtatOutil.h"
+
+void EtatDeChargement() {
+    reglages = Reglages{};
+    etiquette = Etiquette{};
+    couleurs = Couleurs{};
+    outil = EtatOutil{};
+    coquille = Coquille{};
+    hote = SuitesHote{};
+    host::BaseADMDialog::ForgetAll();
+}

@@ -1,0 +1,3 @@
+#include "tool/EtatOutil.h"
+
+EtatOutil outil;
