@@ -10,7 +10,6 @@ using host::ErrCode;
 using host::kNoErr;
 
 namespace {
-constexpr std::uint32_t kGroupeSousMenu = 1;  // the host's option value for the sub-menu group
 constexpr int kEntreesMenuPanneau = 15;
 }  // namespace
 
@@ -21,14 +20,15 @@ ErrCode RezedudeviPlugIn::AddMenus() {
     if (!FindMenuGroup(kGroupeOutils, nullptr)) {
         host::MenuItemHandle parent = nullptr;
         ErrCode erreur = hote.Menu->AddMenuItem(GetPluginRef(), kGroupeOutils, host::kToolPalettesMenuGroup,
-                                                 kGroupeOutils, 0, &parent);
+                                                kGroupeOutils, 0, &parent);
         if (erreur != kNoErr) return erreur;
         host::MenuGroupHandle groupe = nullptr;
-        erreur = hote.Menu->AddMenuGroupAsSubMenu(kGroupeOutils, kGroupeSousMenu, parent, &groupe);
+        erreur = hote.Menu->AddMenuGroupAsSubMenu(kGroupeOutils, host::kMenuGroupSortedAlphabeticallyOption, parent,
+                                                  &groupe);
         if (erreur != kNoErr) return erreur;
     }
     return hote.Menu->AddMenuItem(GetPluginRef(), kMasquerPanneau, kGroupeOutils, kMasquerPanneau,
-                                   host::kMenuItemWantsUpdateOption, &MenuPanneau);
+                                  host::kMenuItemWantsUpdateOption, &MenuPanneau);
 }
 
 ErrCode RezedudeviPlugIn::GoMenuItem(host::MenuMessage* message) {
