@@ -31,8 +31,7 @@ public:
     // The host's About box with two texts.
     virtual ErrCode AboutBox(PluginRef plugin, const char* text1, const char* text2) = 0;
     // `value` in points for length units (it is shown converted), as is for the others.
-    virtual ErrCode ValueToText(float value, Units units, std::int32_t decimals, char* text,
-                                std::size_t size) = 0;
+    virtual ErrCode ValueToText(float value, Units units, std::int32_t decimals, char* text, std::size_t size) = 0;
     virtual ErrCode TextToValue(const char* text, Units units, float* value) = 0;
     virtual ErrCode GetScreenRect(PixelRect* rect) = 0;
     // The plug-in's cursor resource becomes the current cursor.

@@ -1,10 +1,10 @@
 // Items: the controls of a dialog, with their values, texts, procedures and lists.
 #pragma once
 
-#include "HostTypes.h"
 #include "BasicServicesSuite.h"
 #include "DialogSuites.h"
 #include "DrawerSuite.h"
+#include "HostTypes.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 // Layers: their order, titles, locks, visibility and colours.
 #pragma once
 
-#include "HostTypes.h"
 #include "ArtSuite.h"
+#include "HostTypes.h"
 
 namespace host {
 

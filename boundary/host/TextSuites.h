@@ -2,8 +2,8 @@
 // installed fonts.
 #pragma once
 
-#include "HostTypes.h"
 #include "ArtSuite.h"
+#include "HostTypes.h"
 #include "PathSuites.h"
 
 namespace host {

@@ -1,4 +1,5 @@
-// Copying UTF-8 texts into fixed buffers without splitting a character.
+// The boundary's rule for texts in buffers, kept by both sides: UTF-8, copied into fixed buffers
+// without splitting a character, and checked for well-formedness.
 #pragma once
 
 #include <cstddef>

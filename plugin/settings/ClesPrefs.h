@@ -54,9 +54,13 @@ struct CouleurCles {
     const char* niveauxCMJN[4];
 };
 
-inline constexpr CouleurCles CouleurContour{"RVBC", {"RougeGrisC", "VertC", "BleuC"}, {"CyanC", "MagentaC", "JauneC", "NoirCMJNC"}};
-inline constexpr CouleurCles CouleurFond{"RVBF", {"RougeGrisF", "VertF", "BleuF"}, {"CyanF", "MagentaF", "JauneF", "NoirCMJNF"}};
-inline constexpr CouleurCles CouleurTexte{"RVBTexte", {"RougeGrisTexte", "VertTexte", "BleuTexte"}, {"CyanTexte", "MagentaTexte", "JauneTexte", "NoirTexteCMJN"}};
+inline constexpr CouleurCles CouleurContour{
+    "RVBC", {"RougeGrisC", "VertC", "BleuC"}, {"CyanC", "MagentaC", "JauneC", "NoirCMJNC"}};
+inline constexpr CouleurCles CouleurFond{
+    "RVBF", {"RougeGrisF", "VertF", "BleuF"}, {"CyanF", "MagentaF", "JauneF", "NoirCMJNF"}};
+inline constexpr CouleurCles CouleurTexte{"RVBTexte",
+                                          {"RougeGrisTexte", "VertTexte", "BleuTexte"},
+                                          {"CyanTexte", "MagentaTexte", "JauneTexte", "NoirTexteCMJN"}};
 
 // The tables of the customised arrowhead and label corner: the roots of their points' and
 // handles' keys (a handle root is followed by "I" or "O", then "X" or "Y" and the entry).

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <new>
 
-#include "panel/RezedudeviDialogue.h"
-#include "settings/EcritLitPrefs.h"
-#include "settings/Reglages.h"
 #include "colours/Couleurs.h"
 #include "label/Etiquette.h"
+#include "panel/RezedudeviDialogue.h"
 #include "settings/ClesPrefs.h"
+#include "settings/EcritLitPrefs.h"
+#include "settings/Reglages.h"
 #include "settings/RezedudeviPrefs.h"
 #include "shell/EtatCoquille.h"
 #include "suites/SuitesHote.h"
@@ -124,7 +124,7 @@ ErrCode RezedudeviPlugIn::StartupPlugin(host::InterfaceMessage* message) {
 
 ErrCode RezedudeviPlugIn::AddNotifiers() {
     return hote.Notifier->AddNotifier(GetPluginRef(), kNotifierFermeture, host::kApplicationShutdownNotifier,
-                                       &NotifierFermeture);
+                                      &NotifierFermeture);
 }
 
 ErrCode RezedudeviPlugIn::AddTools() {
@@ -159,11 +159,11 @@ ErrCode RezedudeviPlugIn::AddTools() {
             }
         }
     }
-    erreur =
-        hote.Tool->AddTool(GetPluginRef(), kNomOutil, donnees, host::kToolWantsToTrackCursorOption, &outil.Outil);
+    erreur = hote.Tool->AddTool(GetPluginRef(), kNomOutil, donnees, host::kToolWantsToTrackCursorOption, &outil.Outil);
     if (erreur != kNoErr) return erreur;
 
-    const host::InfoVariable variables[] = {host::kInfoCursorX, host::kInfoCursorY, host::kInfoText, host::kInfoEndOfList};
+    const host::InfoVariable variables[] = {host::kInfoCursorX, host::kInfoCursorY, host::kInfoText,
+                                            host::kInfoEndOfList};
     hote.Tool->SetToolInfoVars(outil.Outil, variables);
 
     host::IconHandle survol = nullptr;

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "settings/Reglages.h"
 #include "colours/Couleurs.h"
 #include "label/Etiquette.h"
+#include "settings/Reglages.h"
 #include "shell/EtatCoquille.h"
 #include "shell/EtatDeChargement.h"
 #include "suites/SuitesHote.h"
