@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Handles.h"
 #include "document/Geometry.h"
 #include "document/TextCodec.h"
 
@@ -50,30 +51,28 @@ Document::Document(const TextLayout& layout, std::int32_t model, float pageWidth
 
 Document::~Document() = default;
 
-host::ArtHandle Document::Handle(const Art* art) {
-    return art ? reinterpret_cast<host::ArtHandle>(static_cast<std::uintptr_t>(art->id)) : nullptr;
-}
+host::ArtHandle Document::Handle(const Art* art) { return art ? HandleOfNumber<host::ArtHandle>(art->id) : nullptr; }
 host::LayerHandle Document::Handle(const Layer* layer) {
-    return layer ? reinterpret_cast<host::LayerHandle>(static_cast<std::uintptr_t>(layer->id)) : nullptr;
+    return layer ? HandleOfNumber<host::LayerHandle>(layer->id) : nullptr;
 }
 host::ViewHandle Document::Handle(const View* view) {
-    return view ? reinterpret_cast<host::ViewHandle>(static_cast<std::uintptr_t>(view->id)) : nullptr;
+    return view ? HandleOfNumber<host::ViewHandle>(view->id) : nullptr;
 }
 
 Art* Document::FindArt(host::ArtHandle handle) const {
-    auto found = arts_.find(reinterpret_cast<std::uintptr_t>(handle));
+    auto found = arts_.find(NumberOfHandle(handle));
     return found == arts_.end() ? nullptr : found->second.get();
 }
 
 Layer* Document::FindLayer(host::LayerHandle handle) const {
-    const auto id = reinterpret_cast<std::uintptr_t>(handle);
+    const std::uint64_t id = NumberOfHandle(handle);
     for (const auto& layer : layers_)
         if (layer->id == id) return layer.get();
     return nullptr;
 }
 
 View* Document::FindView(host::ViewHandle handle) const {
-    const auto id = reinterpret_cast<std::uintptr_t>(handle);
+    const std::uint64_t id = NumberOfHandle(handle);
     for (const auto& view : views_)
         if (view->id == id) return view.get();
     return nullptr;

@@ -154,7 +154,7 @@ TEST_F(DocumentTest, DisposedArtHandlesAnswerErrorsAndNeverTouchFreedMemory) {
         EXPECT_EQ(tags_->GetTag(stale, "lab", nullptr, 0), kStaleHandleErr);
         EXPECT_EQ(ranges_->GetTextRange(stale, &range), kStaleHandleErr);
         EXPECT_EQ(transform_->TransformArt(stale, RealMatrix{}, 0), kStaleHandleErr);
-        EXPECT_EQ(hits_->HitTest(stale, {0, 0}, 1, kHitRequestSegments, nullptr), kBadParameterErr);
+        EXPECT_EQ(hits_->HitTest(stale, {0, 0}, 1, kHitRequestSegments, nullptr), kStaleHandleErr);
     }
     // A handle of another document is stale too, and nothing disposed can still be hit.
     EXPECT_FALSE(Hit({5, 5}).hit);
