@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "dialogs/DialogManager.h"
+#include "host/DialogSuites.h"
+#include "host/TrackerSuite.h"
 
 namespace emu {
 
@@ -150,22 +151,6 @@ std::string DialogAction::Describe() const {
             break;
     }
     return line;
-}
-
-void ScriptedModalDriver::Queue(DialogAction action) { queue_.push_back(std::move(action)); }
-
-void ScriptedModalDriver::Run(DialogManager& manager, host::DialogHandle dialog) {
-    while (manager.IsRunningModal(dialog) && !queue_.empty()) {
-        DialogAction action = std::move(queue_.front());
-        queue_.pop_front();
-        host::ErrCode error = manager.Perform(action);
-        if (error != host::kNoErr) {
-            std::string name;
-            if (auto state = manager.Inspect(dialog)) name = state->name;
-            manager.ReportError("modal dialog \"" + name + "\": action \"" + action.Describe() + "\" failed (" +
-                                host::ErrorCodeText(error) + ")");
-        }
-    }
 }
 
 }  // namespace emu

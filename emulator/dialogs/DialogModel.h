@@ -10,34 +10,25 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Handles.h"
 #include "dialogs/DialogManager.h"
+#include "dialogs/ItemKinds.h"
 
 namespace emu {
 
-using DialogId = std::uintptr_t;
+// The number of a record behind a handle (base/Handles.h). Numbers are never reused, and
+// one count serves every kind of record, so a handle of one kind never designates another's.
+using DialogId = std::uint64_t;
 
-enum class ItemKind {
-    SpinEdit,
-    SpinEditPopup,
-    PicturePushButton,
-    PictureRadioButton,
-    PictureStatic,
-    PopupList,
-    PopupMenu,
-    TextEdit,
-    TextEditScrollingPopup,
-    TextStatic,
-    TextStaticMultiLine,
-    TextCheckBox,
-    TextPushButton,
-    TextRadioButton,
-    Slider,
-    Frame,
-    DialogMenu,  // the dialog's own menu, item host::kDialogMenuItem
-};
+// Small numbers are never handed out: a small integer passed as a handle is stale.
+inline constexpr DialogId kFirstRecordNumber = 0x100;
 
 inline constexpr std::uint32_t kDefaultTrackMask =
     host::kTrackButtonDown | host::kTrackButtonUp | host::kTrackMouseDragged;
+
+// A new slider's bounds; other items are unbounded.
+inline constexpr float kSliderMinimum = 0;
+inline constexpr float kSliderMaximum = 100;
 
 struct Entry {
     DialogId id = 0;
@@ -139,15 +130,6 @@ struct MouseEvent {
     host::PixelPoint point;
 };
 
-template <typename Handle>
-Handle ToHandle(DialogId id) {
-    return reinterpret_cast<Handle>(id);
-}
-template <typename Handle>
-DialogId ToId(Handle handle) {
-    return reinterpret_cast<DialogId>(handle);
-}
-
 // Registers a transient record (notifier, tracker, drawer) for the length of a call.
 template <typename Record>
 class ScopedRecord {
@@ -161,7 +143,7 @@ public:
     Record& Get() { return map_.at(id_); }
     template <typename Handle>
     Handle handle() const {
-        return ToHandle<Handle>(id_);
+        return HandleOfNumber<Handle>(id_);
     }
 
 private:
@@ -175,7 +157,7 @@ struct DialogManager::Impl {
     DialogManager& owner;
     DialogEnvironment& env;
     ModalDriver* driver = nullptr;
-    DialogId nextId = 0x100;
+    DialogId nextId = kFirstRecordNumber;
 
     std::map<DialogId, std::unique_ptr<Dialog>> dialogs;  // by id: creation order
     std::unordered_map<DialogId, std::unique_ptr<Item>> items;
@@ -200,9 +182,9 @@ struct DialogManager::Impl {
 
     // Handles to records; null when stale or foreign.
     Dialog* FindDialog(DialogId id) const;
-    Dialog* FindDialog(host::DialogHandle dialog) const { return FindDialog(ToId(dialog)); }
+    Dialog* FindDialog(host::DialogHandle dialog) const { return FindDialog(NumberOfHandle(dialog)); }
     Item* FindItem(DialogId id) const;
-    Item* FindItem(host::ItemHandle item) const { return FindItem(ToId(item)); }
+    Item* FindItem(host::ItemHandle item) const { return FindItem(NumberOfHandle(item)); }
     Item* FindList(host::ListHandle list) const;
     // The entry and the item whose list holds it.
     Entry* FindEntry(host::EntryHandle entry, Item** item = nullptr, std::size_t* index = nullptr) const;
@@ -211,19 +193,27 @@ struct DialogManager::Impl {
     DrawerRecord* FindDrawer(host::Drawer drawer);
     Item* ItemByNumber(const Dialog& dialog, std::int32_t number) const;
 
-    // Dialogs and items.
+    // Dialogs and items (DialogRecords.cpp). NewDialog answers kNotFoundErr without the window
+    // resource; NewItem kAlreadyExistsErr when the dialog has an item of that number.
     host::ErrCode NewDialog(host::PluginRef plugin, const char* name, std::int32_t resourceId, host::DialogStyle style,
                             void* userData, std::int32_t options, bool modal, DialogId* id);
+    void DestroyDialog(DialogId id);  // a running modal dialog is ended instead; Modal destroys it
+    host::ErrCode NewItem(Dialog& dialog, std::int32_t number, ItemKind kind, const std::string& type,
+                          const host::PixelRect& rect, DialogId* id);
+    void DestroyItem(DialogId id);
+    std::optional<DialogState> Inspect(DialogId id) const;
+
+    // Modal running (ModalRunning.cpp). Modal takes checked arguments and a non-null itemHit,
+    // written only on success; kCantHappenErr when too many modal dialogs are nested.
     host::ErrCode Modal(host::PluginRef plugin, const char* name, std::int32_t resourceId, host::DialogStyle style,
                         host::DialogInitProc init, void* userData, std::int32_t options, std::int32_t* itemHit);
     void EndModal(Dialog& dialog, std::int32_t itemHit, bool cancelled);
     bool IsRunningModal(DialogId id) const;
-    void DestroyDialog(DialogId id);
-    host::ErrCode NewItem(Dialog& dialog, std::int32_t number, ItemKind kind, const std::string& type,
-                          const host::PixelRect& rect, DialogId* id);
-    void DestroyItem(DialogId id);
+    bool IsOnModalStack(DialogId id) const;  // running or ended, until Modal returns
+    // Keeps a line for DialogManager::Errors().
+    void ReportError(std::string line);
 
-    // Values and texts.
+    // Values, texts, lists and entries (ItemValues.cpp).
     void SetValue(Item& item, float value);  // held to the bounds; the text and list follow
     void SyncFromValue(Item& item);
     void SetText(Item& item, std::string text);
@@ -233,22 +223,21 @@ struct DialogManager::Impl {
     void RemoveEntry(Item& item, std::size_t index);
     void SelectEntry(Item& item, std::size_t index, bool selected);  // single choice
     void ClearEntries(Item& item);
-    std::size_t ActiveEntry(const Item& item) const;  // npos when none
+    std::size_t ActiveEntry(const Item& item) const;  // kNoEntry when none
 
-    // Notifications. Each re-resolves its records afterwards: procedures may destroy anything.
+    // Notifications and tracking (Notifications.cpp). Each re-resolves its records afterwards:
+    // procedures may destroy anything.
     void NotifyItem(DialogId item, const char* kind);
     void DefaultNotifyItem(Item& item, const NotifierRecord& notifier);
     void NotifyDialog(DialogId dialog, const char* kind);
     void DefaultNotifyDialog(Dialog& dialog, const NotifierRecord& notifier);
-
-    // Tracking.
     bool DefaultTrackItem(Item& item, const TrackerRecord& tracker);
     bool DefaultTrackDialog(Dialog& dialog, const TrackerRecord& tracker);
     void ItemGesture(DialogId item, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
     void DialogGesture(DialogId dialog, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
     void ClickDefault(DialogId item);
 
-    // User actions.
+    // The user-action engine (UserActions.cpp).
     Dialog* Target(const std::string& name) const;
     host::ErrCode Perform(const DialogAction& action);
     host::ErrCode ActionSetValue(DialogId item, float value);
@@ -259,23 +248,20 @@ struct DialogManager::Impl {
     void CommitPendingEdit(Dialog& dialog, DialogId except);
     void Focus(Dialog& dialog, DialogId item);  // selects all of a text field; notifies a change
 
-    // Drawing.
+    // Drawing (ItemDrawing.cpp).
     void Record(DrawerRecord& drawer, DrawRecord record);
     void DefaultDrawDialog(Dialog& dialog, DrawerRecord& drawer);
     void DefaultDrawItem(Item& item, DrawerRecord& drawer);
     void DrawDialogInto(DialogId dialog, DisplayList* out);
     void DrawItemInto(DialogId item, DisplayList* out, host::PixelPoint origin);
-
-    std::optional<DialogState> Inspect(DialogId id) const;
 };
 
-// Builds the suite objects of `impl`.
-void CreateSuites(DialogManager::Impl& impl);
+// The position ActiveEntry answers when no entry is selected.
+inline constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
 
-// The kind of an item type name; false when the name is not one of host's item types.
-bool ItemKindFromType(const char* type, ItemKind* kind);
-bool HasList(ItemKind kind);
-bool IsTextField(ItemKind kind);  // takes the keyboard: typing, selection
-bool IsRadio(ItemKind kind);
+// Text items start to show their value once it, its bounds, units or decimals are set.
+void MakeNumeric(Item& item);
+// The item's text is the number-to-text of its value: spin fields, and numeric text items.
+bool ShowsValueAsText(const Item& item);
 
 }  // namespace emu

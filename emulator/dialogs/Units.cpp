@@ -76,7 +76,7 @@ std::string_view Trim(std::string_view text) {
 bool IsKnownUnits(std::int32_t units) { return units >= host::kNoUnits && units <= host::kPercentUnits; }
 
 std::string ValueToText(float value, std::int32_t units, std::int32_t decimals) {
-    decimals = std::clamp(decimals, 0, 10);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
     double shown = value;
     if (double per = PointsPer(units); per > 0) shown /= per;
     // Halves away from zero, as people round.

@@ -7,11 +7,14 @@
 
 namespace emu {
 
+// The most decimals a number is shown with.
+inline constexpr std::int32_t kMaxDecimals = 10;
+
 // True for the values of host::Units.
 bool IsKnownUnits(std::int32_t units);
 
 // `value` is in points for the length units (shown converted) and as is for the others.
-// At most `decimals` decimals (0 to 10), trailing zeros dropped: "12 pt", "2.8 mm", "100%", "12".
+// At most `decimals` decimals (0 to kMaxDecimals), trailing zeros dropped: "12 pt", "2.8 mm", "100%", "12".
 // Unknown units show the bare number.
 std::string ValueToText(float value, std::int32_t units, std::int32_t decimals);
 
