@@ -22,10 +22,12 @@ public:
     void Launch();
     Host& host() { return *host_; }
 
-    // Checks every line's words without running any.
+    // Parses every line as a command (CommandTable.h) without running any; false with the first
+    // line that fails.
     bool Check(const std::vector<ScriptLine>& lines, ScriptError* error);
-    // Checks every line, then runs them in order; stops at the first error. Relative file names
-    // in the script are taken from `folder`.
+    // Checks every line, then runs them in order; stops at the first error. The `dialog` lines
+    // after a command drive the modal dialog it opens. Relative file names in the script are
+    // taken from `folder`.
     bool Run(const std::vector<ScriptLine>& lines, const std::filesystem::path& folder, ScriptError* error);
 
     // Quits with the whole shutdown sequence and launches again on the same preference store
@@ -33,11 +35,8 @@ public:
     void Restart();
 
 private:
-    bool Execute(const ScriptLine& line, bool run, std::string* error);
-
     HostOptions options_;
     std::unique_ptr<Host> host_;
-    std::filesystem::path folder_;
     int launches_ = 0;
 };
 

@@ -1,0 +1,26 @@
+#include "cli/CommandContext.h"
+
+#include "cli/Session.h"
+
+namespace emu::cmd {
+
+Host& Context::host() const { return session_.host(); }
+
+Document& Context::document() const { return *session_.host().CurrentDocument(); }
+
+std::filesystem::path Context::File(const std::string& name) const {
+    const std::filesystem::path file(name);
+    return file.is_absolute() ? file : folder_ / file;
+}
+
+bool Context::Fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+}
+
+bool Context::HostCall(host::ErrCode code, const std::string& what) {
+    if (code == host::kNoErr || code == host::kUnhandledMsgErr) return true;
+    return Fail(what + " failed (" + QuotedCode(code) + ")");
+}
+
+}  // namespace emu::cmd

@@ -1,0 +1,53 @@
+// The handlers of `tool`, `mouse`, `click` and `drag`.
+#include "cli/CommandHandlers.h"
+
+namespace emu::cmd {
+
+bool SelectTool(const Title& command, Context& context) {
+    const host::ErrCode code = context.host().SelectTool(command.title);
+    if (code == host::kNotFoundErr) return context.Fail("no tool titled \"" + command.title + "\"");
+    return context.HostCall(code, "selecting the tool");
+}
+
+bool DeselectTool(const NoArguments&, Context& context) {
+    return context.HostCall(context.host().SelectToolNumber(0), "deselecting the tool");
+}
+
+bool EditToolOptions(const NoArguments&, Context& context) {
+    return context.HostCall(context.host().EditToolOptions(), "the tool's options");
+}
+
+bool MouseMove(const MouseAt& command, Context& context) {
+    return context.HostCall(context.host().MouseMove(command.point, command.modifiers), "mouse move");
+}
+
+bool MouseDown(const MouseAt& command, Context& context) {
+    return context.HostCall(context.host().MouseDown(command.point, command.modifiers), "mouse down");
+}
+
+bool MouseDrag(const MouseAt& command, Context& context) {
+    return context.HostCall(context.host().MouseDrag(command.point, command.modifiers), "mouse drag");
+}
+
+bool MouseUp(const MouseAt& command, Context& context) {
+    return context.HostCall(context.host().MouseUp(command.point, command.modifiers), "mouse up");
+}
+
+bool Click(const MouseAt& command, Context& context) {
+    Host& host = context.host();
+    return context.HostCall(host.MouseDown(command.point, command.modifiers), "the press") &&
+           context.HostCall(host.MouseUp(command.point, command.modifiers), "the release");
+}
+
+bool Drag(const DragLine& command, Context& context) {
+    Host& host = context.host();
+    const std::uint32_t modifiers = command.modifiers.tool;
+    if (!context.HostCall(host.MouseMove(command.from, modifiers), "the move") ||
+        !context.HostCall(host.MouseDown(command.from, modifiers), "the press"))
+        return false;
+    for (const host::RealPoint& point : DragPoints(command))
+        if (!context.HostCall(host.MouseDrag(point, modifiers), "the drag")) return false;
+    return context.HostCall(host.MouseUp(command.to, modifiers), "the release");
+}
+
+}  // namespace emu::cmd
