@@ -1,8 +1,10 @@
 #include "core/AppSuites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "base/Handles.h"
 #include "core/Host.h"
 #include "dialogs/Units.h"
 #include "document/TextCodec.h"
@@ -17,17 +19,14 @@ using host::kBadParameterErr;
 using host::kNoErr;
 using host::kStaleHandleErr;
 
-// Registry handles are positions from 1; entries are never removed while the host runs.
-template <typename Handle>
-Handle HandleOf(std::size_t index) {
-    return reinterpret_cast<Handle>(index + 1);
-}
+// Registry handles designate table positions (Handles.h); entries are never removed while the
+// host runs. Every operation checks its arguments, then its handles, then its outputs, then the
+// state it works on (Conventions.h).
 
-template <typename T, typename Handle>
-T* Lookup(std::vector<T>& table, Handle handle) {
-    const auto position = reinterpret_cast<std::uintptr_t>(handle);
-    if (position == 0 || position > table.size()) return nullptr;
-    return &table[position - 1];
+// The handle of the last entry of `table`.
+template <typename Handle, typename T>
+Handle LastHandle(const std::vector<T>& table) {
+    return HandleOfPosition<Handle>(table.size() - 1);
 }
 
 bool Text(const char* text) { return text != nullptr && host::IsValidUtf8(text); }
@@ -52,23 +51,28 @@ public:
 
     ErrCode AddMenuItem(host::PluginRef ref, const char* name, const char* group, const char* text,
                         std::uint32_t options, host::MenuItemHandle* item) override {
+        if (!Text(name) || !Text(group) || !Text(text)) return kBadParameterErr;
         LoadedPlugin* plugin = Plugin(ref);
-        if (item == nullptr || !Text(name) || !Text(group) || !Text(text)) return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
+        if (item == nullptr) return kBadParameterErr;
         if (FindGroup(group) < 0) return host::kNotFoundErr;
         auto& items = host_.MenuItems();
         items.push_back({name, group, text, options, plugin, true, false});
-        *item = HandleOf<host::MenuItemHandle>(items.size() - 1);
+        *item = LastHandle<host::MenuItemHandle>(items);
+        host_.Front().Redraw(Surface::Menus);
         return kNoErr;
     }
     ErrCode AddMenuGroupAsSubMenu(const char* name, std::uint32_t options, host::MenuItemHandle parent,
                                   host::MenuGroupHandle* group) override {
-        if (group == nullptr || !Text(name)) return kBadParameterErr;
-        if (Lookup(host_.MenuItems(), parent) == nullptr) return kStaleHandleErr;
+        if (!Text(name)) return kBadParameterErr;
+        const auto parentItem = PositionOfHandle(parent, host_.MenuItems().size());
+        if (!parentItem) return kStaleHandleErr;
+        if (group == nullptr) return kBadParameterErr;
         if (FindGroup(name) >= 0) return host::kAlreadyExistsErr;
         auto& groups = host_.MenuGroups();
-        groups.push_back({name, options, static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(parent) - 1)});
-        *group = HandleOf<host::MenuGroupHandle>(groups.size() - 1);
+        groups.push_back({name, options, static_cast<std::int32_t>(*parentItem)});
+        *group = LastHandle<host::MenuGroupHandle>(groups);
+        host_.Front().Redraw(Surface::Menus);
         return kNoErr;
     }
     ErrCode CountMenuGroups(std::int32_t* count) override {
@@ -77,24 +81,25 @@ public:
         return kNoErr;
     }
     ErrCode GetNthMenuGroup(std::int32_t index, host::MenuGroupHandle* group) override {
-        if (group == nullptr) return kBadParameterErr;
         if (index < 0 || static_cast<std::size_t>(index) >= host_.MenuGroups().size()) return host::kOutOfRangeErr;
-        *group = HandleOf<host::MenuGroupHandle>(static_cast<std::size_t>(index));
+        if (group == nullptr) return kBadParameterErr;
+        *group = HandleOfPosition<host::MenuGroupHandle>(static_cast<std::size_t>(index));
         return kNoErr;
     }
     ErrCode GetMenuGroupName(host::MenuGroupHandle handle, char* name, std::size_t size) override {
-        MenuGroup* group = Lookup(host_.MenuGroups(), handle);
+        MenuGroup* group = EntryOfHandle(host_.MenuGroups(), handle);
         return group ? host::CopyTextOut(group->name, name, size) : kStaleHandleErr;
     }
     ErrCode SetItemText(host::MenuItemHandle handle, const char* text) override {
-        MenuItem* item = Lookup(host_.MenuItems(), handle);
         if (!Text(text)) return kBadParameterErr;
+        MenuItem* item = EntryOfHandle(host_.MenuItems(), handle);
         if (item == nullptr) return kStaleHandleErr;
         item->text = text;
+        host_.Front().Redraw(Surface::Menus);
         return kNoErr;
     }
     ErrCode GetItemText(host::MenuItemHandle handle, char* text, std::size_t size) override {
-        MenuItem* item = Lookup(host_.MenuItems(), handle);
+        MenuItem* item = EntryOfHandle(host_.MenuItems(), handle);
         return item ? host::CopyTextOut(item->text, text, size) : kStaleHandleErr;
     }
     ErrCode EnableItem(host::MenuItemHandle handle, bool enabled) override {
@@ -118,15 +123,16 @@ private:
         return -1;
     }
     ErrCode Set(host::MenuItemHandle handle, bool MenuItem::*field, bool value) {
-        MenuItem* item = Lookup(host_.MenuItems(), handle);
+        MenuItem* item = EntryOfHandle(host_.MenuItems(), handle);
         if (item == nullptr) return kStaleHandleErr;
         item->*field = value;
+        host_.Front().Redraw(Surface::Menus);
         return kNoErr;
     }
     ErrCode Get(host::MenuItemHandle handle, bool MenuItem::*field, bool* value) {
-        MenuItem* item = Lookup(host_.MenuItems(), handle);
-        if (value == nullptr) return kBadParameterErr;
+        const MenuItem* item = EntryOfHandle(host_.MenuItems(), handle);
         if (item == nullptr) return kStaleHandleErr;
+        if (value == nullptr) return kBadParameterErr;
         *value = item->*field;
         return kNoErr;
     }
@@ -140,10 +146,13 @@ public:
 
     ErrCode AddTool(host::PluginRef ref, const char* name, const host::ToolData& data, std::uint32_t options,
                     host::ToolHandle* handle) override {
+        if (!Text(name) || !Text(data.title) || (data.tooltip && !Text(data.tooltip))) return kBadParameterErr;
         LoadedPlugin* plugin = Plugin(ref);
-        if (handle == nullptr || !Text(name) || !Text(data.title) || (data.tooltip && !Text(data.tooltip)))
-            return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
+        // A null icon is no icon.
+        const Icon* icon = EntryOfHandle(host_.Icons(), data.icon);
+        if (data.icon != nullptr && icon == nullptr) return kStaleHandleErr;
+        if (handle == nullptr) return kBadParameterErr;
         auto& tools = host_.Tools();
         auto& groups = host_.ToolGroups();
         for (const Tool& tool : tools)
@@ -155,7 +164,7 @@ public:
         tool.tooltip = data.tooltip ? data.tooltip : "";
         tool.plugin = plugin;
         tool.options = options;
-        if (Icon* icon = Lookup(host_.Icons(), data.icon)) tool.icon = icon->id;
+        if (icon != nullptr) tool.icon = icon->id;
         // Into the slot of the tool named by sameGroupAs (after sameToolsetAs when that tool is
         // in the slot), else into a slot of its own.
         std::vector<std::int32_t>* slot = nullptr;
@@ -169,11 +178,12 @@ public:
             slot->insert(after == slot->end() ? slot->end() : after + 1, tool.number);
         }
         tools.push_back(std::move(tool));
-        *handle = HandleOf<host::ToolHandle>(tools.size() - 1);
+        *handle = LastHandle<host::ToolHandle>(tools);
+        host_.Front().Redraw(Surface::ToolPalette);
         return kNoErr;
     }
     ErrCode GetToolNumberFromTitle(const char* title, std::int32_t* number) override {
-        if (title == nullptr || number == nullptr) return kBadParameterErr;
+        if (!Text(title) || number == nullptr) return kBadParameterErr;
         for (const Tool& tool : host_.Tools())
             if (tool.title == title) {
                 *number = tool.number;
@@ -182,59 +192,65 @@ public:
         return host::kNotFoundErr;
     }
     ErrCode GetToolNumber(host::ToolHandle handle, std::int32_t* number) override {
-        Tool* tool = Lookup(host_.Tools(), handle);
-        if (number == nullptr) return kBadParameterErr;
+        const Tool* tool = EntryOfHandle(host_.Tools(), handle);
         if (tool == nullptr) return kStaleHandleErr;
+        if (number == nullptr) return kBadParameterErr;
         *number = tool->number;
         return kNoErr;
     }
     ErrCode SetToolRolloverIcon(host::ToolHandle handle, host::IconHandle iconHandle) override {
-        Tool* tool = Lookup(host_.Tools(), handle);
-        Icon* icon = Lookup(host_.Icons(), iconHandle);
+        Tool* tool = EntryOfHandle(host_.Tools(), handle);
+        Icon* icon = EntryOfHandle(host_.Icons(), iconHandle);
         if (tool == nullptr || icon == nullptr) return kStaleHandleErr;
         tool->rolloverIcon = icon->id;
+        host_.Front().Redraw(Surface::ToolPalette);
         return kNoErr;
     }
     ErrCode SetToolInfoVars(host::ToolHandle handle, const host::InfoVariable* variables) override {
-        Tool* tool = Lookup(host_.Tools(), handle);
         if (variables == nullptr) return kBadParameterErr;
-        if (tool == nullptr) return kStaleHandleErr;
         std::vector<std::int32_t> declared;
         for (; *variables != host::kInfoEndOfList; ++variables) {
             if (!Known(*variables) || declared.size() >= kMaxInfoVariables) return kBadParameterErr;
             declared.push_back(*variables);
         }
+        Tool* tool = EntryOfHandle(host_.Tools(), handle);
+        if (tool == nullptr) return kStaleHandleErr;
         tool->infoVariables = std::move(declared);
         return kNoErr;
     }
     ErrCode SetToolInfoVarValues(host::ToolHandle handle, const host::InfoVariable* variables,
                                  const host::InfoValue* values) override {
-        Tool* tool = Lookup(host_.Tools(), handle);
         if (variables == nullptr || values == nullptr) return kBadParameterErr;
+        std::size_t count = 0;
+        for (; variables[count] != host::kInfoEndOfList; ++count)
+            if (count >= kMaxInfoVariables || !Known(variables[count]) ||
+                (variables[count] == host::kInfoText && !Text(values[count].text)))
+                return kBadParameterErr;
+        const Tool* tool = EntryOfHandle(host_.Tools(), handle);
         if (tool == nullptr) return kStaleHandleErr;
         std::vector<InfoValue> shown;
-        for (std::size_t i = 0; variables[i] != host::kInfoEndOfList; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const std::int32_t variable = variables[i];
-            if (i >= kMaxInfoVariables || std::find(tool->infoVariables.begin(), tool->infoVariables.end(), variable) ==
-                                              tool->infoVariables.end())
+            // Only the variables the tool declared can be filled.
+            if (std::find(tool->infoVariables.begin(), tool->infoVariables.end(), variable) ==
+                tool->infoVariables.end())
                 return kBadParameterErr;
             InfoValue value;
             value.variable = variable;
             value.isText = variable == host::kInfoText;
-            if (value.isText) {
-                if (!Text(values[i].text)) return kBadParameterErr;
+            if (value.isText)
                 value.text = values[i].text;
-            } else {
+            else
                 value.number = values[i].number;
-            }
             shown.push_back(std::move(value));
         }
         host_.Info() = std::move(shown);
+        host_.Front().Redraw(Surface::InfoPanel);
         return kNoErr;
     }
     ErrCode GetSelectedTool(host::ToolHandle* handle) override {
         if (handle == nullptr) return kBadParameterErr;
-        *handle = HandleOf<host::ToolHandle>(static_cast<std::size_t>(host_.SelectedTool()));
+        *handle = HandleOfPosition<host::ToolHandle>(static_cast<std::size_t>(host_.SelectedTool()));
         return kNoErr;
     }
 
@@ -253,24 +269,25 @@ public:
 
     ErrCode AddNotifier(host::PluginRef ref, const char* name, const char* type,
                         host::NotifierHandle* handle) override {
+        if (!Text(name) || !Text(type)) return kBadParameterErr;
         LoadedPlugin* plugin = Plugin(ref);
-        if (handle == nullptr || !Text(name) || !Text(type)) return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
+        if (handle == nullptr) return kBadParameterErr;
         auto& notifiers = host_.Notifiers();
         notifiers.push_back({name, type, plugin, true});
-        *handle = HandleOf<host::NotifierHandle>(notifiers.size() - 1);
+        *handle = LastHandle<host::NotifierHandle>(notifiers);
         return kNoErr;
     }
     ErrCode SetNotifierActive(host::NotifierHandle handle, bool active) override {
-        Notifier* notifier = Lookup(host_.Notifiers(), handle);
+        Notifier* notifier = EntryOfHandle(host_.Notifiers(), handle);
         if (notifier == nullptr) return kStaleHandleErr;
         notifier->active = active;
         return kNoErr;
     }
     ErrCode GetNotifierActive(host::NotifierHandle handle, bool* active) override {
-        Notifier* notifier = Lookup(host_.Notifiers(), handle);
-        if (active == nullptr) return kBadParameterErr;
+        const Notifier* notifier = EntryOfHandle(host_.Notifiers(), handle);
         if (notifier == nullptr) return kStaleHandleErr;
+        if (active == nullptr) return kBadParameterErr;
         *active = notifier->active;
         return kNoErr;
     }
@@ -283,31 +300,34 @@ public:
     using Base::Base;
 
     ErrCode AddAnnotator(host::PluginRef ref, const char* name, host::AnnotatorHandle* handle) override {
+        if (!Text(name)) return kBadParameterErr;
         LoadedPlugin* plugin = Plugin(ref);
-        if (handle == nullptr || !Text(name)) return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
+        if (handle == nullptr) return kBadParameterErr;
         auto& annotators = host_.Annotators();
         annotators.push_back({name, plugin, true});
-        *handle = HandleOf<host::AnnotatorHandle>(annotators.size() - 1);
+        *handle = LastHandle<host::AnnotatorHandle>(annotators);
         return kNoErr;
     }
     ErrCode SetAnnotatorActive(host::AnnotatorHandle handle, bool active) override {
-        Annotator* annotator = Lookup(host_.Annotators(), handle);
+        Annotator* annotator = EntryOfHandle(host_.Annotators(), handle);
         if (annotator == nullptr) return kStaleHandleErr;
         annotator->active = active;
         return kNoErr;
     }
     ErrCode GetAnnotatorActive(host::AnnotatorHandle handle, bool* active) override {
-        Annotator* annotator = Lookup(host_.Annotators(), handle);
-        if (active == nullptr) return kBadParameterErr;
+        const Annotator* annotator = EntryOfHandle(host_.Annotators(), handle);
         if (annotator == nullptr) return kStaleHandleErr;
+        if (active == nullptr) return kBadParameterErr;
         *active = annotator->active;
         return kNoErr;
     }
     ErrCode InvalidateView(host::ViewHandle view) override {
         Document* document = host_.CurrentDocument();
         if (document == nullptr) return host::kNoDocumentErr;
-        return document->FindView(view) ? kNoErr : kStaleHandleErr;
+        if (document->FindView(view) == nullptr) return kStaleHandleErr;
+        host_.Front().RedrawView(view);
+        return kNoErr;
     }
 };
 
@@ -372,9 +392,9 @@ public:
 
     ErrCode UseSmartGuides(host::ViewHandle view, bool* on) override {
         Document* document = host_.CurrentDocument();
-        if (on == nullptr) return kBadParameterErr;
         if (document == nullptr) return host::kNoDocumentErr;
         if (document->FindView(view) == nullptr) return kStaleHandleErr;
+        if (on == nullptr) return kBadParameterErr;
         *on = host_.SmartGuides();
         return kNoErr;
     }
@@ -384,11 +404,11 @@ class WebBrowserSuiteImpl final : public host::WebBrowserSuite, Base {
 public:
     using Base::Base;
 
-    // The page is recorded, never opened: the host runs without a desktop.
     ErrCode OpenURL(const char* url) override {
-        if (!Text(url) || !(std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0))
+        if (!Text(url) ||
+            !(std::string_view(url).starts_with("http://") || std::string_view(url).starts_with("https://")))
             return kBadParameterErr;
-        host_.journal().urls.push_back(url);
+        host_.Front().OpenUrl(url);
         return kNoErr;
     }
 };
@@ -396,28 +416,29 @@ public:
 class IconSuiteImpl final : public host::IconSuite, Base {
 public:
     using Base::Base;
+    static constexpr std::int32_t kIconSide = 24;  // pixels, every icon resource is square
 
     ErrCode GetFromResource(host::PluginRef ref, std::int32_t id, host::IconHandle* handle) override {
         LoadedPlugin* plugin = Plugin(ref);
-        if (handle == nullptr) return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
+        if (handle == nullptr) return kBadParameterErr;
         auto& icons = host_.Icons();
         icons.push_back({plugin, id, plugin->resources.Icon(id) != nullptr});
-        *handle = HandleOf<host::IconHandle>(icons.size() - 1);
+        *handle = LastHandle<host::IconHandle>(icons);
         return kNoErr;
     }
     ErrCode GetType(host::IconHandle handle, host::IconType* type) override {
-        Icon* icon = Lookup(host_.Icons(), handle);
-        if (type == nullptr) return kBadParameterErr;
+        const Icon* icon = EntryOfHandle(host_.Icons(), handle);
         if (icon == nullptr) return kStaleHandleErr;
+        if (type == nullptr) return kBadParameterErr;
         *type = icon->loaded ? host::kPictureIcon : host::kUnknownIcon;
         return kNoErr;
     }
     ErrCode GetSize(host::IconHandle handle, std::int32_t* width, std::int32_t* height) override {
-        Icon* icon = Lookup(host_.Icons(), handle);
-        if (width == nullptr || height == nullptr) return kBadParameterErr;
+        const Icon* icon = EntryOfHandle(host_.Icons(), handle);
         if (icon == nullptr) return kStaleHandleErr;
-        *width = *height = icon->loaded ? 24 : 0;
+        if (width == nullptr || height == nullptr) return kBadParameterErr;
+        *width = *height = icon->loaded ? kIconSide : 0;
         return kNoErr;
     }
 };
@@ -428,31 +449,31 @@ class BasicServicesSuiteImpl final : public host::BasicServicesSuite, Base {
 public:
     using Base::Base;
 
-    // Alerts are answered at once: the host runs scripted.
     ErrCode Alert(host::AlertKind kind, const char* text) override {
-        if (!Text(text)) return kBadParameterErr;
-        host_.journal().alerts.push_back({kind, text});
+        if (!KnownAlert(kind) || !Text(text)) return kBadParameterErr;
+        host_.Front().Alert(kind, text);
         return kNoErr;
     }
     ErrCode Beep() override {
-        ++host_.journal().beeps;
+        host_.Front().Beep();
         return kNoErr;
     }
     ErrCode AboutBox(host::PluginRef ref, const char* text1, const char* text2) override {
         LoadedPlugin* plugin = Plugin(ref);
         if (!Text(text1) || !Text(text2)) return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
-        host_.journal().aboutBoxes.push_back({plugin->name, text1, text2});
+        host_.Front().AboutBox(*plugin, text1, text2);
         return kNoErr;
     }
     ErrCode ValueToText(float value, host::Units units, std::int32_t decimals, char* text, std::size_t size) override {
-        if (text == nullptr || size == 0 || decimals < 0 || decimals > 10 || !IsKnownUnits(units))
-            return kBadParameterErr;
+        if (decimals < 0 || decimals > kMaxDecimals || !IsKnownUnits(units)) return kBadParameterErr;
+        if (text == nullptr || size == 0) return kBadParameterErr;
         host::CopyUtf8(text, size, emu::ValueToText(value, units, decimals));
         return kNoErr;
     }
     ErrCode TextToValue(const char* text, host::Units units, float* value) override {
-        if (text == nullptr || value == nullptr || !IsKnownUnits(units)) return kBadParameterErr;
+        if (!Text(text) || !IsKnownUnits(units)) return kBadParameterErr;
+        if (value == nullptr) return kBadParameterErr;
         return emu::TextToValue(text, units, value) ? kNoErr : kBadParameterErr;
     }
     ErrCode GetScreenRect(host::PixelRect* rect) override {
@@ -463,25 +484,32 @@ public:
     ErrCode SetCursor(host::PluginRef ref, std::int32_t id) override {
         LoadedPlugin* plugin = Plugin(ref);
         if (plugin == nullptr) return kStaleHandleErr;
-        host_.CurrentCursor() = {plugin->name, id};
-        return plugin->resources.Cursor(id) ? kNoErr : host::kNotFoundErr;
+        if (plugin->resources.Cursor(id) == nullptr) return host::kNotFoundErr;
+        host_.Front().SetCursor(*plugin, id);
+        return kNoErr;
     }
     ErrCode PlaySound(host::PluginRef ref, std::int32_t id) override {
         LoadedPlugin* plugin = Plugin(ref);
         if (plugin == nullptr) return kStaleHandleErr;
         if (plugin->resources.Sound(id) == nullptr) return host::kNotFoundErr;
-        host_.journal().sounds.push_back(id);
+        host_.Front().PlaySound(*plugin, id);
         return kNoErr;
     }
     ErrCode GetIndexString(host::PluginRef ref, std::int32_t listId, std::int32_t index, char* text,
                            std::size_t size) override {
         LoadedPlugin* plugin = Plugin(ref);
-        if (text == nullptr || size == 0) return kBadParameterErr;
         if (plugin == nullptr) return kStaleHandleErr;
+        if (text == nullptr || size == 0) return kBadParameterErr;
         const std::vector<std::string>* list = plugin->resources.Strings(listId);
         if (list == nullptr || index < 1 || static_cast<std::size_t>(index) > list->size()) return host::kNotFoundErr;
         host::CopyUtf8(text, size, (*list)[static_cast<std::size_t>(index) - 1]);
         return kNoErr;
+    }
+
+private:
+    static constexpr std::int32_t kMaxDecimals = 10;
+    static bool KnownAlert(host::AlertKind kind) {
+        return kind == host::kErrorAlert || kind == host::kWarningAlert || kind == host::kMessageAlert;
     }
 };
 

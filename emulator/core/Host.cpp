@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
+#include "base/Handles.h"
 #include "core/AppSuites.h"
 #include "document/DocumentSuites.h"
 #include "prefs/PreferenceSuiteImpl.h"
@@ -79,9 +81,12 @@ private:
 
 Host::Host(HostOptions options)
     : options_(std::move(options)),
-      errors_(*options_.errors),
+      standardDiagnostics_(options_.errors != nullptr ? *options_.errors : std::cerr, &journal_.warnings),
+      diagnostics_(options_.diagnostics != nullptr ? *options_.diagnostics : standardDiagnostics_),
+      journalFrontEnd_(journal_),
+      frontEnd_(options_.frontEnd != nullptr ? *options_.frontEnd : journalFrontEnd_),
       layout_(SharedTextLayout()),
-      preferences_(std::make_unique<PreferenceStore>(options_.preferencesFile, errors_)),
+      preferences_(std::make_unique<PreferenceStore>(options_.preferencesFile, diagnostics_)),
       dialogEnvironment_(std::make_unique<DialogEnvironmentImpl>(*this)),
       dialogs_(std::make_unique<DialogManager>(*dialogEnvironment_)),
       basic_(std::make_unique<BasicSuiteImpl>(*this)) {
@@ -109,10 +114,7 @@ Host::~Host() {
 
 host::BasicSuite& Host::Basic() { return *basic_; }
 
-void Host::Warn(const std::string& line) {
-    errors_ << "zidede-host: " << line << '\n';
-    journal_.warnings.push_back(line);
-}
+void Host::Warn(const std::string& line) { diagnostics_.Report(DiagnosticLevel::Warning, line); }
 
 void Host::NewDocument(std::int32_t colourModel, float width, float height) {
     document_ = std::make_unique<Document>(layout_, colourModel, width, height);
@@ -180,9 +182,20 @@ bool Host::Load(const std::filesystem::path& file) {
     plugin->main = reinterpret_cast<host::PluginMainFunction*>(symbol);
     std::filesystem::path resources = file;
     resources.replace_extension(".resources");
-    plugin->resources = Resources::Load(resources, errors_);
+    plugin->resources = Resources::Load(resources, diagnostics_);
     plugins_.push_back(std::move(plugin));
     return true;
+}
+
+LoadedPlugin& Host::AttachInProcess(std::string name, host::PluginMainFunction* main, std::filesystem::path resources) {
+    if (name.empty() || main == nullptr)
+        throw std::invalid_argument("a plug-in attached in process needs a name and a main");
+    auto plugin = std::make_unique<LoadedPlugin>();
+    plugin->name = std::move(name);
+    plugin->main = main;
+    plugin->resources = Resources::Load(resources, diagnostics_);
+    plugins_.push_back(std::move(plugin));
+    return *plugins_.back();
 }
 
 void Host::Unload(LoadedPlugin& plugin) {
@@ -265,7 +278,7 @@ host::ErrCode Host::Broadcast(const char* type) {
             continue;
         const std::string typeText = notifier.type;  // the registry may grow during the call
         host::NotifierMessage message;
-        message.notifier = reinterpret_cast<host::NotifierHandle>(i + 1);
+        message.notifier = HandleOfPosition<host::NotifierHandle>(i);
         message.type = typeText.c_str();
         const host::ErrCode result =
             Send(*notifiers_[i].plugin, host::kCallerNotifier, host::kSelectorNotify, message.d, type);
@@ -279,7 +292,7 @@ host::ErrCode Host::SendMenu(std::int32_t index, const char* selector) {
     MenuItem& item = menuItems_[static_cast<std::size_t>(index)];
     if (item.plugin == nullptr || !item.plugin->started) return host::kNotFoundErr;
     host::MenuMessage message;
-    message.menuItem = reinterpret_cast<host::MenuItemHandle>(static_cast<std::uintptr_t>(index) + 1);
+    message.menuItem = HandleOfPosition<host::MenuItemHandle>(static_cast<std::size_t>(index));
     return Send(*item.plugin, host::kCallerMenu, selector, message.d, item.text);
 }
 
@@ -316,6 +329,8 @@ host::ErrCode Host::SelectToolNumber(std::int32_t number) {
         SendTool(host::kSelectorDeselect, {}, 0);
         selectedTool_ = number;
         info_.clear();
+        frontEnd_.Redraw(Surface::ToolPalette);
+        frontEnd_.Redraw(Surface::InfoPanel);
         result = SendTool(host::kSelectorSelect, {}, 0);
     }
     return result == host::kUnhandledMsgErr ? host::kNoErr : result;
@@ -325,7 +340,7 @@ host::ErrCode Host::SendTool(const char* selector, host::RealPoint point, std::u
     Tool* tool = FindTool(selectedTool_);
     if (tool == nullptr || tool->plugin == nullptr || !tool->plugin->started) return host::kNoErr;
     host::ToolMessage message;
-    message.tool = reinterpret_cast<host::ToolHandle>(static_cast<std::uintptr_t>(tool->number) + 1);
+    message.tool = HandleOfPosition<host::ToolHandle>(static_cast<std::size_t>(tool->number));
     message.cursor = point;
     message.event.modifiers = modifiers;
     message.event.when = clock_ += 16;
@@ -361,9 +376,9 @@ host::ErrCode Host::DrawAnnotations() {
         Annotator& annotator = annotators_[i];
         if (!annotator.active || annotator.plugin == nullptr || !annotator.plugin->started) continue;
         host::AnnotatorMessage message;
-        message.annotator = reinterpret_cast<host::AnnotatorHandle>(i + 1);
+        message.annotator = HandleOfPosition<host::AnnotatorHandle>(i);
         message.view = Document::Handle(&document_->FirstView());
-        message.drawer = reinterpret_cast<host::AnnotationDrawer>(i + 1);
+        message.drawer = HandleOfPosition<host::AnnotationDrawer>(i);
         drawingAnnotator_ = message.drawer;
         const host::ErrCode result = Send(*annotator.plugin, host::kCallerAnnotation, host::kSelectorDraw, message.d);
         drawingAnnotator_ = nullptr;

@@ -1,6 +1,7 @@
-// The host application: loads plug-in modules, sends them messages, keeps the registries they
-// add to (menus, tools, notifiers, annotators), the document, the preference store and the
-// journal of what the user was shown.
+// The host application's core: loads plug-in modules (or attaches plug-ins linked in), sends
+// them messages, keeps the registries they add to (menus, tools, notifiers, annotators), the
+// document, the preference store and the journal; what it shows goes to its front end, what it
+// has to tell about itself to its diagnostics sink.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Diagnostics.h"
+#include "base/StreamDiagnostics.h"
 #include "base/SuiteRegistry.h"
+#include "core/FrontEnd.h"
+#include "core/Journal.h"
 #include "core/Resources.h"
 #include "dialogs/DialogManager.h"
 #include "document/Document.h"
@@ -26,10 +31,18 @@ namespace emu {
 class DocumentSuites;
 class AppSuites;
 
+// A host's options are copied into it; the streams, the front end and the sink they point to
+// must outlive every host made with them.
 struct HostOptions {
     std::filesystem::path pluginsDir = ZIDEDE_DEFAULT_PLUGINS_DIR;
     std::filesystem::path preferencesFile = PreferenceStore::DefaultPath();
+    // Where the standard sink writes "zidede-host: <line>" lines; null is standard error.
     std::ostream* errors = &std::cerr;
+    // Where the host's, its preferences' and its resources' reports go; null is the standard
+    // sink over `errors`, which also keeps the warnings and errors in the journal.
+    Diagnostics* diagnostics = nullptr;
+    // What shows the user alerts, sounds, pages and the rest; null records them in the journal.
+    FrontEnd* frontEnd = nullptr;
 };
 
 // An error code for messages: 'CANT' for a four-character code, the number otherwise.
@@ -43,8 +56,8 @@ inline std::string QuotedCode(host::ErrCode code) {
 const TextLayout& SharedTextLayout();
 
 struct LoadedPlugin {
-    std::string name;  // the module's file name without extension
-    std::filesystem::path file;
+    std::string name;            // the module's file name without extension, or the name attached
+    std::filesystem::path file;  // the module; empty for a plug-in attached in process
     void* library = nullptr;
     host::PluginMainFunction* main = nullptr;
     void* globals = nullptr;
@@ -118,28 +131,6 @@ struct InfoValue {
     std::string text;
 };
 
-struct Journal {
-    struct Alert {
-        std::int32_t kind;
-        std::string text;
-    };
-    struct About {
-        std::string plugin, text1, text2;
-    };
-    struct Message {
-        std::string plugin, caller, selector, detail;
-        host::ErrCode result = 0;
-    };
-    std::vector<Alert> alerts;
-    std::int32_t beeps = 0;
-    std::vector<std::int32_t> sounds;
-    std::vector<About> aboutBoxes;
-    std::vector<std::string> urls;
-    std::vector<std::string> warnings;  // the one-line reports also written to standard error
-    std::vector<Message> messages;      // the messages sent, in order: the last kMaxMessages at most
-    static constexpr std::size_t kMaxMessages = 100000;
-};
-
 class Host {
 public:
     explicit Host(HostOptions options = {});
@@ -151,6 +142,14 @@ public:
     // application started; at quit announce the shutdown, shut every plug-in down, unload.
     void Launch();
     void Quit();
+
+    // Makes `main`, code linked into this process, the plug-in `name` as a module of the
+    // plug-ins folder would be, with the resources of the folder `resources` (none when it is
+    // missing; a damaged manifest is reported and gives none). It is not started: the caller
+    // sends it "Startup" (SendInterface) and sets `started` on kNoErr; Launch starts only the
+    // modules it loads, and Quit stops it like them. The record lives as long as the host.
+    // Throws std::invalid_argument for an empty name or a null `main`.
+    LoadedPlugin& AttachInProcess(std::string name, host::PluginMainFunction* main, std::filesystem::path resources);
 
     // The document in front; a host starts with one new RGB document of A4 size.
     Document* CurrentDocument() { return document_.get(); }
@@ -180,7 +179,8 @@ public:
     host::ErrCode DrawAnnotations();
 
     // State, for the suites, the dump and tests.
-    std::vector<std::unique_ptr<LoadedPlugin>>& Plugins() { return plugins_; }
+    // Loaded modules and attached plug-ins, in order; unloaded ones stay, without `main`.
+    const std::vector<std::unique_ptr<LoadedPlugin>>& Plugins() const { return plugins_; }
     LoadedPlugin* FindPlugin(host::PluginRef ref) const;
     static host::PluginRef Ref(const LoadedPlugin* plugin) {
         return reinterpret_cast<host::PluginRef>(const_cast<LoadedPlugin*>(plugin));
@@ -201,11 +201,9 @@ public:
     std::vector<AnnotationOp>& Annotations() { return annotations_; }
     // The drawer of the annotator drawing now; null outside a draw pass.
     host::AnnotationDrawer DrawingAnnotator() const { return drawingAnnotator_; }
-    struct Cursor {
-        std::string plugin;
-        std::int32_t id = 0;
-    };
-    Cursor& CurrentCursor() { return cursor_; }
+    // The cursor set last, as the journal recorded it.
+    using Cursor = Journal::Cursor;
+    Cursor& CurrentCursor() { return journal_.cursor; }
     bool SmartGuides() const { return smartGuides_; }
     const host::PixelRect& ScreenRect() const { return screen_; }
     PreferenceStore& Preferences() { return *preferences_; }
@@ -218,7 +216,11 @@ public:
     // The suites offered to plug-ins; a test may replace or withdraw (null) one.
     SuiteRegistry& Suites() { return suites_; }
 
-    // One line on standard error, also kept in the journal.
+    // What the core shows the user, and where its reports go (HostOptions).
+    FrontEnd& Front() { return frontEnd_; }
+    Diagnostics& Sink() { return diagnostics_; }
+
+    // Reports `line` as a warning: with the standard sink, on the errors stream and in the journal.
     void Warn(const std::string& line);
 
     // The basic suite handed to plug-ins in every message.
@@ -236,7 +238,11 @@ private:
     void AddHostTools();
 
     HostOptions options_;
-    std::ostream& errors_;
+    Journal journal_;
+    StreamDiagnostics standardDiagnostics_;
+    Diagnostics& diagnostics_;
+    JournalFrontEnd journalFrontEnd_;
+    FrontEnd& frontEnd_;
     const TextLayout& layout_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Document> document_;
@@ -253,12 +259,10 @@ private:
     std::vector<InfoValue> info_;
     std::vector<AnnotationOp> annotations_;
     host::AnnotationDrawer drawingAnnotator_ = nullptr;
-    Cursor cursor_;
     bool smartGuides_ = true;
     host::PixelRect screen_{0, 0, 900, 1440};
     std::uint32_t clock_ = 0;
     int messageDepth_ = 0;
-    Journal journal_;
 
     std::unique_ptr<DialogEnvironmentImpl> dialogEnvironment_;
     std::unique_ptr<DialogManager> dialogs_;

@@ -44,7 +44,7 @@ std::vector<std::string> Texts(const json& value) {
 
 }  // namespace
 
-Resources Resources::Load(const std::filesystem::path& folder, std::ostream& errors) {
+Resources Resources::Load(const std::filesystem::path& folder, Diagnostics& diagnostics) {
     Resources resources;
     const std::filesystem::path manifestFile = folder / "resources.json";
     std::ifstream in(manifestFile, std::ios::binary);
@@ -73,7 +73,9 @@ Resources Resources::Load(const std::filesystem::path& folder, std::ostream& err
         for (const auto& [key, value] : Section(manifest, "menus").items())
             resources.menus_[Number(key)] = Texts(value);
     } catch (const std::exception& e) {
-        errors << "zidede-host: " << manifestFile.string() << ": damaged resources (" << e.what() << "), none used\n";
+        // The reading stops at the first fault; the one report names it.
+        diagnostics.Report(DiagnosticLevel::Warning,
+                           manifestFile.string() + ": damaged resources (" + e.what() + "), none used");
         return Resources();
     }
     return resources;

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
+
+#include "base/Diagnostics.h"
 
 namespace emu {
 
@@ -27,8 +27,8 @@ class Resources {
 public:
     Resources() = default;
     // Reads `folder`/resources.json; a missing folder means no resources, a damaged manifest is
-    // reported on `errors` in one line and gives no resources.
-    static Resources Load(const std::filesystem::path& folder, std::ostream& errors);
+    // reported as one warning to `diagnostics` and gives no resources.
+    static Resources Load(const std::filesystem::path& folder, Diagnostics& diagnostics);
 
     const std::filesystem::path* Icon(std::int32_t id) const { return Find(icons_, id); }
     const std::filesystem::path* Picture(std::int32_t id) const { return Find(pictures_, id); }

@@ -215,11 +215,12 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, std::ostream& errors) : file_(std::move(file)) {
-    Load(errors);
+PreferenceStore::PreferenceStore(std::filesystem::path file, Diagnostics& diagnostics)
+    : file_(std::move(file)), diagnostics_(&diagnostics) {
+    Load();
 }
 
-void PreferenceStore::Load(std::ostream& errors) {
+void PreferenceStore::Load() {
     std::string text;
     bool missing = false;
     std::optional<std::string> wrong;
@@ -243,11 +244,11 @@ void PreferenceStore::Load(std::ostream& errors) {
     aside += ".damaged";
     std::error_code error;
     fs::rename(file_, aside, error);
-    errors << "zidede-host: preferences file " << QuotedPath(file_) << ' ' << *wrong << "; "
-           << (error ? "could not set it aside as " + QuotedPath(aside) + ": " + error.message()
-                     : "set aside as " + QuotedPath(aside))
-           << "; starting with empty preferences\n";
-    errors.flush();
+    diagnostics_->Report(DiagnosticLevel::Warning,
+                         "preferences file " + QuotedPath(file_) + ' ' + *wrong + "; " +
+                             (error ? "could not set it aside as " + QuotedPath(aside) + ": " + error.message()
+                                    : "set aside as " + QuotedPath(aside)) +
+                             "; starting with empty preferences");
 }
 
 std::filesystem::path PreferenceStore::DefaultPath() {
@@ -282,6 +283,10 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view prefix, std
 }
 
 namespace {
+bool ValidNames(std::string_view prefix, std::string_view key) {
+    return host::IsValidUtf8(prefix) && host::IsValidUtf8(key);
+}
+
 template <typename T>
 host::ErrCode Read(const PreferenceStore::Value* found, T* value) {
     if (found == nullptr) return host::kNotFoundErr;
@@ -293,7 +298,7 @@ host::ErrCode Read(const PreferenceStore::Value* found, T* value) {
 }  // namespace
 
 host::ErrCode PreferenceStore::GetBoolean(std::string_view prefix, std::string_view key, bool* value) const {
-    if (value == nullptr) return host::kBadParameterErr;
+    if (!ValidNames(prefix, key) || value == nullptr) return host::kBadParameterErr;
     try {
         return Read(Find(prefix, key), value);
     } catch (const std::bad_alloc&) {
@@ -302,7 +307,7 @@ host::ErrCode PreferenceStore::GetBoolean(std::string_view prefix, std::string_v
 }
 
 host::ErrCode PreferenceStore::GetInteger(std::string_view prefix, std::string_view key, std::int32_t* value) const {
-    if (value == nullptr) return host::kBadParameterErr;
+    if (!ValidNames(prefix, key) || value == nullptr) return host::kBadParameterErr;
     try {
         return Read(Find(prefix, key), value);
     } catch (const std::bad_alloc&) {
@@ -311,7 +316,7 @@ host::ErrCode PreferenceStore::GetInteger(std::string_view prefix, std::string_v
 }
 
 host::ErrCode PreferenceStore::GetReal(std::string_view prefix, std::string_view key, double* value) const {
-    if (value == nullptr) return host::kBadParameterErr;
+    if (!ValidNames(prefix, key) || value == nullptr) return host::kBadParameterErr;
     try {
         return Read(Find(prefix, key), value);
     } catch (const std::bad_alloc&) {
@@ -321,7 +326,7 @@ host::ErrCode PreferenceStore::GetReal(std::string_view prefix, std::string_view
 
 host::ErrCode PreferenceStore::GetString(std::string_view prefix, std::string_view key, char* value,
                                          std::size_t size) const {
-    if (value == nullptr || size == 0) return host::kBadParameterErr;
+    if (!ValidNames(prefix, key) || value == nullptr || size == 0) return host::kBadParameterErr;
     try {
         const Value* found = Find(prefix, key);
         if (found == nullptr) return host::kNotFoundErr;
@@ -335,7 +340,7 @@ host::ErrCode PreferenceStore::GetString(std::string_view prefix, std::string_vi
 }
 
 host::ErrCode PreferenceStore::Put(std::string_view prefix, std::string_view key, Value value) {
-    if (!host::IsValidUtf8(prefix) || !host::IsValidUtf8(key)) return host::kBadParameterErr;
+    if (!ValidNames(prefix, key)) return host::kBadParameterErr;
     try {
         auto [it, inserted] = entries_.try_emplace(Key{std::string(prefix), std::string(key)}, value);
         if (!inserted) {
@@ -372,10 +377,7 @@ host::ErrCode PreferenceStore::PutString(std::string_view prefix, std::string_vi
 
 host::ErrCode PreferenceStore::Flush() {
     if (!dirty_) return host::kNoErr;
-    const auto fail = [this](std::string why) {
-        flushError_ = "cannot write preferences file " + QuotedPath(file_) + ": " + std::move(why);
-        return kPrefsWriteErr;
-    };
+    const auto fail = [this](std::string why) { return FlushFailed(kPrefsWriteErr, std::move(why)); };
     try {
         json all = json::object();
         for (const auto& [name, value] : entries_) all[name.first][name.second] = EncodeValue(value);
@@ -431,14 +433,28 @@ host::ErrCode PreferenceStore::Flush() {
             ::close(dir);
         }
     } catch (const std::bad_alloc&) {
-        flushError_ = "out of memory";
-        return host::kOutOfMemoryErr;
+        return FlushFailed(host::kOutOfMemoryErr, "out of memory");
     } catch (const std::exception& error) {
         return fail(error.what());
     }
     dirty_ = false;
-    flushError_.clear();
+    reportedFailure_.clear();
     return host::kNoErr;
+}
+
+// A store that cannot be written is flushed again after each message: one line for a run of
+// failures with the same reason.
+host::ErrCode PreferenceStore::FlushFailed(host::ErrCode code, std::string why) {
+    try {
+        std::string report = "cannot write preferences file " + QuotedPath(file_) + ": " + std::move(why);
+        if (report != reportedFailure_) {
+            diagnostics_->Report(DiagnosticLevel::Error, report);
+            reportedFailure_ = std::move(report);
+        }
+    } catch (const std::bad_alloc&) {
+        // The answer still says the store was not written.
+    }
+    return code;
 }
 
 }  // namespace emu

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,11 +12,12 @@
 #include <utility>
 #include <variant>
 
+#include "base/StreamDiagnostics.h"
 #include "host/HostTypes.h"
 
 namespace emu {
 
-// Flush could not write the file; FlushError() says why.
+// Flush could not write the file; the store's diagnostics say why.
 inline constexpr host::ErrCode kPrefsWriteErr = host::FourCC("PWRT");
 
 class PreferenceStore {
@@ -27,9 +27,10 @@ public:
     using Key = std::pair<std::string, std::string>;  // prefix, key
 
     // Loads `file` if it exists; a missing file is an empty store. A damaged, truncated, unreadable
-    // or wrongly typed file is reported in one line on `errors`, renamed to "<file>.damaged"
-    // (replacing an older one) and the store starts empty.
-    explicit PreferenceStore(std::filesystem::path file, std::ostream& errors = std::cerr);
+    // or wrongly typed file is reported as one warning to `diagnostics`, renamed to
+    // "<file>.damaged" (replacing an older one) and the store starts empty. `diagnostics` must
+    // outlive the store; it also hears of failed flushes.
+    explicit PreferenceStore(std::filesystem::path file, Diagnostics& diagnostics = StandardErrorDiagnostics());
 
     // $XDG_CONFIG_HOME/zidede-host/preferences.json, else ~/.config/zidede-host/preferences.json.
     static std::filesystem::path DefaultPath();
@@ -37,8 +38,9 @@ public:
     // The host's own preferences (empty prefix) answered when the store has no such entry.
     static std::optional<Value> HostDefault(std::string_view key);
 
-    // Reads leave *value untouched unless they answer kNoErr: kNotFoundErr for a missing entry,
-    // kWrongKindErr for an entry of another kind, kBadParameterErr for a null pointer.
+    // Reads leave *value untouched unless they answer kNoErr: kBadParameterErr for a prefix or key
+    // that is not valid UTF-8, then for a null pointer; kNotFoundErr for a missing entry,
+    // kWrongKindErr for an entry of another kind.
     host::ErrCode GetBoolean(std::string_view prefix, std::string_view key, bool* value) const;
     host::ErrCode GetInteger(std::string_view prefix, std::string_view key, std::int32_t* value) const;
     host::ErrCode GetReal(std::string_view prefix, std::string_view key, double* value) const;
@@ -58,10 +60,9 @@ public:
 
     // Writes the file when dirty: a temporary file in the same folder, flushed and synced, then
     // renamed over the file; creates the folder. On failure the old file is left whole, the store
-    // stays dirty and kPrefsWriteErr (kOutOfMemoryErr when memory ran out) is answered.
+    // stays dirty, kPrefsWriteErr (kOutOfMemoryErr when memory ran out) is answered and why is
+    // reported as one error, once for a run of failures with the same reason.
     host::ErrCode Flush();
-    // Why the last Flush failed; empty after a success.
-    const std::string& FlushError() const { return flushError_; }
 
     // Every stored entry, host defaults excluded.
     const std::map<Key, Value>& Entries() const { return entries_; }
@@ -70,12 +71,14 @@ public:
 private:
     const Value* Find(std::string_view prefix, std::string_view key) const;
     host::ErrCode Put(std::string_view prefix, std::string_view key, Value value);
-    void Load(std::ostream& errors);
+    void Load();
+    host::ErrCode FlushFailed(host::ErrCode code, std::string why);
 
     std::filesystem::path file_;
+    Diagnostics* diagnostics_;
     std::map<Key, Value> entries_;
     bool dirty_ = false;
-    std::string flushError_;
+    std::string reportedFailure_;  // the last failed flush's report; empty after a success
 };
 
 }  // namespace emu

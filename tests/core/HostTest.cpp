@@ -1,10 +1,13 @@
-// The host loading modules and sending them messages, with the probe plug-ins of plugins/.
+// The host loading modules (the probe plug-ins of plugins/) or attaching plug-ins linked in,
+// sending them messages, and reporting on its diagnostics sink.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
+#include "base/Handles.h"
 #include "core/Host.h"
 #include "framework/Plugin.h"
 #include "support/TestFiles.h"
@@ -13,18 +16,34 @@ namespace {
 
 using namespace host;
 namespace fs = std::filesystem;
+using zidede::testing::WriteBytes;
+
+// The reports a host made, with their levels.
+class RecordingDiagnostics final : public emu::Diagnostics {
+public:
+    std::vector<std::pair<emu::DiagnosticLevel, std::string>> lines;
+    void Report(emu::DiagnosticLevel level, std::string_view line) override { lines.emplace_back(level, line); }
+};
+
+// The messages the listening plug-in heard, "caller/selector".
+std::vector<std::string> gHeard;
+ErrCode ListeningMain(const char* caller, const char* selector, void*) {
+    gHeard.push_back(std::string(caller) + "/" + selector);
+    return kNoErr;
+}
 
 class HostTest : public ::testing::Test {
 protected:
-    HostTest() {
-    }
-
-    std::unique_ptr<emu::Host> Launch(const fs::path& plugins = ZIDEDE_TEST_PLUGINS_DIR) {
+    emu::HostOptions Options(const fs::path& plugins = ZIDEDE_TEST_PLUGINS_DIR) {
         emu::HostOptions options;
         options.pluginsDir = plugins;
         options.preferencesFile = folder_ / "preferences.json";
         options.errors = &errors_;
-        auto host = std::make_unique<emu::Host>(options);
+        return options;
+    }
+
+    std::unique_ptr<emu::Host> Launch(const fs::path& plugins = ZIDEDE_TEST_PLUGINS_DIR) {
+        auto host = std::make_unique<emu::Host>(Options(plugins));
         host->Launch();
         return host;
     }
@@ -77,11 +96,7 @@ TEST_F(HostTest, ModulesStartInOrderAndBadOnesAreReportedAndSkipped) {
 }
 
 TEST_F(HostTest, AMissingSuiteMakesStartupFailWithTheHostsCode) {
-    emu::HostOptions options;
-    options.pluginsDir = ZIDEDE_TEST_PLUGINS_DIR;
-    options.preferencesFile = folder_ / "preferences.json";
-    options.errors = &errors_;
-    emu::Host host(options);
+    emu::Host host(Options());
     host.Suites().Offer<HitTestSuite>(nullptr);
     host.Launch();
     EXPECT_NE(errors_.str().find("probe_a.so: startup failed ('SUIT'), skipped"), std::string::npos) << errors_.str();
@@ -152,7 +167,7 @@ TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
     void* drawers = nullptr;
     ASSERT_EQ(host->Basic().AcquireSuite(AnnotationDrawerSuite::kName, AnnotationDrawerSuite::kVersion, &drawers),
               kNoErr);
-    EXPECT_EQ(static_cast<AnnotationDrawerSuite*>(drawers)->DrawLine(reinterpret_cast<AnnotationDrawer>(1), {}, {}),
+    EXPECT_EQ(static_cast<AnnotationDrawerSuite*>(drawers)->DrawLine(emu::HandleOfNumber<AnnotationDrawer>(1), {}, {}),
               kStaleHandleErr);
     EXPECT_EQ(host->Annotations().size(), 2u);
 
@@ -210,6 +225,77 @@ TEST_F(HostTest, TheRealPluginModuleStartsAndStops) {
     host->Quit();
     EXPECT_EQ(host->journal().messages.back().selector, "Shutdown");
     EXPECT_EQ(host->journal().messages.back().result, kNoErr);
+}
+
+TEST_F(HostTest, APluginAttachedInProcessIsStartedByItsCallerAndStoppedAtQuit) {
+    gHeard.clear();
+    fs::create_directories(folder_ / "empty");
+    emu::Host host(Options(folder_ / "empty"));
+    emu::LoadedPlugin& plugin =
+        host.AttachInProcess("listener", &ListeningMain, fs::path(ZIDEDE_TEST_PLUGINS_DIR) / "probe_a.resources");
+    EXPECT_EQ(plugin.name, "listener");
+    EXPECT_TRUE(plugin.file.empty());
+    EXPECT_FALSE(plugin.started);
+    EXPECT_NE(plugin.resources.Icon(1012), nullptr);
+    EXPECT_EQ(host.FindPlugin(emu::Host::Ref(&plugin)), &plugin);
+
+    ASSERT_EQ(host.SendInterface(plugin, kCallerInterface, kSelectorStartup), kNoErr);
+    plugin.started = true;
+    host.Launch();  // starts only the modules it loads
+    host.Quit();
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"SP Interface/Startup", "SP Interface/Shutdown"}));
+    EXPECT_EQ(plugin.main, nullptr);
+
+    EXPECT_THROW(host.AttachInProcess("", &ListeningMain, folder_), std::invalid_argument);
+    EXPECT_THROW(host.AttachInProcess("none", nullptr, folder_), std::invalid_argument);
+    EXPECT_EQ(host.Plugins().size(), 1u);
+    EXPECT_TRUE(errors_.str().empty()) << errors_.str();
+}
+
+// The store's, the resources' and the host's own reports reach the one sink given.
+TEST_F(HostTest, EveryReportGoesToTheSinkGivenWithItsLevel) {
+    WriteBytes(folder_ / "preferences.json", "not JSON");
+    fs::create_directories(folder_ / "bad.resources");
+    WriteBytes(folder_ / "bad.resources" / "resources.json", R"({"icons": []})");
+    RecordingDiagnostics sink;
+    emu::HostOptions options = Options(folder_ / "no-such-folder");
+    options.diagnostics = &sink;
+    {
+        emu::Host host(options);
+        host.AttachInProcess("bad", &ListeningMain, folder_ / "bad.resources");
+        host.Launch();
+        fs::create_directory(folder_ / "preferences.json");  // the damaged file was set aside
+        ASSERT_EQ(host.Preferences().PutInteger("P", "n", 1), kNoErr);
+        EXPECT_EQ(host.Preferences().Flush(), emu::kPrefsWriteErr);
+        EXPECT_TRUE(host.journal().warnings.empty());
+    }  // its last flush fails the same way, and is not reported again
+
+    using emu::DiagnosticLevel;
+    const std::vector<std::pair<DiagnosticLevel, std::string>> expected = {
+        {DiagnosticLevel::Warning, "preferences file \"" + (folder_ / "preferences.json").string() + "\" is damaged"},
+        {DiagnosticLevel::Warning, (folder_ / "bad.resources" / "resources.json").string() + ": damaged resources"},
+        {DiagnosticLevel::Warning, (folder_ / "no-such-folder").string() + ": cannot read the plug-ins folder"},
+        {DiagnosticLevel::Error, "cannot write preferences file \"" + (folder_ / "preferences.json").string() + "\""},
+    };
+    ASSERT_EQ(sink.lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(sink.lines[i].first, expected[i].first) << sink.lines[i].second;
+        EXPECT_TRUE(sink.lines[i].second.starts_with(expected[i].second)) << sink.lines[i].second;
+    }
+    EXPECT_TRUE(errors_.str().empty()) << errors_.str();
+}
+
+TEST_F(HostTest, TheStandardSinkWritesEveryLineAndKeepsWarningsAndErrorsInTheJournal) {
+    emu::Host host(Options(ZIDEDE_PLUGINS_DIR));
+    host.Warn("line 3: snapshot not available without a display");
+    host.Sink().Report(emu::DiagnosticLevel::Note, "a note");
+    host.Sink().Report(emu::DiagnosticLevel::Error, "an error");
+    EXPECT_EQ(errors_.str(),
+              "zidede-host: line 3: snapshot not available without a display\n"
+              "zidede-host: a note\n"
+              "zidede-host: an error\n");
+    EXPECT_EQ(host.journal().warnings,
+              (std::vector<std::string>{"line 3: snapshot not available without a display", "an error"}));
 }
 
 }  // namespace

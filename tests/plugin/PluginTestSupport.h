@@ -116,17 +116,13 @@ inline emu::LoadedPlugin* ModuleZidede(emu::Host& host) {
 }
 
 // Makes the plug-in's own code (linked into the test) a plug-in of `host`, as a module of the
-// plug-ins folder would be, with the build's resources; the process-wide state starts from its
-// load state. Call before Launch (which announces the application's start).
-inline emu::LoadedPlugin* BrancheEnProcessus(emu::Host& host, std::ostream& erreurs, bool demarre = true) {
+// plug-ins folder would be, with the build's resources (reports go to the host's sink); the
+// process-wide state starts from its load state. Call before Launch (which announces the
+// application's start).
+inline emu::LoadedPlugin* BrancheEnProcessus(emu::Host& host, bool demarre = true) {
     EtatDeChargement();
-    auto plugin = std::make_unique<emu::LoadedPlugin>();
-    plugin->name = "zidede";
-    plugin->file = fs::path(ZIDEDE_PLUGINS_DIR) / "zidede.so";
-    plugin->main = &RezedudeviMain;
-    plugin->resources = emu::Resources::Load(fs::path(ZIDEDE_PLUGINS_DIR) / "zidede.resources", erreurs);
-    emu::LoadedPlugin* branche = plugin.get();
-    host.Plugins().push_back(std::move(plugin));
+    emu::LoadedPlugin* branche =
+        &host.AttachInProcess("zidede", &RezedudeviMain, fs::path(ZIDEDE_PLUGINS_DIR) / "zidede.resources");
     if (demarre)
         branche->started = host.SendInterface(*branche, host::kCallerInterface, host::kSelectorStartup) == host::kNoErr;
     return branche;

@@ -372,7 +372,7 @@ protected:
 
     void Lance() {
         host_ = NouvelHote(Vide(), Prefs(), erreurs_);
-        plugin_ = BrancheEnProcessus(*host_, erreurs_);
+        plugin_ = BrancheEnProcessus(*host_);
         ASSERT_TRUE(plugin_->started);
         host_->Launch();
     }
@@ -605,7 +605,7 @@ TEST_F(EnProcessusTest, StartupAndShutdownCallTheHostInOrder) {
     // The plug-in acquires its suites through a basic suite that logs what it is asked.
     std::vector<std::string> journal;
     host_ = NouvelHote(Vide(), Prefs(), erreurs_);
-    plugin_ = BrancheEnProcessus(*host_, erreurs_, false);
+    plugin_ = BrancheEnProcessus(*host_, false);
     Basique basique(host_->Basic(), journal);
     host::InterfaceMessage demarrage;
     demarrage.d.basic = &basique;
@@ -654,7 +654,7 @@ TEST_F(EnProcessusTest, StartupAndShutdownCallTheHostInOrder) {
 
 TEST_F(EnProcessusTest, AnIconThatCannotBeLoadedAddsNoToolAndStartupGoesOn) {
     host_ = NouvelHote(Vide(), Prefs(), erreurs_);
-    plugin_ = BrancheEnProcessus(*host_, erreurs_, false);
+    plugin_ = BrancheEnProcessus(*host_, false);
     plugin_->resources = emu::Resources();
     EXPECT_EQ(host_->SendInterface(*plugin_, host::kCallerInterface, host::kSelectorStartup), kNoErr);
     EXPECT_NE(plugin_->globals, nullptr);

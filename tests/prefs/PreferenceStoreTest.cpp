@@ -7,11 +7,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "base/StreamDiagnostics.h"
 #include "prefs/PreferenceStore.h"
 #include "prefs/PreferenceSuiteImpl.h"
 #include "support/TestFiles.h"
@@ -25,17 +27,20 @@ using zidede::testing::Listing;
 using zidede::testing::ReadBytes;
 using zidede::testing::WriteBytes;
 
-// Each test gets its own folder, removed afterwards.
+// Each test gets its own folder, removed afterwards; reports go to `errors_` as the host
+// writes them, warnings and errors are also kept in `kept_`.
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     zidede::testing::TempFolder temp_{"prefs"};
     fs::path folder_ = temp_.path();
     fs::path file_ = folder_ / "preferences.json";
     std::ostringstream errors_;
+    std::vector<std::string> kept_;
+    StreamDiagnostics diagnostics_{errors_, &kept_};
 };
 
 TEST_F(PreferenceStoreTest, MissingEntryAndWrongKindLeaveTheValueAlone) {
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     ASSERT_EQ(store.PutInteger("P", "n", 7), host::kNoErr);
     ASSERT_EQ(store.PutString("P", "s", "text"), host::kNoErr);
 
@@ -63,7 +68,7 @@ TEST_F(PreferenceStoreTest, MissingEntryAndWrongKindLeaveTheValueAlone) {
 }
 
 TEST_F(PreferenceStoreTest, PutReplacesAnyKindAndRefusesInvalidUtf8) {
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     ASSERT_EQ(store.PutString("P", "k", "text"), host::kNoErr);
     ASSERT_EQ(store.PutBoolean("P", "k", true), host::kNoErr);
     bool flag = false;
@@ -90,7 +95,7 @@ TEST_F(PreferenceStoreTest, FourKindsRoundTripThroughTheFile) {
     const std::vector<double> reals = {0.24, -0.0, 1e-310, 1.0 / 3, 1e300, nan, inf, -inf};
     const std::string text = "«Étiquette» \"1\"\n\ttab ✓";
     {
-        PreferenceStore first(file_, errors_);
+        PreferenceStore first(file_, diagnostics_);
         ASSERT_EQ(first.PutBoolean("QEVEtiquette", "Auto", true), host::kNoErr);
         ASSERT_EQ(first.PutBoolean("QEVEtiquette", "Off", false), host::kNoErr);
         ASSERT_EQ(first.PutInteger("QEVEtiquette", "Min", std::numeric_limits<std::int32_t>::min()), host::kNoErr);
@@ -104,7 +109,7 @@ TEST_F(PreferenceStoreTest, FourKindsRoundTripThroughTheFile) {
         ASSERT_EQ(first.Flush(), host::kNoErr);
         EXPECT_FALSE(first.Dirty());
     }
-    PreferenceStore second(file_, errors_);
+    PreferenceStore second(file_, diagnostics_);
     EXPECT_EQ(errors_.str(), "");
     EXPECT_EQ(second.Entries().size(), 7u + reals.size());
     EXPECT_FALSE(second.Dirty());
@@ -156,7 +161,7 @@ TEST_F(PreferenceStoreTest, ReadsAHandWrittenFile) {
   }
 }
 )");
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     EXPECT_EQ(errors_.str(), "");
     EXPECT_EQ(store.Entries().size(), 6u);
     using Value = PreferenceStore::Value;
@@ -169,7 +174,7 @@ TEST_F(PreferenceStoreTest, ReadsAHandWrittenFile) {
 }
 
 TEST_F(PreferenceStoreTest, StringReadsStayInsideTheBuffer) {
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     ASSERT_EQ(store.PutString("P", "ascii", "abc"), host::kNoErr);
     ASSERT_EQ(store.PutString("P", "accent", "a\xC3\xA9"), host::kNoErr);  // "aé": 3 bytes
     struct Case {
@@ -197,7 +202,7 @@ TEST_F(PreferenceStoreTest, StringReadsStayInsideTheBuffer) {
 }
 
 TEST_F(PreferenceStoreTest, HostDefaultsAnswerUntilOverridden) {
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     const std::pair<const char*, double> defaults[] = {
         {"snapomatic/Color/red", 0.98}, {"snapomatic/Color/green", 0.18}, {"snapomatic/Color/blue", 0.60},
         {"Grid/Color/Lite/r", 0.86},    {"Grid/Color/Lite/g", 0.86},      {"Grid/Color/Lite/b", 0.86},
@@ -226,7 +231,7 @@ TEST_F(PreferenceStoreTest, HostDefaultsAnswerUntilOverridden) {
 }
 
 TEST_F(PreferenceStoreTest, SuiteTakesNullPrefixAsTheHostsOwn) {
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     PreferenceSuiteImpl suite(store);
     double real = 0;
     EXPECT_EQ(suite.GetRealPreference(nullptr, "snapomatic/Color/green", &real), host::kNoErr);
@@ -249,9 +254,51 @@ TEST_F(PreferenceStoreTest, SuiteTakesNullPrefixAsTheHostsOwn) {
     EXPECT_EQ(store.Entries().size(), 2u);
 }
 
+// The suite's faults in the boundary's order: the arguments (names, texts), then the output,
+// then the entry; a failed call writes no output and stores nothing.
+TEST_F(PreferenceStoreTest, SuiteFaultsComeInTheBoundarysOrder) {
+    PreferenceStore store(file_, diagnostics_);
+    PreferenceSuiteImpl suite(store);
+    ASSERT_EQ(suite.PutIntegerPreference("P", "n", 7), host::kNoErr);
+    const auto before = store.Entries();
+    bool flag = true;
+    std::int32_t number = 42;
+    double real = 1.5;
+    char text[4] = "ab";
+    struct Case {
+        const char* name;
+        std::function<host::ErrCode()> call;
+        host::ErrCode expected;
+    };
+    const Case cases[] = {
+        {"a key that is not UTF-8, in a read", [&] { return suite.GetRealPreference("P", "n\xC3", &real); },
+         host::kBadParameterErr},
+        {"a prefix that is not UTF-8, in a read", [&] { return suite.GetIntegerPreference("P\xFF", "n", &number); },
+         host::kBadParameterErr},
+        {"a null key", [&] { return suite.GetStringPreference("P", nullptr, text, sizeof text); },
+         host::kBadParameterErr},
+        {"a key that is not UTF-8, in a write", [&] { return suite.PutIntegerPreference("P", "\xC0\xAF", 1); },
+         host::kBadParameterErr},
+        {"a value that is not UTF-8", [&] { return suite.PutStringPreference("P", "n", "\xC3"); },
+         host::kBadParameterErr},
+        {"a null output before a missing entry", [&] { return suite.GetIntegerPreference("P", "none", nullptr); },
+         host::kBadParameterErr},
+        {"an empty buffer before the wrong kind", [&] { return suite.GetStringPreference("P", "n", text, 0); },
+         host::kBadParameterErr},
+        {"a missing entry", [&] { return suite.GetIntegerPreference("P", "none", &number); }, host::kNotFoundErr},
+        {"the wrong kind", [&] { return suite.GetBooleanPreference("P", "n", &flag); }, host::kWrongKindErr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.call(), c.expected) << c.name;
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(number, 42);
+    EXPECT_EQ(real, 1.5);
+    EXPECT_STREQ(text, "ab");
+    EXPECT_EQ(store.Entries(), before);
+}
+
 TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
     const fs::path file = folder_ / "a" / "b" / "preferences.json";  // folders are created
-    PreferenceStore store(file, errors_);
+    PreferenceStore store(file, diagnostics_);
     ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
     ASSERT_EQ(store.Flush(), host::kNoErr);
     const std::string first = ReadBytes(file);
@@ -264,7 +311,7 @@ TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
     ASSERT_EQ(store.Flush(), host::kNoErr);
     EXPECT_EQ(ReadBytes(old), first);
     EXPECT_EQ(Listing(file.parent_path()), (std::vector<std::string>{"old", "preferences.json"}));
-    PreferenceStore reread(file, errors_);
+    PreferenceStore reread(file, diagnostics_);
     EXPECT_EQ(reread.Entries(), store.Entries());
 
     // Not dirty: nothing is written, not even a removed file.
@@ -278,14 +325,14 @@ TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
 // no temporary file; a later flush that can write succeeds.
 TEST_F(PreferenceStoreTest, FlushIntoAFolderThatCannotBeWritten) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the next tests fail other ways";
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
     ASSERT_EQ(store.Flush(), host::kNoErr);
     const std::string before = ReadBytes(file_);
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     ASSERT_EQ(store.PutInteger("P", "n", 2), host::kNoErr);
     EXPECT_EQ(store.Flush(), kPrefsWriteErr);
-    EXPECT_NE(store.FlushError(), "");
+    EXPECT_EQ(kept_.size(), 1u) << errors_.str();
     EXPECT_TRUE(store.Dirty());
     fs::permissions(folder_, fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(file_), before);
@@ -295,12 +342,16 @@ TEST_F(PreferenceStoreTest, FlushIntoAFolderThatCannotBeWritten) {
 }
 
 TEST_F(PreferenceStoreTest, FlushOntoADirectoryFails) {
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     fs::create_directory(file_);
     WriteBytes(file_ / "inside", "kept");
     ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
     EXPECT_EQ(store.Flush(), kPrefsWriteErr);
-    EXPECT_NE(store.FlushError().find("preferences.json"), std::string::npos) << store.FlushError();
+    EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+    // One line for the run of failures, naming the file.
+    ASSERT_EQ(kept_.size(), 1u) << errors_.str();
+    EXPECT_EQ(errors_.str(), "zidede-host: " + kept_[0] + "\n");
+    EXPECT_TRUE(kept_[0].starts_with("cannot write preferences file \"" + file_.string() + "\": ")) << kept_[0];
     EXPECT_TRUE(store.Dirty());
     EXPECT_EQ(ReadBytes(file_ / "inside"), "kept");
     EXPECT_EQ(Listing(folder_), std::vector<std::string>{"preferences.json"});
@@ -308,7 +359,7 @@ TEST_F(PreferenceStoreTest, FlushOntoADirectoryFails) {
 }
 
 TEST_F(PreferenceStoreTest, WriteCutShortLeavesTheOldFileWhole) {
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
     ASSERT_EQ(store.Flush(), host::kNoErr);
     const std::string before = ReadBytes(file_);
@@ -326,7 +377,8 @@ TEST_F(PreferenceStoreTest, WriteCutShortLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, savedSignal);
 
     EXPECT_EQ(result, kPrefsWriteErr);
-    EXPECT_NE(store.FlushError().find("write"), std::string::npos) << store.FlushError();
+    ASSERT_EQ(kept_.size(), 1u) << errors_.str();
+    EXPECT_NE(kept_[0].find("write failed"), std::string::npos) << kept_[0];
     EXPECT_TRUE(store.Dirty());
     EXPECT_EQ(ReadBytes(file_), before);
     EXPECT_EQ(Listing(folder_), std::vector<std::string>{"preferences.json"});
@@ -355,9 +407,10 @@ TEST_P(DamagedFileTest, IsReportedOnceSetAsideAndTheStoreStartsEmpty) {
     aside += ".damaged";
     WriteBytes(aside, "an older damaged file");
 
-    PreferenceStore store(file_, errors_);
+    PreferenceStore store(file_, diagnostics_);
     const std::string report = errors_.str();
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_EQ(kept_.size(), 1u);
     EXPECT_TRUE(report.ends_with("\n")) << report;
     EXPECT_NE(report.find(file_.string()), std::string::npos) << report;
     EXPECT_TRUE(store.Entries().empty());
@@ -369,7 +422,8 @@ TEST_P(DamagedFileTest, IsReportedOnceSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(ReadBytes(aside), bytes);
 
     std::ostringstream again;
-    PreferenceStore next(file_, again);
+    StreamDiagnostics againDiagnostics(again);
+    PreferenceStore next(file_, againDiagnostics);
     EXPECT_EQ(again.str(), "") << "reported once";
 }
 
@@ -401,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DamagedCase>& param) { return std::string(param.param.name); });
 
 TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStoreWithoutMessage) {
-    PreferenceStore store(folder_ / "none" / "preferences.json", errors_);
+    PreferenceStore store(folder_ / "none" / "preferences.json", diagnostics_);
     EXPECT_TRUE(store.Entries().empty());
     EXPECT_EQ(errors_.str(), "");
     EXPECT_EQ(Listing(folder_), std::vector<std::string>{});
