@@ -20,7 +20,7 @@ struct HeldModifiers {
     std::uint32_t track = 0;
 };
 
-// Every reading method answers true and moves past what it read, or false with error() set
+// Every reading method answers true and moves past what it read, or false with Error() set
 // and nothing consumed. Only the first failure's message is kept. The line must outlive the
 // reader.
 class Args {
@@ -50,7 +50,7 @@ public:
     // Fails with `message` unless a failure came first; always false.
     bool Fail(std::string message);
     // The first failure's message; empty while none.
-    const std::string& error() const { return error_; }
+    const std::string& Error() const { return error_; }
 
 private:
     const std::vector<std::string>& words_;

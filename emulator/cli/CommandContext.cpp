@@ -4,9 +4,9 @@
 
 namespace emu::cmd {
 
-Host& Context::host() const { return session_.host(); }
+Host& Context::Core() const { return session_.Core(); }
 
-Document& Context::document() const { return *session_.host().CurrentDocument(); }
+Document& Context::CurrentDocument() const { return *session_.Core().CurrentDocument(); }
 
 std::filesystem::path Context::File(const std::string& name) const {
     const std::filesystem::path file(name);

@@ -20,15 +20,15 @@ public:
     Context(Session& session, const std::filesystem::path& folder, int line)
         : session_(session), folder_(folder), line_(line) {}
 
-    Session& session() const { return session_; }
+    Session& Owner() const { return session_; }
     // The session's host of the moment: a restart replaces it.
-    Host& host() const;
+    Host& Core() const;
     // The host's current document; a launched host always has one.
-    Document& document() const;
+    Document& CurrentDocument() const;
     // `name` as a script gives it: a relative name is taken from the script's folder.
     std::filesystem::path File(const std::string& name) const;
     // The script line run, from 1.
-    int line() const { return line_; }
+    int Line() const { return line_; }
 
     // Keeps `message` as the line's error; always false.
     bool Fail(std::string message);
@@ -36,7 +36,7 @@ public:
     // "WHAT failed (CODE)".
     bool HostCall(host::ErrCode code, const std::string& what);
     // The failure's message; empty while none.
-    const std::string& error() const { return error_; }
+    const std::string& Error() const { return error_; }
 
 private:
     Session& session_;

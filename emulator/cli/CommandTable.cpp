@@ -274,12 +274,12 @@ bool ParseCommand(const ScriptLine& line, Command* command, std::string* error) 
         std::vector<std::string_view> words;
         for (const CommandRow* member : family) words.push_back(member->name.substr(verb.size() + 1));
         std::size_t chosen = 0;
-        if (!args.Choice(words, &chosen)) return fail(args.error());
+        if (!args.Choice(words, &chosen)) return fail(args.Error());
         row = family[chosen];
     }
     if (!row->parse) return fail(std::string(row->name) + " is not a command");
     CommandArgs parsed;
-    if (!row->parse(args, &parsed)) return fail(args.error());
+    if (!row->parse(args, &parsed)) return fail(args.Error());
     *command = {row, line.number, std::move(parsed)};
     return true;
 }

@@ -4,14 +4,14 @@
 namespace emu::cmd {
 
 bool ChooseMenuItem(const MenuText& command, Context& context) {
-    const host::ErrCode code = context.host().ChooseMenuItem(command.text);
+    const host::ErrCode code = context.Core().ChooseMenuItem(command.text);
     if (code == host::kNotFoundErr) return context.Fail("no menu item \"" + command.text + "\"");
     if (code == host::kBadParameterErr) return context.Fail("the menu item \"" + command.text + "\" is disabled");
     return context.HostCall(code, "the menu item");
 }
 
 bool ActOnPanel(const DialogLine& command, Context& context) {
-    DialogManager& dialogs = context.host().Dialogs();
+    DialogManager& dialogs = context.Core().Dialogs();
     std::string panel;  // the last floating dialog
     for (host::DialogHandle dialog : dialogs.AllDialogs())
         if (auto state = dialogs.Inspect(dialog); state && !state->modal) panel = state->name;
@@ -25,7 +25,7 @@ bool ActOnPanel(const DialogLine& command, Context& context) {
 }
 
 bool QueueForModalDialog(const DialogLine& command, Context& context) {
-    context.host().ModalActions().Queue(command.action);
+    context.Core().ModalActions().Queue(command.action);
     return true;
 }
 

@@ -34,7 +34,7 @@ Layer* FindLayer(Document& document, const std::string& title) {
 
 // The current layer, when it takes new artwork; null with the context's error otherwise.
 Layer* EditableLayer(Context& context) {
-    Layer* layer = context.document().CurrentLayer();
+    Layer* layer = context.CurrentDocument().CurrentLayer();
     if (!layer->editable) {
         context.Fail("the current layer \"" + layer->title + "\" is locked");
         return nullptr;
@@ -46,7 +46,7 @@ Layer* EditableLayer(Context& context) {
 bool AddPath(Context& context, std::vector<host::PathSegment> segments, bool closed) {
     Layer* layer = EditableLayer(context);
     if (layer == nullptr) return false;
-    Document& document = context.document();
+    Document& document = context.CurrentDocument();
     Art* art = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer->group);
     art->style = DrawnStyle();
     document.SetSegments(*art, std::move(segments));
@@ -55,7 +55,7 @@ bool AddPath(Context& context, std::vector<host::PathSegment> segments, bool clo
 }
 
 bool SetLayerEditable(const Title& command, Context& context, bool editable) {
-    Layer* layer = FindLayer(context.document(), command.title);
+    Layer* layer = FindLayer(context.CurrentDocument(), command.title);
     if (layer == nullptr) return context.Fail("no layer titled \"" + command.title + "\"");
     layer->editable = editable;
     return true;
@@ -64,40 +64,40 @@ bool SetLayerEditable(const Title& command, Context& context, bool editable) {
 }  // namespace
 
 bool NewDocument(const DocumentNew& command, Context& context) {
-    context.host().NewDocument(command.colourModel, command.width, command.height);
+    context.Core().NewDocument(command.colourModel, command.width, command.height);
     return true;
 }
 
 bool OpenDocument(const FileName& command, Context& context) {
     SvgError error;
-    std::unique_ptr<Document> opened = OpenSvg(context.File(command.file), context.host().Layout(), &error);
+    std::unique_ptr<Document> opened = OpenSvg(context.File(command.file), context.Core().Layout(), &error);
     if (!opened) return context.Fail(command.file + ": " + error.message);
-    context.host().SetDocument(std::move(opened));
+    context.Core().SetDocument(std::move(opened));
     return true;
 }
 
 bool SaveDocument(const FileName& command, Context& context) {
     SvgError error;
-    if (!SaveSvg(context.document(), context.File(command.file), &error))
+    if (!SaveSvg(context.CurrentDocument(), context.File(command.file), &error))
         return context.Fail(command.file + ": " + error.message);
     return true;
 }
 
 bool SetColourModel(const ColourModel& command, Context& context) {
-    context.document().colourModel = command.colourModel;
+    context.CurrentDocument().colourModel = command.colourModel;
     return true;
 }
 
 bool NewLayer(const Title& command, Context& context) {
-    Layer* layer = context.document().InsertLayer(nullptr, host::PaintOrder::Above);
+    Layer* layer = context.CurrentDocument().InsertLayer(nullptr, host::PaintOrder::Above);
     layer->title = command.title;
     return true;
 }
 
 bool MakeLayerCurrent(const Title& command, Context& context) {
-    Layer* layer = FindLayer(context.document(), command.title);
+    Layer* layer = FindLayer(context.CurrentDocument(), command.title);
     if (layer == nullptr) return context.Fail("no layer titled \"" + command.title + "\"");
-    context.document().SetCurrentLayer(layer);
+    context.CurrentDocument().SetCurrentLayer(layer);
     return true;
 }
 
@@ -143,12 +143,12 @@ bool DrawCurvePath(const DrawCurve& command, Context& context) {
 bool DrawPointText(const DrawText& command, Context& context) {
     Layer* layer = EditableLayer(context);
     if (layer == nullptr) return false;
-    Document& document = context.document();
+    Document& document = context.CurrentDocument();
     Art* art = document.NewArt(host::ArtKind::Text, host::PaintOrder::InsideOnTop, layer->group);
     art->text->matrix.tx = command.baseline.x;
     art->text->matrix.ty = command.baseline.y;
     art->text->runs.front().chars = DecodeUtf8(command.text);
-    art->text->runs.front().style.font = std::max(context.host().Fonts().DefaultFace(), 0);
+    art->text->runs.front().style.font = std::max(context.Core().Fonts().DefaultFace(), 0);
     document.TextChanged(*art);
     return true;
 }

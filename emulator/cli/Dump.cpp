@@ -115,7 +115,7 @@ ordered_json DocumentJson(const Document& document) {
 }
 
 ordered_json HostJson(Host& host) {
-    Journal& journal = host.journal();
+    Journal& journal = host.Recorded();
     ordered_json info = ordered_json::array();
     for (const InfoValue& value : host.Info())
         info.push_back(

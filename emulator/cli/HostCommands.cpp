@@ -5,22 +5,22 @@
 namespace emu::cmd {
 
 bool SetSmartGuides(const SmartGuides& command, Context& context) {
-    context.host().SetSmartGuides(command.on);
+    context.Core().SetSmartGuides(command.on);
     return true;
 }
 
 bool SetScreen(const ScreenSize& command, Context& context) {
-    context.host().SetScreenRect({0, 0, command.height, command.width});
+    context.Core().SetScreenRect({0, 0, command.height, command.width});
     return true;
 }
 
 bool Restart(const NoArguments&, Context& context) {
-    context.session().Restart();
+    context.Owner().Restart();
     return true;
 }
 
 bool TakeSnapshot(const Snapshot&, Context& context) {
-    context.host().Warn("line " + std::to_string(context.line()) + ": snapshot not available without a display");
+    context.Core().Warn("line " + std::to_string(context.Line()) + ": snapshot not available without a display");
     return true;
 }
 

@@ -52,20 +52,20 @@ bool RunScript(std::string_view script, const std::string& name, const std::file
     session.Launch();
     if (!open.empty()) {
         SvgError svgError;
-        std::unique_ptr<Document> document = OpenSvg(open, session.host().Layout(), &svgError);
+        std::unique_ptr<Document> document = OpenSvg(open, session.Core().Layout(), &svgError);
         if (!document) {
             *error = open.string() + (svgError.line > 0 ? ":" + std::to_string(svgError.line) : "") + ": " +
                      svgError.message;
             return false;
         }
-        session.host().SetDocument(std::move(document));
+        session.Core().SetDocument(std::move(document));
     }
     const std::filesystem::path folder = std::filesystem::path(name).parent_path();
     if (!session.Run(lines, folder, &scriptError)) {
         *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
         return false;
     }
-    return WriteOutputs(session.host(), outputs, error);
+    return WriteOutputs(session.Core(), outputs, error);
 }
 
 }  // namespace emu

@@ -53,7 +53,7 @@ bool Session::Run(const std::vector<ScriptLine>& lines, const std::filesystem::p
         const int launches = launches_;
         cmd::Context context(*this, folder, command.line);
         if (!command.Run(context)) {
-            *error = {command.line, context.error()};
+            *error = {command.line, context.Error()};
             return false;
         }
         if (!host_->Dialogs().Errors().empty()) {

@@ -20,7 +20,8 @@ public:
 
     // Makes the host and launches it; the session runs nothing before.
     void Launch();
-    Host& host() { return *host_; }
+    // The host core under the session; valid after Launch.
+    Host& Core() { return *host_; }
 
     // Parses every line as a command (CommandTable.h) without running any; false with the first
     // line that fails.

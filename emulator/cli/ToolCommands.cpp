@@ -4,43 +4,43 @@
 namespace emu::cmd {
 
 bool SelectTool(const Title& command, Context& context) {
-    const host::ErrCode code = context.host().SelectTool(command.title);
+    const host::ErrCode code = context.Core().SelectTool(command.title);
     if (code == host::kNotFoundErr) return context.Fail("no tool titled \"" + command.title + "\"");
     return context.HostCall(code, "selecting the tool");
 }
 
 bool DeselectTool(const NoArguments&, Context& context) {
-    return context.HostCall(context.host().SelectToolNumber(0), "deselecting the tool");
+    return context.HostCall(context.Core().SelectToolNumber(0), "deselecting the tool");
 }
 
 bool EditToolOptions(const NoArguments&, Context& context) {
-    return context.HostCall(context.host().EditToolOptions(), "the tool's options");
+    return context.HostCall(context.Core().EditToolOptions(), "the tool's options");
 }
 
 bool MouseMove(const MouseAt& command, Context& context) {
-    return context.HostCall(context.host().MouseMove(command.point, command.modifiers), "mouse move");
+    return context.HostCall(context.Core().MouseMove(command.point, command.modifiers), "mouse move");
 }
 
 bool MouseDown(const MouseAt& command, Context& context) {
-    return context.HostCall(context.host().MouseDown(command.point, command.modifiers), "mouse down");
+    return context.HostCall(context.Core().MouseDown(command.point, command.modifiers), "mouse down");
 }
 
 bool MouseDrag(const MouseAt& command, Context& context) {
-    return context.HostCall(context.host().MouseDrag(command.point, command.modifiers), "mouse drag");
+    return context.HostCall(context.Core().MouseDrag(command.point, command.modifiers), "mouse drag");
 }
 
 bool MouseUp(const MouseAt& command, Context& context) {
-    return context.HostCall(context.host().MouseUp(command.point, command.modifiers), "mouse up");
+    return context.HostCall(context.Core().MouseUp(command.point, command.modifiers), "mouse up");
 }
 
 bool Click(const MouseAt& command, Context& context) {
-    Host& host = context.host();
+    Host& host = context.Core();
     return context.HostCall(host.MouseDown(command.point, command.modifiers), "the press") &&
            context.HostCall(host.MouseUp(command.point, command.modifiers), "the release");
 }
 
 bool Drag(const DragLine& command, Context& context) {
-    Host& host = context.host();
+    Host& host = context.Core();
     const std::uint32_t modifiers = command.modifiers.tool;
     if (!context.HostCall(host.MouseMove(command.from, modifiers), "the move") ||
         !context.HostCall(host.MouseDown(command.from, modifiers), "the press"))

@@ -196,7 +196,8 @@ public:
     std::vector<std::vector<std::int32_t>>& ToolGroups() { return toolGroups_; }
     std::int32_t SelectedTool() const { return selectedTool_; }
 
-    Journal& journal() { return journal_; }
+    // What the host recorded for the front end: alerts, sounds, pages, cursor, warnings.
+    Journal& Recorded() { return journal_; }
     std::vector<InfoValue>& Info() { return info_; }
     std::vector<AnnotationOp>& Annotations() { return annotations_; }
     // The drawer of the annotator drawing now; null outside a draw pass.

@@ -142,7 +142,7 @@ public:
     ScopedRecord& operator=(const ScopedRecord&) = delete;
     Record& Get() { return map_.at(id_); }
     template <typename Handle>
-    Handle handle() const {
+    Handle AsHandle() const {
         return HandleOfNumber<Handle>(id_);
     }
 

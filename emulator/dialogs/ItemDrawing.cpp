@@ -152,7 +152,7 @@ void DialogManager::Impl::DrawItemInto(DialogId itemId, DisplayList* out, host::
     DrawerRecord record{out, origin, LocalRect(item->rect), {}, item->font, item->number};
     ScopedRecord<DrawerRecord> scope(drawers, NewId(), record);
     if (item->draw != nullptr)
-        item->draw(HandleOfNumber<host::ItemHandle>(itemId), scope.handle<host::Drawer>());
+        item->draw(HandleOfNumber<host::ItemHandle>(itemId), scope.AsHandle<host::Drawer>());
     else
         DefaultDrawItem(*item, scope.Get());
 }
@@ -164,7 +164,7 @@ void DialogManager::Impl::DrawDialogInto(DialogId dialogId, DisplayList* out) {
         DrawerRecord record{out, {0, 0}, LocalRect(dialog->bounds), {}, host::kDefaultFont, 0};
         ScopedRecord<DrawerRecord> scope(drawers, NewId(), record);
         if (dialog->draw != nullptr)
-            dialog->draw(HandleOfNumber<host::DialogHandle>(dialogId), scope.handle<host::Drawer>());
+            dialog->draw(HandleOfNumber<host::DialogHandle>(dialogId), scope.AsHandle<host::Drawer>());
         else
             DefaultDrawDialog(*dialog, scope.Get());
     }

@@ -41,7 +41,7 @@ void DialogManager::Impl::NotifyItem(DialogId itemId, const char* kind) {
     if (item == nullptr) return;
     ScopedRecord<NotifierRecord> scope(notifiers, NewId(), NotifierRecord{kind, itemId, item->dialog});
     if (item->notify != nullptr)
-        item->notify(HandleOfNumber<host::ItemHandle>(itemId), scope.handle<host::DialogNotifier>());
+        item->notify(HandleOfNumber<host::ItemHandle>(itemId), scope.AsHandle<host::DialogNotifier>());
     else
         DefaultNotifyItem(*item, scope.Get());
 }
@@ -59,7 +59,7 @@ void DialogManager::Impl::NotifyDialog(DialogId dialogId, const char* kind) {
     if (dialog == nullptr) return;
     ScopedRecord<NotifierRecord> scope(notifiers, NewId(), NotifierRecord{kind, 0, dialogId});
     if (dialog->notify != nullptr)
-        dialog->notify(HandleOfNumber<host::DialogHandle>(dialogId), scope.handle<host::DialogNotifier>());
+        dialog->notify(HandleOfNumber<host::DialogHandle>(dialogId), scope.AsHandle<host::DialogNotifier>());
     else
         DefaultNotifyDialog(*dialog, scope.Get());
 }
@@ -107,7 +107,7 @@ void DialogManager::Impl::ItemGesture(DialogId itemId, const std::vector<MouseEv
         {
             ScopedRecord<TrackerRecord> scope(trackers, NewId(), TrackerFor(event, modifiers));
             if (item->track != nullptr && (item->mask & MaskBit(event.action)) != 0)
-                done = item->track(HandleOfNumber<host::ItemHandle>(itemId), scope.handle<host::Tracker>());
+                done = item->track(HandleOfNumber<host::ItemHandle>(itemId), scope.AsHandle<host::Tracker>());
             else
                 done = DefaultTrackItem(*item, scope.Get());
         }
@@ -127,7 +127,7 @@ void DialogManager::Impl::DialogGesture(DialogId dialogId, const std::vector<Mou
         {
             ScopedRecord<TrackerRecord> scope(trackers, NewId(), TrackerFor(event, modifiers));
             if (dialog->track != nullptr)
-                done = dialog->track(HandleOfNumber<host::DialogHandle>(dialogId), scope.handle<host::Tracker>());
+                done = dialog->track(HandleOfNumber<host::DialogHandle>(dialogId), scope.AsHandle<host::Tracker>());
             else
                 done = DefaultTrackDialog(*dialog, scope.Get());
         }

@@ -399,7 +399,7 @@ struct CouleurReglee {
     float* const niveauxCMJN[4];
 };
 
-CouleurReglee CouleurContour() {
+CouleurReglee LignesReglees() {
     Reglages& r = reglages;
     return {cle::CouleurContour,
             r.RVBContour,
@@ -407,7 +407,7 @@ CouleurReglee CouleurContour() {
             {&r.CyanContour, &r.MagentaContour, &r.JauneContour, &r.NoirCMJNContour}};
 }
 
-CouleurReglee CouleurFond() {
+CouleurReglee FondRegle() {
     Reglages& r = reglages;
     return {cle::CouleurFond,
             r.RVBFond,
@@ -415,7 +415,7 @@ CouleurReglee CouleurFond() {
             {&r.CyanFond, &r.MagentaFond, &r.JauneFond, &r.NoirCMJNFond}};
 }
 
-CouleurReglee CouleurTexte() {
+CouleurReglee TexteRegle() {
     Reglages& r = reglages;
     return {cle::CouleurTexte,
             r.RVBTexte,
@@ -491,11 +491,11 @@ void LitPrefs() {
         Repare(cle::Etiquette, Manque(lecture, "an integer"), Nombre(usine::NumeroEtiq) + " is used");
     }
 
-    LitCouleur(CouleurContour(), 1, usine::RVBContour, usine::CMJNContour);
+    LitCouleur(LignesReglees(), 1, usine::RVBContour, usine::CMJNContour);
     // The text colour has fallbacks of its own for missing entries.
-    LitCouleur(CouleurTexte(), 1, secours::RVBTexte, secours::CMJNTexte, true);
+    LitCouleur(TexteRegle(), 1, secours::RVBTexte, secours::CMJNTexte, true);
     LitDrapeau(cle::Fond, r.AvecFond, 1);
-    LitCouleur(CouleurFond(), 0, usine::RVBFond, usine::CMJNFond);
+    LitCouleur(FondRegle(), 0, usine::RVBFond, usine::CMJNFond);
 
     LitDrapeau(cle::Son, r.SonDefaut, 0);
     LitEntierBorne(cle::VariablePolice, r.KPOLICE, 0, INT32_MIN, INT32_MAX, true);
@@ -574,7 +574,7 @@ ErrCode EcritPrefs() {
 
     InstalleFlecheEdit(e);
 
-    const CouleurReglee contour = CouleurContour(), texte = CouleurTexte(), fond = CouleurFond();
+    const CouleurReglee contour = LignesReglees(), texte = TexteRegle(), fond = FondRegle();
     contour.rvb = 1;
     e.Booleen(contour.cles.rvb, true, false);
     InstalleNiveaux(e, contour.niveauxRVB, contour.cles.niveauxRVB, usine::RVBContour);

@@ -37,7 +37,7 @@ protected:
     }
     static std::vector<std::string> Sent(emu::Host& host) {
         std::vector<std::string> lines;
-        for (const auto& m : host.journal().messages) lines.push_back(m.caller + "/" + m.selector);
+        for (const auto& m : host.Recorded().messages) lines.push_back(m.caller + "/" + m.selector);
         return lines;
     }
     static std::string Read(const fs::path& file) {
@@ -93,9 +93,9 @@ TEST_F(ScriptTest, MistakesAreReportedWithTheirLineAndNothingRuns) {
 TEST_F(ScriptTest, EachCommandReachesTheHostAsItsMessage) {
     emu::Session session(options_);
     session.Launch();
-    emu::Host& host = session.host();
+    emu::Host& host = session.Core();
     ASSERT_EQ(Run(session, "tool select \"ProbeA Tool\""), "");
-    host.journal().messages.clear();
+    host.Recorded().messages.clear();
     ASSERT_EQ(Run(session,
                   "mouse move 10 20 shift\n"
                   "click 10 20 alt cmd\n"
@@ -125,11 +125,11 @@ TEST_F(ScriptTest, PanelCommandsActOnThePanelAsAPersonWould) {
                   "panel menu 3\n"),
               "");
     char log[256] = "";
-    ASSERT_EQ(session.host().Preferences().GetString("ProbeA", "PanelLog", log, sizeof log), host::kNoErr);
+    ASSERT_EQ(session.Core().Preferences().GetString("ProbeA", "PanelLog", log, sizeof log), host::kNoErr);
     // Typing: the field's text is selected, each keystroke is a change in progress, then the
     // change is committed. A click commits; choosing an entry goes through a change in progress.
     EXPECT_STREQ(log, "10:S 10:I 10:I 10:I 10:U 11:U 12:I 12:U -5:I -5:U ");
-    const auto panel = session.host().Dialogs().Inspect(session.host().Dialogs().FindDialog("ProbeA Panel"));
+    const auto panel = session.Core().Dialogs().Inspect(session.Core().Dialogs().FindDialog("ProbeA Panel"));
     ASSERT_TRUE(panel.has_value());
     for (const emu::ItemState& item : panel->items) {
         if (item.number == 10) {
@@ -153,13 +153,13 @@ TEST_F(ScriptTest, DialogLinesDriveTheModalDialogTheCommandOpens) {
                   "draw line 0 0 1 1\n"),
               "");
     std::int32_t ended = 0;
-    ASSERT_EQ(session.host().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
+    ASSERT_EQ(session.Core().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
     EXPECT_EQ(ended, host::kDialogOkItem);
 
     // Left open when its lines run out, the dialog is cancelled and the run stops there.
     const std::string error = Run(session, "tool options\ndialog text 3 \"typed\"\ndraw line 0 0 1 1");
     EXPECT_EQ(error.substr(0, 3), "1: ") << error;
-    ASSERT_EQ(session.host().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
+    ASSERT_EQ(session.Core().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
     EXPECT_EQ(ended, host::kDialogCancelItem);
 }
 
@@ -212,9 +212,9 @@ TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {
     emu::Session session(options_);
     session.Launch();
     ASSERT_EQ(Run(session, "draw line 0 0 100 0\nmenu \"ProbeB…\"\nrestart"), "");
-    emu::Host& host = session.host();
+    emu::Host& host = session.Core();
     // A fresh launch: its journal starts with the startup messages.
-    EXPECT_EQ(host.journal().messages.front().selector, "Startup");
+    EXPECT_EQ(host.Recorded().messages.front().selector, "Startup");
     ASSERT_NE(host.CurrentDocument(), nullptr);
     EXPECT_NE(host.CurrentDocument()->Layers()[0]->group->top, nullptr);
     std::int32_t chosen = 0;

@@ -125,7 +125,7 @@ TEST_F(AppSuitesTest, WhatTheSuitesShowGoesToTheFrontEnd) {
                                "redraw tool palette",
                                "redraw info panel",
                            }));
-    const emu::Journal& journal = host_->journal();
+    const emu::Journal& journal = host_->Recorded();
     EXPECT_TRUE(journal.alerts.empty() && journal.aboutBoxes.empty() && journal.sounds.empty() &&
                 journal.urls.empty() && journal.beeps == 0 && journal.cursor.plugin.empty());
 }
@@ -133,7 +133,7 @@ TEST_F(AppSuitesTest, WhatTheSuitesShowGoesToTheFrontEnd) {
 TEST_F(AppSuitesTest, TheCommandLineFrontEndRecordsInTheJournal) {
     Start(nullptr);
     ShowEverything();
-    const emu::Journal& journal = host_->journal();
+    const emu::Journal& journal = host_->Recorded();
     ASSERT_EQ(journal.alerts.size(), 1u);
     EXPECT_EQ(journal.alerts[0].kind, kWarningAlert);
     EXPECT_EQ(journal.alerts[0].text, "Careful");

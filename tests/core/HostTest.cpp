@@ -51,7 +51,7 @@ protected:
     // "plugin caller/selector" for each message sent, with the notifier type when there is one.
     static std::vector<std::string> Messages(emu::Host& host) {
         std::vector<std::string> lines;
-        for (const auto& m : host.journal().messages)
+        for (const auto& m : host.Recorded().messages)
             lines.push_back(m.plugin + " " + m.caller + "/" + m.selector + (m.detail.empty() ? "" : " " + m.detail));
         return lines;
     }
@@ -153,7 +153,7 @@ TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
     document.SetSegments(*path, {{{0, 0}, {0, 0}, {0, 0}, true}, {{100, 0}, {100, 0}, {100, 0}, true}});
 
     ASSERT_EQ(host->SelectTool("ProbeA Tool"), kNoErr);
-    host->journal().messages.clear();
+    host->Recorded().messages.clear();
     ASSERT_EQ(host->MouseMove({50, 2}, kModifierShift), kNoErr);
     EXPECT_EQ(Messages(*host),
               (std::vector<std::string>{"probe_a AI Tool/AI Track Cursor", "probe_a AI Annotation/AI Draw"}));
@@ -173,15 +173,15 @@ TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
 
     // Another tool: the probe is deselected and its annotator goes quiet.
     ASSERT_EQ(host->SelectTool("Hand Tool"), kNoErr);
-    host->journal().messages.clear();
+    host->Recorded().messages.clear();
     ASSERT_EQ(host->MouseMove({50, 2}, 0), kNoErr);
-    EXPECT_TRUE(host->journal().messages.empty());
+    EXPECT_TRUE(host->Recorded().messages.empty());
     EXPECT_TRUE(host->Annotations().empty());
 }
 
 TEST_F(HostTest, MenuItemsAreUpdatedBeforeTheyAreChosen) {
     auto host = Launch();
-    host->journal().messages.clear();
+    host->Recorded().messages.clear();
     ASSERT_EQ(host->ChooseMenuItem("Hide ProbeA"), kNoErr);
     EXPECT_EQ(Messages(*host),
               (std::vector<std::string>{"probe_a AI Menu/AI Update Hide ProbeA", "probe_a AI Menu/AI Go Hide ProbeA"}));
@@ -193,8 +193,8 @@ TEST_F(HostTest, MenuItemsAreUpdatedBeforeTheyAreChosen) {
     EXPECT_EQ(host->ChooseMenuItem("No such item"), kNotFoundErr);
 
     ASSERT_EQ(host->ChooseMenuItem("ProbeB…"), kNoErr);
-    ASSERT_EQ(host->journal().alerts.size(), 1u);
-    EXPECT_EQ(host->journal().alerts[0].text, "ProbeB about");
+    ASSERT_EQ(host->Recorded().alerts.size(), 1u);
+    EXPECT_EQ(host->Recorded().alerts[0].text, "ProbeB about");
 }
 
 TEST_F(HostTest, PreferencesLandOnDiskAfterTheMessageThatChangedThem) {
@@ -212,9 +212,9 @@ TEST_F(HostTest, TheFrameworksErrorReportFindsTheTextPairedWithTheCode) {
     const PluginRef probe = emu::Host::Ref(host->Plugins()[1].get());  // probe_a
     Plugin::ReportError(&host->Basic(), probe, kCantHappenErr);
     Plugin::ReportError(&host->Basic(), probe, kOutOfMemoryErr);
-    ASSERT_EQ(host->journal().alerts.size(), 2u);
-    EXPECT_EQ(host->journal().alerts[0].text, "The probe could not finish.");
-    EXPECT_EQ(host->journal().alerts[1].text, "Error !MEM.");
+    ASSERT_EQ(host->Recorded().alerts.size(), 2u);
+    EXPECT_EQ(host->Recorded().alerts[0].text, "The probe could not finish.");
+    EXPECT_EQ(host->Recorded().alerts[1].text, "Error !MEM.");
 }
 
 TEST_F(HostTest, TheRealPluginModuleStartsAndStops) {
@@ -223,8 +223,8 @@ TEST_F(HostTest, TheRealPluginModuleStartsAndStops) {
     EXPECT_TRUE(host->Plugins()[0]->started);
     EXPECT_TRUE(errors_.str().empty()) << errors_.str();
     host->Quit();
-    EXPECT_EQ(host->journal().messages.back().selector, "Shutdown");
-    EXPECT_EQ(host->journal().messages.back().result, kNoErr);
+    EXPECT_EQ(host->Recorded().messages.back().selector, "Shutdown");
+    EXPECT_EQ(host->Recorded().messages.back().result, kNoErr);
 }
 
 TEST_F(HostTest, APluginAttachedInProcessIsStartedByItsCallerAndStoppedAtQuit) {
@@ -267,7 +267,7 @@ TEST_F(HostTest, EveryReportGoesToTheSinkGivenWithItsLevel) {
         fs::create_directory(folder_ / "preferences.json");  // the damaged file was set aside
         ASSERT_EQ(host.Preferences().PutInteger("P", "n", 1), kNoErr);
         EXPECT_EQ(host.Preferences().Flush(), emu::kPrefsWriteErr);
-        EXPECT_TRUE(host.journal().warnings.empty());
+        EXPECT_TRUE(host.Recorded().warnings.empty());
     }  // its last flush fails the same way, and is not reported again
 
     using emu::DiagnosticLevel;
@@ -294,7 +294,7 @@ TEST_F(HostTest, TheStandardSinkWritesEveryLineAndKeepsWarningsAndErrorsInTheJou
               "zidede-host: line 3: snapshot not available without a display\n"
               "zidede-host: a note\n"
               "zidede-host: an error\n");
-    EXPECT_EQ(host.journal().warnings,
+    EXPECT_EQ(host.Recorded().warnings,
               (std::vector<std::string>{"line 3: snapshot not available without a display", "an error"}));
 }
 

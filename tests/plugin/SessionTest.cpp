@@ -213,9 +213,9 @@ TEST_F(SessionTest, AStartupWithoutAHostSuiteFailsAndShowsTheFrameworksErrorRepo
     host->Launch();
     EXPECT_FALSE(ModuleZidede(*host)->started);
     EXPECT_NE(erreurs_.str().find("zidede.so: startup failed ('SUIT')"), std::string::npos) << erreurs_.str();
-    ASSERT_EQ(host->journal().alerts.size(), 1u);
-    EXPECT_EQ(host->journal().alerts[0].kind, host::kErrorAlert);
-    EXPECT_EQ(host->journal().alerts[0].text, "A service the labels tool needs is missing from this host.");
+    ASSERT_EQ(host->Recorded().alerts.size(), 1u);
+    EXPECT_EQ(host->Recorded().alerts[0].kind, host::kErrorAlert);
+    EXPECT_EQ(host->Recorded().alerts[0].text, "A service the labels tool needs is missing from this host.");
     EXPECT_EQ(OutilNomme(*host, "Zidede Tool"), nullptr);
 }
 
@@ -224,7 +224,7 @@ TEST_F(SessionTest, EveryRoutedPairIsAnsweredWithoutAWarning) {
     auto host = Lance();
     host->Dialogs().SetModalDriver(&temoin);
     ::testing::internal::CaptureStderr();
-    host->journal().messages.clear();
+    host->Recorded().messages.clear();
     ASSERT_EQ(host->SelectTool("Zidede Tool"), kNoErr);
     host->MouseMove({10, 10}, 0);  // track cursor, then the annotator draws
     host->MouseDown({10, 10}, 0);
@@ -241,7 +241,7 @@ TEST_F(SessionTest, EveryRoutedPairIsAnsweredWithoutAWarning) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
     std::set<std::string> paires;
-    for (const auto& m : host->journal().messages) {
+    for (const auto& m : host->Recorded().messages) {
         EXPECT_EQ(m.result, kNoErr) << m.caller << " / " << m.selector;
         paires.insert(m.caller + " / " + m.selector);
     }
@@ -261,8 +261,8 @@ TEST_F(SessionTest, EveryRoutedPairIsAnsweredWithoutAWarning) {
     EXPECT_EQ(temoin.vus[1].resourceId, 16600);
     EXPECT_TRUE(temoin.vus[1].modal);
     // The framework's About box: strings 1 and 2 of list 16600.
-    ASSERT_EQ(host->journal().aboutBoxes.size(), 1u);
-    EXPECT_EQ(host->journal().aboutBoxes[0].text1, "QEV•Zidede");
+    ASSERT_EQ(host->Recorded().aboutBoxes.size(), 1u);
+    EXPECT_EQ(host->Recorded().aboutBoxes[0].text1, "QEV•Zidede");
     host->Dialogs().SetModalDriver(&host->ModalActions());
 }
 
