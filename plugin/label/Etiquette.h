@@ -32,11 +32,14 @@ struct Etiquette {
     host::RealPoint PosCurseur;              // the label's reference point
     // In the horizontal and vertical pole modes the spine belongs to the last arrow, not the first.
     bool FlagOrientation = false;
-    host::RealPoint DebutHampe;  // start of the last pole drawn
-    host::RealPoint FinHampe;    // end of the first pole, where normal placement starts
-    float LongueurEtiquette = 0;  // width of the label's text block with its margins
-    float HauteurEtiquette = 0;   // its height
+    host::RealPoint DebutHampe;              // start of the last pole drawn
+    host::RealPoint FinHampe;                // end of the first pole, where normal placement starts
+    float LongueurEtiquette = 0;             // width of the label's text block with its margins
+    float HauteurEtiquette = 0;              // its height
     std::uint8_t NbPtsRectangleArrondi = 0;  // points of the last customised shape drawn
 };
 
 extern Etiquette etiquette;
+
+// True while `art` designates live art of the current document; false for null.
+bool ArtVivant(host::ArtHandle art);

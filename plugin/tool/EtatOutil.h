@@ -12,3 +12,10 @@ struct EtatOutil {
 };
 
 extern EtatOutil outil;
+
+// The plug-in's cursor shown while one of the tool's alerts is up.
+inline constexpr std::int32_t kCurseurAlerte = 1221;
+
+// One of the tool's error alerts: AlerteOuverte is set, the cursor kCurseurAlerte shown, the
+// host's error alert with `texte` (UTF-8) shown and answered, then AlerteOuverte cleared.
+void AlerteOutil(const char* texte);

@@ -1,0 +1,1 @@
+#include "label/Groupes.h"

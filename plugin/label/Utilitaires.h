@@ -1,0 +1,29 @@
+// The label's own real math, in single precision as its data is: angles, points, straight
+// path segments and affine matrices.
+#pragma once
+
+#include "host/HostTypes.h"
+#include "host/PathSuites.h"
+
+inline constexpr float kPi = 3.14159265358979323846f;
+
+float EnRadians(float degres);
+
+host::RealPoint Somme(host::RealPoint a, host::RealPoint b);
+host::RealPoint Difference(host::RealPoint a, host::RealPoint b);
+// `origine` moved by `longueur` in the direction `degres`: origine + longueur·(cos, sin).
+host::RealPoint PointPolaire(host::RealPoint origine, float longueur, float degres);
+float Distance(host::RealPoint a, host::RealPoint b);
+
+// A corner anchor whose two handles lie on it (a point of straight segments).
+host::PathSegment Sommet(host::RealPoint p);
+// An anchor with its incoming and outgoing handles.
+host::PathSegment Courbe(host::RealPoint p, host::RealPoint entree, host::RealPoint sortie);
+
+// x' = a·x + c·y + tx, y' = b·x + d·y + ty (host::RealMatrix).
+host::RealMatrix Translation(float dx, float dy);
+host::RealMatrix MiseAEchelle(float sx, float sy);
+host::RealMatrix Rotation(float degres);
+// First `premiere`, then `seconde`.
+host::RealMatrix Compose(const host::RealMatrix& premiere, const host::RealMatrix& seconde);
+host::RealPoint Applique(const host::RealMatrix& m, host::RealPoint p);
