@@ -22,6 +22,7 @@ public:
     virtual ~ArtSuite() = default;
 
     // Creates an empty group, an empty path or (use TextFrameSuite::NewPointText) no text.
+    // Inside art that is not a group, or beside a layer's top-level group: kBadParameterErr.
     virtual ErrCode NewArt(ArtKind kind, PaintOrder order, ArtHandle prep, ArtHandle* art) = 0;
     // Disposes of the art and everything inside it. A layer's top-level group cannot be disposed.
     virtual ErrCode DisposeArt(ArtHandle art) = 0;

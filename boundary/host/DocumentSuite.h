@@ -33,7 +33,7 @@ public:
 
     virtual ErrCode GetFirstView(ViewHandle* view) = 0;
     virtual ErrCode GetViewZoom(ViewHandle view, float* zoom) = 0;
-    // Held to kMinZoom..kMaxZoom about the view's centre; setting it asks for a redraw.
+    // Held to kMinZoom..kMaxZoom about the view's centre.
     virtual ErrCode SetViewZoom(ViewHandle view, float zoom) = 0;
     // The view's size in pixels, with top and left at 0.
     virtual ErrCode GetViewBounds(ViewHandle view, PixelRect* bounds) = 0;

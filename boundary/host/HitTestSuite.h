@@ -5,7 +5,7 @@
 
 namespace host {
 
-// Request bits: what may be hit.
+// Request bits: what may be hit; unknown bits are ignored.
 enum HitRequest : std::int32_t {
     kHitRequestAnchors = 1 << 0,
     kHitRequestSegments = 1 << 1,

@@ -82,7 +82,8 @@ struct RGBColour16 {
 };
 
 // Opaque handles. The host gives them meaning; a handle may outlive what it designates,
-// and every call on a stale handle answers kStaleHandleErr.
+// and every call on a stale handle answers kStaleHandleErr, unless an argument is bad
+// (Conventions.h: arguments are checked first).
 #define HOST_DECLARE_HANDLE(Name) \
     struct Name##Opaque;          \
     using Name = Name##Opaque*

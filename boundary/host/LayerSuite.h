@@ -18,7 +18,8 @@ public:
     virtual ErrCode GetNthLayer(std::int32_t index, LayerHandle* layer) = 0;
     virtual ErrCode GetCurrentLayer(LayerHandle* layer) = 0;
     virtual ErrCode SetCurrentLayer(LayerHandle layer) = 0;
-    // Inserts a new layer above or below `prep`; with a null `prep` and Above, above all.
+    // Inserts a new layer above or below `prep`; with a null `prep` and Above, above all. The new
+    // layer, titled "Layer N" (N its count), becomes the current layer.
     virtual ErrCode InsertLayer(LayerHandle prep, PaintOrder order, LayerHandle* layer) = 0;
 
     virtual ErrCode GetLayerTitle(LayerHandle layer, char* title, std::size_t size) = 0;

@@ -27,8 +27,8 @@ public:
     virtual ~PathSuite() = default;
 
     virtual ErrCode GetPathSegmentCount(ArtHandle path, std::int32_t* count) = 0;
-    // Grows with copies of the last anchor (or the origin) or shrinks from the end;
-    // 0..kMaxPathSegments.
+    // Grows with corner points on the last anchor (on the origin for an empty path) or shrinks
+    // from the end; a count outside 0..kMaxPathSegments answers kOutOfRangeErr.
     virtual ErrCode SetPathSegmentCount(ArtHandle path, std::int32_t count) = 0;
     virtual ErrCode GetPathSegments(ArtHandle path, std::int32_t first, std::int32_t count, PathSegment* segments) = 0;
     virtual ErrCode SetPathSegments(ArtHandle path, std::int32_t first, std::int32_t count,

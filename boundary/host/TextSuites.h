@@ -16,7 +16,8 @@ public:
     static constexpr std::int32_t kVersion = 1;
     virtual ~TextFrameSuite() = default;
 
-    // An empty point text; the anchor is the origin of its baseline.
+    // An empty point text; the anchor is the origin of its baseline. Only kHorizontalText is
+    // made: another orientation answers kBadParameterErr.
     virtual ErrCode NewPointText(PaintOrder order, ArtHandle prep, TextOrientation orientation, const RealPoint& anchor,
                                  ArtHandle* text) = 0;
     virtual ErrCode GetTextAnchor(ArtHandle text, RealPoint* anchor) = 0;
@@ -82,7 +83,8 @@ public:
     virtual ErrCode InsertAfter(const TextRange& range, const char* text) = 0;
     virtual ErrCode InsertBefore(const TextRange& range, const char* text) = 0;
     virtual ErrCode SetCharFeatures(const TextRange& range, const CharFeatures& features) = 0;
-    // The features of the range's first character (of the insertion point when empty).
+    // The features of the range's first character; for an empty range, of the character
+    // after the insertion point (the last one at the text's end).
     virtual ErrCode GetCharFeatures(const TextRange& range, CharFeatures* features) = 0;
     // A point text has one paragraph.
     virtual ErrCode SetParaFeatures(const TextRange& range, const ParaFeatures& features) = 0;
