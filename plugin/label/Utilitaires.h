@@ -6,6 +6,9 @@
 #include "host/PathSuites.h"
 
 inline constexpr float kPi = 3.14159265358979323846f;
+// The cubic circle constant 4·(√2 − 1)/3: a quarter arc of radius r has its handles at k·r.
+inline constexpr float kCercleBezier = 0.5522848f;
+inline constexpr float kRacineDeTrois = 1.7320508f;
 
 float EnRadians(float degres);
 

@@ -25,6 +25,7 @@ host::ErrCode RezedudeviDialogue::Init() {
     host::PixelRect ecran;
     if (hote.BasicServices != nullptr && hote.BasicServices->GetScreenRect(&ecran) == host::kNoErr)
         PositionsDialogues(ecran);
+    InitialiseStyles();
     MiseAJourStyles();
     ValeursCourantesDepuisDefauts();
 
