@@ -1,205 +1,27 @@
 #include "io/SvgWriter.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <new>
 
-#include "document/Colour.h"
 #include "document/TextCodec.h"
 #include "io/AtomicFile.h"
+#include "io/svg/Fonts.h"
+#include "io/svg/JsonText.h"
+#include "io/svg/Subpaths.h"
 
 namespace emu {
 
 namespace {
 
+using svg::Shortest;
+
 const host::RGBColour16 kDefaultLayerColour = Layer{}.colour;
-
-bool XmlCannotHold(char32_t c) {
-    return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || c == 0xFFFE || c == 0xFFFF ||
-           (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF;
-}
-
-std::string Shortest(float v) {
-    if (!std::isfinite(v) || v == 0) return "0";
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
-std::string Shortest(double v) {
-    if (!std::isfinite(v) || v == 0) return "0";
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
-double Read(const std::string& text) {
-    double v = 0;
-    svg::ParseNumber(text, &v);
-    return v;
-}
-
-// The page height as the reader gets it from the file, which y flips against.
-double FlipHeight(float height) { return Read(Shortest(height)); }
-
-// A number as it is written and whether the reader gets the very same float back.
-struct Number {
-    std::string text;
-    bool exact = true;
-};
-
-Number X(float x) {
-    Number n{Shortest(x)};
-    n.exact = std::isfinite(x) && static_cast<float>(Read(n.text)) == x;
-    return n;
-}
-
-// A document y written flipped (height − y): the shortest text the reader flips back exactly.
-Number Y(float y, double height) {
-    if (!std::isfinite(y)) return {"0", false};
-    const auto back = [&](const std::string& text) { return static_cast<float>(height - Read(text)) == y; };
-    if (static_cast<float>(height) == y) return {"0"};
-    Number n{Shortest(static_cast<float>(height - y))};
-    if (back(n.text)) return n;
-    // The fewest digits that still flip back to y.
-    const double flipped = height - y;
-    for (int digits = 1; digits <= 17; ++digits) {
-        char buffer[40];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, flipped, std::chars_format::general, digits);
-        n.text.assign(buffer, result.ptr);
-        if (back(n.text)) return n;
-    }
-    n.text = Shortest(flipped);
-    n.exact = back(n.text);
-    return n;
-}
-
-bool SameColour(const host::Colour& a, const host::Colour& b) {
-    return a.kind == b.kind && a.gray == b.gray && a.cyan == b.cyan && a.magenta == b.magenta && a.yellow == b.yellow &&
-           a.black == b.black && a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-std::string Hex(std::uint32_t rgb) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out = "#";
-    for (int shift = 20; shift >= 0; shift -= 4) out += kDigits[(rgb >> shift) & 0xF];
-    return out;
-}
-
-std::string ExactColour(const host::Colour& c) {
-    switch (c.kind) {
-        case host::ColourKind::Gray:
-            return "gray " + Shortest(c.gray);
-        case host::ColourKind::FourColour:
-            return "cmyk " + Shortest(c.cyan) + " " + Shortest(c.magenta) + " " + Shortest(c.yellow) + " " +
-                   Shortest(c.black);
-        case host::ColourKind::Rgb:
-            return "rgb " + Shortest(c.red) + " " + Shortest(c.green) + " " + Shortest(c.blue);
-    }
-    return "gray 0";
-}
-
-void AppendUtf8(std::string& out, char32_t c) { out += EncodeUtf8(std::u32string_view(&c, 1)); }
-
-void JsonString(std::string& out, std::u32string_view chars) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    out += '"';
-    for (char32_t c : chars) {
-        switch (c) {
-            case U'"':
-                out += "\\\"";
-                continue;
-            case U'\\':
-                out += "\\\\";
-                continue;
-            case U'\n':
-                out += "\\n";
-                continue;
-            case U'\r':
-                out += "\\r";
-                continue;
-            case U'\t':
-                out += "\\t";
-                continue;
-            default:
-                break;
-        }
-        if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = 0xFFFD;
-        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) {
-            out += "\\u";
-            for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
-        } else {
-            AppendUtf8(out, c);
-        }
-    }
-    out += '"';
-}
-
-struct FontCss {
-    std::string family;
-    int weight = 400;
-    const char* style = nullptr;    // null: normal
-    const char* stretch = nullptr;  // null: normal
-};
-
-// The CSS that names a face to a browser; the exact face goes into data-font.
-FontCss CssOf(const FontCatalogue& fonts, std::int32_t index) {
-    FontCss css;
-    const FontFace* face = fonts.Face(index);
-    if (face == nullptr) return css;
-    css.family = face->family;
-    FcPattern* pattern = const_cast<FcPattern*>(fonts.Pattern(index));
-    if (pattern == nullptr) return css;
-    double weight = 0;
-    if (FcPatternGetDouble(pattern, FC_WEIGHT, 0, &weight) == FcResultMatch)
-        css.weight = std::clamp(static_cast<int>(std::lround(FcWeightToOpenTypeDouble(weight) / 100)) * 100, 100, 900);
-    int slant = 0;
-    if (FcPatternGetInteger(pattern, FC_SLANT, 0, &slant) == FcResultMatch)
-        css.style = slant >= FC_SLANT_OBLIQUE ? "oblique" : slant >= FC_SLANT_ITALIC ? "italic" : nullptr;
-    int width = 100;
-    if (FcPatternGetInteger(pattern, FC_WIDTH, 0, &width) == FcResultMatch && width != 100) {
-        static constexpr std::pair<int, const char*> kWidths[] = {
-            {50, "ultra-condensed"}, {63, "extra-condensed"}, {75, "condensed"},
-            {87, "semi-condensed"},  {100, nullptr},          {113, "semi-expanded"},
-            {125, "expanded"},       {150, "extra-expanded"}, {200, "ultra-expanded"}};
-        int best = 0;
-        for (int i = 1; i < 9; ++i)
-            if (std::abs(kWidths[i].first - width) < std::abs(kWidths[best].first - width)) best = i;
-        css.stretch = kWidths[best].second;
-    }
-    return css;
-}
-
-// A family name for font-family: bare when it is a run of CSS identifiers, else quoted.
-std::string FamilyValue(const std::string& family) {
-    bool bare = !family.empty();
-    bool wordStart = true;
-    for (char c : family) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-' ||
-                            static_cast<unsigned char>(c) >= 0x80;
-        const bool digit = c >= '0' && c <= '9';
-        if (c == ' ') {
-            if (wordStart) bare = false;
-            wordStart = true;
-        } else if (letter || (digit && !wordStart)) {
-            wordStart = false;
-        } else {
-            bare = false;
-        }
-    }
-    if (wordStart) bare = false;
-    if (bare) return family;
-    std::string quoted = "'";
-    for (char c : family) {
-        if (c == '\'' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "'";
-}
+constexpr int kMaxIndent = 32;           // levels of indentation; deeper art is not indented more
+constexpr std::size_t kIndentWidth = 2;  // spaces a level
+constexpr float kSvgMiterLimit = 4;      // what SVG takes when stroke-miterlimit is not given
+constexpr int kNormalWeight = 400, kBoldWeight = 700;
+constexpr double kTrackingUnits = 1000;  // tracking is in thousandths of an em
 
 struct Limits {
     int depth = 0;  // of elements below the root
@@ -209,7 +31,7 @@ struct Limits {
 class Writer {
 public:
     explicit Writer(const Document& document)
-        : document_(document), fonts_(document.Layout().Fonts()), height_(FlipHeight(document.height)) {}
+        : document_(document), fonts_(document.Layout().Fonts()), height_(svg::FlipHeight(document.height)) {}
 
     std::string Write() {
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg";
@@ -234,40 +56,7 @@ public:
     const Limits& Reached() const { return limits_; }
 
 private:
-    void Indent(int depth) { out_.append(static_cast<std::size_t>(std::min(depth, 32)) * 2, ' '); }
-
-    void Escaped(std::string_view text, char quote) {
-        for (char c : text) {
-            switch (c) {
-                case '&':
-                    out_ += "&amp;";
-                    break;
-                case '<':
-                    out_ += "&lt;";
-                    break;
-                case '>':
-                    out_ += "&gt;";
-                    break;
-                case '\t':
-                    out_ += quote ? "&#9;" : "\t";
-                    break;
-                case '\n':
-                    out_ += quote ? "&#10;" : "\n";
-                    break;
-                case '\r':
-                    out_ += "&#13;";
-                    break;
-                case '"':
-                    out_ += quote == '"' ? "&quot;" : "\"";
-                    break;
-                case '\'':
-                    out_ += quote == '\'' ? "&apos;" : "'";
-                    break;
-                default:
-                    out_ += c;
-            }
-        }
-    }
+    void Indent(int depth) { out_.append(static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth, ' '); }
 
     void Attr(std::string_view name, std::string_view value) {
         const char quote =
@@ -276,7 +65,7 @@ private:
         out_ += name;
         out_ += '=';
         out_ += quote;
-        Escaped(value, quote);
+        svg::AppendXmlEscaped(out_, value, quote);
         out_ += quote;
     }
 
@@ -285,26 +74,12 @@ private:
         const std::u32string chars = DecodeUtf8(utf8);
         const std::string shown = svg::AttributeText(chars);
         Attr(name, shown);
-        if (DecodeUtf8(shown) != chars) {
-            std::string json;
-            JsonString(json, chars);
-            Attr(name + "-json", json);
-        }
+        if (DecodeUtf8(shown) != chars) Attr(name + "-json", svg::JsonString(chars));
     }
 
     void ArtAttrs(const Art& art) {
         if (art.named) StringAttr("data-name", art.name);
-        if (!art.tags.empty()) {
-            std::string json = "{";
-            for (const auto& [name, value] : art.tags) {
-                if (json.size() > 1) json += ',';
-                JsonString(json, DecodeUtf8(name));
-                json += ':';
-                JsonString(json, DecodeUtf8(value));
-            }
-            json += '}';
-            Attr("data-tags", json);
-        }
+        if (!art.tags.empty()) Attr("data-tags", svg::JsonObject(art.tags));
         if (art.locked) Attr("data-locked", "true");
     }
 
@@ -378,11 +153,11 @@ private:
                const host::Colour& unpainted, bool writeNone) {
         const std::uint32_t rgb = svg::DisplayRgb(colour);
         if (painted)
-            Attr(name, Hex(rgb));
+            Attr(name, svg::HexColour(rgb));
         else if (writeNone)
             Attr(name, "none");
-        if (painted ? !SameColour(colour, svg::RgbColour(rgb)) : !SameColour(colour, unpainted))
-            Attr(exactName, ExactColour(colour));
+        if (painted ? !svg::SameColour(colour, svg::RgbColour(rgb)) : !svg::SameColour(colour, unpainted))
+            Attr(exactName, svg::ExactColourText(colour));
     }
 
     void WritePath(const Art& art, int depth) {
@@ -409,7 +184,8 @@ private:
             if (s.stroke.join == host::kRoundJoin) Attr("stroke-linejoin", "round");
             if (s.stroke.join == host::kBevelJoin) Attr("stroke-linejoin", "bevel");
             // SVG holds miter limits to 1 and more; a limit below that bevels every join as 1 does.
-            if (s.stroke.miterLimit >= 1 && s.stroke.miterLimit != 4 && std::isfinite(s.stroke.miterLimit)) {
+            if (s.stroke.miterLimit >= 1 && s.stroke.miterLimit != kSvgMiterLimit &&
+                std::isfinite(s.stroke.miterLimit)) {
                 Attr("stroke-miterlimit", Shortest(s.stroke.miterLimit));
             } else if (s.stroke.miterLimit < 1) {
                 Attr("stroke-miterlimit", "1");
@@ -486,10 +262,10 @@ private:
         std::int32_t face = run.style.font;
         if (fonts_.Face(face) == nullptr) face = fonts_.DefaultFace();
         if (const FontFace* font = fonts_.Face(face)) {
-            const FontCss css = CssOf(fonts_, face);
-            Attr("font-family", FamilyValue(css.family));
-            if (css.weight != 400)
-                Attr("font-weight", css.weight == 700 ? std::string("bold") : std::to_string(css.weight));
+            const svg::FontCss css = svg::CssOf(fonts_, face);
+            Attr("font-family", svg::FamilyValue(css.family));
+            if (css.weight != kNormalWeight)
+                Attr("font-weight", css.weight == kBoldWeight ? std::string("bold") : std::to_string(css.weight));
             if (css.style) Attr("font-style", css.style);
             if (css.stretch) Attr("font-stretch", css.stretch);
             StringAttr("data-font", font->fullName);
@@ -497,12 +273,12 @@ private:
         const std::string size = Shortest(run.style.size);
         Attr("font-size", size);
         if (run.style.tracking != 0) {
-            const double sizeRead = Read(size);
-            const double space = double(run.style.tracking) * run.style.size / 1000;
+            const double sizeRead = svg::ReadBack(size);
+            const double space = double(run.style.tracking) * run.style.size / kTrackingUnits;
             const std::string spacing =
                 std::isfinite(static_cast<float>(space)) ? Shortest(static_cast<float>(space)) : Shortest(space);
             Attr("letter-spacing", spacing);
-            const double readBack = sizeRead > 0 ? Read(spacing) / sizeRead * 1000 : 0;
+            const double readBack = sizeRead > 0 ? svg::ReadBack(spacing) / sizeRead * kTrackingUnits : 0;
             if (static_cast<float>(readBack) != run.style.tracking) Attr("data-tracking", Shortest(run.style.tracking));
         }
         if (run.style.baselineShift != 0) Attr("baseline-shift", Shortest(run.style.baselineShift));
@@ -514,13 +290,9 @@ private:
     // The characters of a run as an element's content, with an exact twin when needed.
     void Contents(const TextRun& run, bool open) {
         const std::string shown = svg::DisplayText(run.chars);
-        if (DecodeUtf8(shown) != run.chars) {
-            std::string json;
-            JsonString(json, run.chars);
-            Attr("data-text-json", json);
-        }
+        if (DecodeUtf8(shown) != run.chars) Attr("data-text-json", svg::JsonString(run.chars));
         if (open) out_ += '>';
-        Escaped(shown, 0);
+        svg::AppendXmlEscaped(out_, shown, 0);
     }
 
     void WriteText(const Art& art, int depth) {
@@ -537,13 +309,13 @@ private:
         const host::RealMatrix& m = frame.matrix;
         bool exact = false;
         if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
-            const Number x = X(m.tx), y = Y(m.ty, height_);
+            const svg::Number x = svg::X(m.tx), y = svg::Y(m.ty, height_);
             Attr("x", x.text);
             Attr("y", y.text);
             exact = x.exact && y.exact;
         } else {
             Attr("transform", "matrix(" + Shortest(m.a) + " " + Shortest(-m.b) + " " + Shortest(-m.c) + " " +
-                                  Shortest(m.d) + " " + X(m.tx).text + " " + Y(m.ty, height_).text + ")");
+                                  Shortest(m.d) + " " + svg::X(m.tx).text + " " + svg::Y(m.ty, height_).text + ")");
         }
         if (!exact)
             Attr("data-matrix", Shortest(m.a) + " " + Shortest(m.b) + " " + Shortest(m.c) + " " + Shortest(m.d) + " " +
@@ -579,73 +351,6 @@ private:
 
 }  // namespace
 
-namespace svg {
-
-std::string PathData(const std::vector<host::PathSegment>& segments, bool closed, float height) {
-    const double h = FlipHeight(height);
-    std::string d;
-    d.reserve(segments.size() * 24);
-    const auto point = [&](host::RealPoint p) {
-        d += X(p.x).text;
-        d += ' ';
-        d += Y(p.y, h).text;
-    };
-    const auto piece = [&](const host::PathSegment& from, const host::PathSegment& to) {
-        const bool straight =
-            from.out.x == from.p.x && from.out.y == from.p.y && to.in.x == to.p.x && to.in.y == to.p.y;
-        if (straight) {
-            d += " L";
-        } else {
-            d += " C";
-            point(from.out);
-            d += ' ';
-            point(to.in);
-            d += ' ';
-        }
-        point(to.p);
-    };
-    if (segments.empty()) return d;
-    d += 'M';
-    point(segments[0].p);
-    for (std::size_t i = 0; i + 1 < segments.size(); ++i) piece(segments[i], segments[i + 1]);
-    if (closed) {
-        const host::PathSegment& last = segments.back();
-        const host::PathSegment& first = segments.front();
-        const bool straight =
-            last.out.x == last.p.x && last.out.y == last.p.y && first.in.x == first.p.x && first.in.y == first.p.y;
-        if (!straight && segments.size() > 1) piece(last, first);
-        d += " Z";
-    }
-    return d;
-}
-
-std::uint32_t DisplayRgb(const host::Colour& colour) {
-    const Rgb rgb = ToRgb(colour);
-    const auto channel = [](double v) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-    };
-    return channel(rgb.red) << 16 | channel(rgb.green) << 8 | channel(rgb.blue);
-}
-
-std::string AttributeText(std::u32string_view chars) {
-    std::string out;
-    out.reserve(chars.size());
-    for (char32_t c : chars) AppendUtf8(out, XmlCannotHold(c) ? U'\uFFFD' : c);
-    return out;
-}
-
-std::string DisplayText(std::u32string_view chars) {
-    std::string out;
-    out.reserve(chars.size());
-    for (char32_t c : chars) {
-        if (c == U'\t' || c == U'\n' || c == U'\r') c = U' ';
-        AppendUtf8(out, XmlCannotHold(c) ? U'\uFFFD' : c);
-    }
-    return out;
-}
-
-}  // namespace svg
-
 std::string WriteSvg(const Document& document) { return Writer(document).Write(); }
 
 bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgError* error) {
@@ -669,7 +374,7 @@ bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgErr
         if (reached.longestText > kSvgMaxTextChars)
             return fail("a text of more than " + std::to_string(kSvgMaxTextChars) + " characters");
         if (text.size() > kSvgMaxFileSize)
-            return fail("the file would be larger than " + std::to_string(kSvgMaxFileSize >> 20) + " MiB");
+            return fail("the file would be larger than " + std::to_string(kSvgMaxFileSizeMiB) + " MiB");
         std::string why;
         if (!WriteFileAtomically(file, text, &why)) return fail(std::move(why));
         return true;

@@ -2,13 +2,16 @@
 // data- attributes for what only the host keeps. See docs/svg.md.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "io/SvgReader.h"
+// What the writer shares with the reader, which trusts a data- attribute only while the standard
+// attributes it stands beside are still the ones the writer wrote: path data, shown colours and
+// characters as XML holds them.
+#include "io/svg/Colours.h"
+#include "io/svg/NumberText.h"
+#include "io/svg/XmlText.h"
 
 namespace emu {
 
@@ -19,22 +22,4 @@ namespace emu {
 bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgError* error);
 std::string WriteSvg(const Document& document);
 
-// Pieces shared with the reader, which trusts a data- attribute only while the standard
-// attributes it stands beside are still the ones the writer wrote.
-namespace svg {
-
-// The `d` attribute of a path: absolute, flipped to y down, numbers as short as reads back exactly.
-std::string PathData(const std::vector<host::PathSegment>& segments, bool closed, float height);
-
-// The colour shown for a document colour, as 0xRRGGBB.
-std::uint32_t DisplayRgb(const host::Colour& colour);
-
-// Characters as they can stand in XML and show in an SVG text: characters XML cannot hold become
-// U+FFFD, tabs and line breaks spaces. UTF-8.
-std::string DisplayText(std::u32string_view chars);
-
-// Characters as an attribute holds them: only those XML cannot hold become U+FFFD. UTF-8.
-std::string AttributeText(std::u32string_view chars);
-
-}  // namespace svg
 }  // namespace emu

@@ -1,0 +1,243 @@
+// The reader's shapes: path, rect, circle, ellipse, line, polyline and polygon, with their styles.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "io/SvgReader.h"
+#include "io/svg/Colours.h"
+#include "io/svg/Elements.h"
+#include "io/svg/NumberText.h"
+#include "io/svg/Reader.h"
+#include "io/svg/Subpaths.h"
+#include "io/svg/Tokens.h"
+
+namespace emu::svg {
+namespace {
+
+constexpr std::size_t kAnchorValues = 6;                           // p, in and out of an anchor in data-d
+constexpr std::size_t kMaxPathDataAnchors = std::size_t{1} << 30;  // anchors one `d` may hold
+constexpr double kMaxEnumValue = 1e9;                              // cap and join numbers in data-stroke-style
+
+// True when the space-separated list holds `word`.
+bool HasWord(std::string_view list, std::string_view word) {
+    while (!list.empty()) {
+        std::size_t start = 0;
+        while (start < list.size() && IsSpace(list[start])) ++start;
+        std::size_t end = start;
+        while (end < list.size() && !IsSpace(list[end])) ++end;
+        if (list.substr(start, end - start) == word) return true;
+        list.remove_prefix(end);
+    }
+    return false;
+}
+
+}  // namespace
+
+void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const Context& context, Art* group) {
+    const Viewport& vp = context.viewport;
+    const double em = context.style->fontSize;
+    const double diagonal = vp.Diagonal();
+    std::vector<Subpath> subpaths;
+    const auto negative = [&](const char* what) {
+        Fail(std::string("negative ") + what + " in <" + std::string(name) + ">", node);
+    };
+    if (name == "path") {
+        // A path saved by the host keeps its exact anchors beside the path data shown.
+        if (HasAttribute(node, "data-d") && IsIdentity(context.ctm) && ExactPath(node, context, group)) return;
+        std::string error;
+        if (!ParsePathData(Attribute(node, "d"), std::min(kSvgMaxSegments - segmentCount_, kMaxPathDataAnchors),
+                           &subpaths, &error))
+            Fail(error, node);
+    } else if (name == "rect") {
+        const double x = GeometryLength(node, "x", vp.width, em, 0), y = GeometryLength(node, "y", vp.height, em, 0);
+        const double w = GeometryLength(node, "width", vp.width, em, 0),
+                     h = GeometryLength(node, "height", vp.height, em, 0);
+        if (w < 0) negative("width");
+        if (h < 0) negative("height");
+        if (w == 0 || h == 0) return;
+        double rx = GeometryLength(node, "rx", vp.width, em, -1), ry = GeometryLength(node, "ry", vp.height, em, -1);
+        if (rx < 0 && HasAttribute(node, "rx") && Trim(Attribute(node, "rx")) != "auto") negative("rx");
+        if (ry < 0 && HasAttribute(node, "ry") && Trim(Attribute(node, "ry")) != "auto") negative("ry");
+        if (rx < 0) rx = ry;
+        if (ry < 0) ry = rx;
+        rx = std::clamp(rx, 0.0, w / 2);
+        ry = std::clamp(ry, 0.0, h / 2);
+        subpaths.push_back(RectSubpath(x, y, w, h, rx, ry));
+    } else if (name == "circle" || name == "ellipse") {
+        const double cx = GeometryLength(node, "cx", vp.width, em, 0),
+                     cy = GeometryLength(node, "cy", vp.height, em, 0);
+        double rx = 0, ry = 0;
+        if (name == "circle") {
+            rx = ry = GeometryLength(node, "r", diagonal, em, 0);
+            if (rx < 0) negative("r");
+        } else {
+            rx = GeometryLength(node, "rx", vp.width, em, -1);
+            ry = GeometryLength(node, "ry", vp.height, em, -1);
+            if (rx < 0 && ry < 0) return;
+            if (rx < 0) rx = ry;  // "auto"
+            if (ry < 0) ry = rx;
+        }
+        if (rx == 0 || ry == 0) return;
+        subpaths.push_back(EllipseSubpath(cx, cy, rx, ry));
+    } else if (name == "line") {
+        Subpath line;
+        line.anchors = {
+            Corner(GeometryLength(node, "x1", vp.width, em, 0), GeometryLength(node, "y1", vp.height, em, 0)),
+            Corner(GeometryLength(node, "x2", vp.width, em, 0), GeometryLength(node, "y2", vp.height, em, 0))};
+        subpaths.push_back(std::move(line));
+    } else if (name == "polyline" || name == "polygon") {
+        std::vector<double> v;
+        const std::string_view points = Attribute(node, "points");
+        const std::size_t limit = 2 * (kSvgMaxSegments - segmentCount_) + 2;
+        if (!ParseNumberList(points, &v, limit))
+            Fail((v.size() == limit ? "too many points in <" : "bad points list in <") + std::string(name) + ">", node);
+        if (v.size() % 2 != 0) Fail("odd number of coordinates in <" + std::string(name) + "> points", node);
+        Subpath poly;
+        poly.closed = name == "polygon";
+        for (std::size_t i = 0; i + 1 < v.size(); i += 2) poly.anchors.push_back(Corner(v[i], v[i + 1]));
+        subpaths.push_back(std::move(poly));
+    }
+
+    std::vector<std::vector<host::PathSegment>> paths;
+    std::vector<bool> closed;
+    for (const Subpath& subpath : subpaths) {
+        if (subpath.anchors.size() < 2) continue;  // a lone move draws nothing
+        std::vector<host::PathSegment> segments;
+        if (!ToDocument(subpath, context.ctm, height_, &segments))
+            Fail("coordinates out of range in <" + std::string(name) + ">", node);
+        Count(segments.size(), node);
+        paths.push_back(std::move(segments));
+        closed.push_back(subpath.closed);
+    }
+    if (paths.empty()) return;
+    const host::PathStyle style = PathStyleOf(node, context);
+    Art* holder = group;
+    if (paths.size() > 1) {
+        holder = NewArt(host::ArtKind::Group, group, node);
+        ReadArtAttributes(node, holder, false);
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        Art* path = NewArt(host::ArtKind::Path, holder, node);
+        if (paths.size() == 1) ReadArtAttributes(node, path, false);
+        path->style = style;
+        Corners(node, paths.size() == 1, &paths[i]);
+        document_->SetClosed(*path, closed[i]);
+        document_->SetSegments(*path, std::move(paths[i]));
+    }
+}
+
+void Reader::Count(std::size_t segments, const pugi::xml_node& node) {
+    if (segments > static_cast<std::size_t>(host::kMaxPathSegments))
+        Fail("a path with more than " + std::to_string(host::kMaxPathSegments) + " anchors", node);
+    segmentCount_ += segments;
+    if (segmentCount_ > kSvgMaxSegments)
+        Fail("more than " + std::to_string(kSvgMaxSegments) + " path anchors in all", node);
+}
+
+void Reader::Corners(const pugi::xml_node& node, bool single, std::vector<host::PathSegment>* segments) {
+    const std::string_view flags = Attribute(node, "data-corners");
+    const bool given =
+        single && flags.size() == segments->size() && flags.find_first_not_of("01") == std::string_view::npos;
+    for (std::size_t i = 0; i < segments->size(); ++i)
+        (*segments)[i].corner = given ? flags[i] == '1' : !LooksSmooth((*segments)[i]);
+}
+
+bool Reader::ExactPath(const pugi::xml_node& node, const Context& context, Art* group) {
+    std::string_view data = Trim(Attribute(node, "data-d"));
+    bool closed = false;
+    if (data.ends_with('z')) {
+        closed = true;
+        data = Trim(data.substr(0, data.size() - 1));
+    }
+    std::vector<double> v;
+    if (!ParseNumberList(data, &v, kAnchorValues * static_cast<std::size_t>(host::kMaxPathSegments)) ||
+        v.size() % kAnchorValues != 0)
+        return false;
+    std::vector<host::PathSegment> segments(v.size() / kAnchorValues);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        float f[kAnchorValues];
+        for (std::size_t k = 0; k < kAnchorValues; ++k) {
+            f[k] = static_cast<float>(v[kAnchorValues * i + k]);
+            if (!std::isfinite(f[k])) return false;
+        }
+        segments[i] = {{f[0], f[1]}, {f[2], f[3]}, {f[4], f[5]}, true};
+    }
+    if (PathData(segments, closed, static_cast<float>(height_)) != Attribute(node, "d")) return false;
+    Count(segments.size(), node);
+    Art* path = NewArt(host::ArtKind::Path, group, node);
+    ReadArtAttributes(node, path, false);
+    path->style = PathStyleOf(node, context);
+    Corners(node, true, &segments);
+    document_->SetClosed(*path, closed);
+    document_->SetSegments(*path, std::move(segments));
+    return true;
+}
+
+host::Colour Reader::ColourOf(const Paint& paint, std::string_view exact) {
+    if (!exact.empty())
+        if (const auto colour = ParseExactColour(exact))
+            if (paint.kind == Paint::None || DisplayRgb(*colour) == paint.rgb) return *colour;
+    return paint.kind == Paint::None ? host::Colour{} : RgbColour(paint.rgb);
+}
+
+host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& context) {
+    const Style& s = *context.style;
+    const double scale = Scale(context.ctm);
+    host::PathStyle style;
+    style.fillPaint = s.fill.kind != Paint::None;
+    style.fill.colour = ColourOf(s.fill, Attribute(node, "data-fill"));
+    style.evenOdd = s.evenOdd;
+    style.strokePaint = s.stroke.kind != Paint::None;
+    style.stroke.colour = ColourOf(s.stroke, Attribute(node, "data-stroke"));
+    style.stroke.width = static_cast<float>(s.strokeWidth * scale);
+    style.stroke.cap = s.cap;
+    style.stroke.join = s.join;
+    style.stroke.miterLimit = static_cast<float>(s.miterLimit);
+    double exactLimit = 0;
+    if (s.miterLimit == 1 && ParseNumber(Attribute(node, "data-miterlimit"), &exactLimit) && exactLimit >= 0 &&
+        exactLimit < 1)
+        style.stroke.miterLimit = static_cast<float>(exactLimit);
+    const std::size_t count = std::min(s.dashes.size(), static_cast<std::size_t>(host::kMaxDashes));
+    style.stroke.dash.count = static_cast<std::int32_t>(count);
+    for (std::size_t i = 0; i < count; ++i) style.stroke.dash.lengths[i] = static_cast<float>(s.dashes[i] * scale);
+    style.stroke.dash.offset = static_cast<float>(s.dashOffset * scale);
+    if (!style.strokePaint) {
+        // Not painted: a new path's stroke, with what the writer kept of the file's own.
+        const host::Colour colour = style.stroke.colour;
+        style.stroke = host::StrokeStyle{};
+        style.stroke.colour = colour;
+        ForEachDeclaration(Attribute(node, "data-stroke-style"), [&](const std::string& name, std::string_view value) {
+            double v = 0;
+            std::vector<double> list;
+            const bool number = ParseNumber(value, &v) && std::isfinite(static_cast<float>(v));
+            const bool whole = number && v == std::floor(v) && std::fabs(v) < kMaxEnumValue;
+            if (name == "width" && number) style.stroke.width = static_cast<float>(v);
+            if (name == "cap" && whole) style.stroke.cap = static_cast<host::LineCap>(v);
+            if (name == "join" && whole) style.stroke.join = static_cast<host::LineJoin>(v);
+            if (name == "miter" && number) style.stroke.miterLimit = static_cast<float>(v);
+            if (name == "dash-offset" && number) style.stroke.dash.offset = static_cast<float>(v);
+            if (name == "dash" && ParseNumberList(value, &list, host::kMaxDashes)) {
+                style.stroke.dash.count = static_cast<std::int32_t>(list.size());
+                for (std::size_t i = 0; i < list.size(); ++i)
+                    style.stroke.dash.lengths[i] = static_cast<float>(list[i]);
+            }
+        });
+    }
+    const std::string_view overprint = Attribute(node, "data-overprint");
+    style.fill.overprint = HasWord(overprint, "fill");
+    style.stroke.overprint = HasWord(overprint, "stroke");
+    const std::string_view clip = Attribute(node, "data-clip");
+    style.clip = HasWord(clip, "clip");
+    style.lockClip = HasWord(clip, "lock");
+    double resolution = 0;
+    if (ParseNumber(Attribute(node, "data-resolution"), &resolution) && std::isfinite(static_cast<float>(resolution)))
+        style.resolution = static_cast<float>(resolution);
+    // Widths that overflow a float are held to the largest.
+    constexpr float kMax = std::numeric_limits<float>::max();
+    style.stroke.width = std::min(style.stroke.width, kMax);
+    style.stroke.dash.offset = std::clamp(style.stroke.dash.offset, -kMax, kMax);
+    for (float& length : style.stroke.dash.lengths) length = std::min(length, kMax);
+    return style;
+}
+
+}  // namespace emu::svg

@@ -1,0 +1,336 @@
+#include "io/svg/Reader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/TextCodec.h"
+#include "io/SvgReader.h"
+#include "io/svg/Elements.h"
+#include "io/svg/JsonText.h"
+#include "io/svg/Tokens.h"
+#include "io/svg/XmlText.h"
+
+namespace emu::svg {
+namespace {
+
+constexpr double kPxToPt = 0.75;  // a CSS pixel is 1/96 inch
+// Points per unit of a length of the outermost svg; em and ex take a 12 pt font.
+constexpr double kPointsPerPica = 12, kPointsPerInch = 72, kMmPerInch = 25.4, kCmPerInch = 2.54;
+constexpr double kPointsPerEm = 12, kPointsPerEx = 6;
+
+constexpr int kRootDepth = 1;   // of what the root holds
+constexpr int kLayerDepth = 2;  // of what a layer holds
+
+}  // namespace
+
+std::unique_ptr<Document> Reader::Read() {
+    pugi::xml_document xml;
+    // The document type is kept as a node only so that entity declarations can be refused;
+    // pugixml never expands entities.
+    const unsigned options = (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_wnorm_attribute;
+    const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), options, pugi::encoding_auto);
+    if (!parsed) {
+        // An error in the last construct, with no tag end after it, is where the file stops.
+        const std::size_t at =
+            std::min(static_cast<std::size_t>(std::max<std::ptrdiff_t>(parsed.offset, 0)), text_.size());
+        if (parsed.status != pugi::status_no_document_element && text_.find('>', at) == std::string_view::npos)
+            Fail("the file ends in the middle of its elements (truncated?)", parsed.offset);
+        std::string description = parsed.description();
+        if (!description.empty()) description[0] = Lower(description[0]);
+        Fail("not well-formed XML: " + description, parsed.offset);
+    }
+    pugi::xml_node root;
+    for (pugi::xml_node node : xml.children()) {
+        if (node.type() == pugi::node_doctype &&
+            std::string_view(node.value()).find("<!ENTITY") != std::string_view::npos)
+            Fail("entity declarations are not supported", node);
+        if (node.type() == pugi::node_element && root.empty()) root = node;
+    }
+    if (root.empty()) Fail("no root element");
+    if (LocalName(root) != "svg") Fail("not an SVG file: the root element is " + Valid(Quote(root.name())), root);
+
+    sheet_.AddSheets(root);
+
+    // The page and the map from user units to points.
+    const Style rootStyle;
+    Viewport viewport;
+    Affine ctm;
+    double width = 0, height = 0;
+    PageGeometry(root, &width, &height, &ctm, &viewport);
+    height_ = height;
+    std::int32_t model = host::kDocumentRgb;
+    const std::string_view modelName = Attribute(root, "data-colour-model");
+    if (modelName == "gray") model = host::kDocumentGray;
+    if (modelName == "cmyk") model = host::kDocumentCmyk;
+    document_ = std::make_unique<Document>(layout_, model, static_cast<float>(width), static_cast<float>(height));
+
+    const Style style = ComputeStyle(root, rootStyle, viewport, sheet_);
+    const Context context{Transformed(root, ctm), &style, viewport};
+
+    // Layers from the bottom up; art outside layers goes into layers of its own.
+    Layer* loose = nullptr;
+    Layer* current = nullptr;
+    for (pugi::xml_node child : root.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (IsLayer(child)) {
+            Layer* layer = NextLayer();
+            loose = nullptr;
+            if (ReadLayer(child, context, layer)) current = layer;
+        } else if (Renders(child)) {
+            if (loose == nullptr) loose = NextLayer();
+            Walk(child, context, loose->group, kRootDepth);
+        }
+    }
+    if (current != nullptr) document_->SetCurrentLayer(current);
+    return std::move(document_);
+}
+
+int Reader::LineOf(std::ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    const std::size_t end = std::min(static_cast<std::size_t>(offset), text_.size());
+    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
+// ----- Page
+
+double Reader::RootLength(const pugi::xml_node& root, const char* name, bool* given, bool* percent) {
+    *given = false;
+    const std::string_view value = Trim(Attribute(root, name));
+    *percent = value.ends_with('%');
+    if (value.empty() || value == "auto" || *percent) return 0;
+    const auto bad = [&] { Fail(std::string("bad ") + name + " " + Quote(value), root); };
+    std::size_t i = 0;
+    double v = 0;
+    if (ScanNumber(value, i, &v) != Scan::Ok) bad();
+    const std::string unit = LowerCopy(value.substr(i));
+    double points = 0;
+    if (unit.empty() || unit == "px")
+        points = v * kPxToPt;
+    else if (unit == "pt")
+        points = v;
+    else if (unit == "pc")
+        points = v * kPointsPerPica;
+    else if (unit == "mm")
+        points = v * kPointsPerInch / kMmPerInch;
+    else if (unit == "cm")
+        points = v * kPointsPerInch / kCmPerInch;
+    else if (unit == "in")
+        points = v * kPointsPerInch;
+    else if (unit == "em")
+        points = v * kPointsPerEm;
+    else if (unit == "ex")
+        points = v * kPointsPerEx;
+    else
+        bad();
+    if (!(points >= 0) || !std::isfinite(static_cast<float>(points))) bad();
+    *given = static_cast<float>(points) > 0;  // a page without area takes the size it would have without one
+    return points;
+}
+
+std::optional<ViewBox> Reader::ViewBoxOf(const pugi::xml_node& node) {
+    const std::string_view value = Attribute(node, "viewBox");
+    if (Trim(value).empty()) return std::nullopt;
+    const std::optional<ViewBox> box = ParseViewBox(value);
+    if (!box) Fail("bad viewBox " + Quote(value), node);
+    return box;
+}
+
+void Reader::PageGeometry(const pugi::xml_node& root, double* width, double* height, Affine* ctm, Viewport* viewport) {
+    bool hasWidth = false, hasHeight = false, widthPercent = false, heightPercent = false;
+    double w = RootLength(root, "width", &hasWidth, &widthPercent);
+    double h = RootLength(root, "height", &hasHeight, &heightPercent);
+    if (const std::optional<ViewBox> box = ViewBoxOf(root)) {
+        // A missing size keeps the view box's proportions; a percentage takes its size.
+        if (!hasWidth && hasHeight && !widthPercent)
+            w = h * box->width / box->height;
+        else if (!hasWidth)
+            w = box->width * kPxToPt;
+        if (!hasHeight && hasWidth && !heightPercent)
+            h = w * box->height / box->width;
+        else if (!hasHeight)
+            h = box->height * kPxToPt;
+        *ctm = ViewBoxMap(*box, Attribute(root, "preserveAspectRatio"), w, h);
+        *viewport = {box->width, box->height};
+    } else {
+        if (!hasWidth) w = kDefaultWidthPx * kPxToPt;
+        if (!hasHeight) h = kDefaultHeightPx * kPxToPt;
+        *ctm = {kPxToPt, 0, 0, kPxToPt, 0, 0};
+        *viewport = {w / kPxToPt, h / kPxToPt};
+    }
+    if (!std::isfinite(static_cast<float>(w)) || !std::isfinite(static_cast<float>(h)))
+        Fail("page size out of range", root);
+    *width = w;
+    *height = h;
+}
+
+Affine Reader::Transformed(const pugi::xml_node& node, const Affine& ctm) {
+    if (!HasAttribute(node, "transform")) return ctm;
+    const std::string_view value = Attribute(node, "transform");
+    const std::optional<Affine> transform = ParseTransform(value);
+    if (!transform) Fail("bad transform " + Quote(value), node);
+    return Multiply(ctm, *transform);
+}
+
+// ----- Structure
+
+void Reader::CheckDepth(int depth, const pugi::xml_node& node) {
+    if (depth > kSvgMaxDepth) Fail("elements nested more than " + std::to_string(kSvgMaxDepth) + " deep", node);
+}
+
+bool Reader::IsLayer(const pugi::xml_node& node) {
+    return LocalName(node) == "g" &&
+           (HasAttribute(node, "data-layer") || Attribute(node, "inkscape:groupmode") == "layer");
+}
+
+bool Reader::Renders(const pugi::xml_node& node) {
+    static constexpr std::string_view kRendered[] = {"g",      "a",       "svg",  "switch",   "path",    "rect",
+                                                     "circle", "ellipse", "line", "polyline", "polygon", "text"};
+    const std::string_view name = LocalName(node);
+    return std::find(std::begin(kRendered), std::end(kRendered), name) != std::end(kRendered);
+}
+
+// The child of a <switch> that is shown: the first whose conditions hold. No extension is
+// supported; every language is taken.
+bool Reader::Chosen(const pugi::xml_node& node) {
+    return Renders(node) && Trim(Attribute(node, "requiredExtensions")).empty();
+}
+
+Layer* Reader::NextLayer() {
+    if (!usedFirstLayer_) {
+        usedFirstLayer_ = true;
+        return document_->Layers().front().get();
+    }
+    return document_->InsertLayer(nullptr, host::PaintOrder::Above);
+}
+
+Art* Reader::NewArt(host::ArtKind kind, Art* parent, const pugi::xml_node& node) {
+    if (++artCount_ > kSvgMaxArt) Fail("more than " + std::to_string(kSvgMaxArt) + " objects", node);
+    return document_->NewArt(kind, host::PaintOrder::InsideOnTop, parent);
+}
+
+std::string Reader::ExactString(const pugi::xml_node& node, const std::string& name) {
+    const std::string_view shown = Attribute(node, name.c_str());
+    const std::string twin = name + "-json";
+    if (HasAttribute(node, twin.c_str())) {
+        if (const auto exact = ReadJsonString(Attribute(node, twin.c_str())))
+            if (AttributeText(*exact) == shown) return EncodeUtf8(*exact);
+    }
+    return Valid(shown);
+}
+
+void Reader::ReadArtAttributes(const pugi::xml_node& node, Art* art, bool layerGroup) {
+    if (HasAttribute(node, "data-name")) {
+        art->name = ExactString(node, "data-name");
+        art->named = true;
+    } else if (!layerGroup && HasAttribute(node, "inkscape:label")) {
+        art->name = Valid(Attribute(node, "inkscape:label"));
+        art->named = true;
+    }
+    if (HasAttribute(node, "data-tags"))
+        if (auto tags = ReadJsonObject(Attribute(node, "data-tags"))) art->tags = std::move(*tags);
+    art->locked =
+        Attribute(node, "data-locked") == "true" || (!layerGroup && Attribute(node, "sodipodi:insensitive") == "true");
+}
+
+bool Reader::ReadLayer(const pugi::xml_node& node, const Context& parent, Layer* layer) {
+    constexpr double kMaxChannel = 65535;  // of a layer colour
+    Style style = ComputeStyle(node, *parent.style, parent.viewport, sheet_);
+    layer->visible = !style.displayNone && !style.hidden;
+    style.hidden = false;  // the layer hides its art, the art itself is shown
+    if (HasAttribute(node, "data-layer")) {
+        layer->title = ExactString(node, "data-layer");
+        const std::string_view label = Attribute(node, "inkscape:label");
+        if (HasAttribute(node, "inkscape:label") && label != Attribute(node, "data-layer")) layer->title = Valid(label);
+    } else if (HasAttribute(node, "inkscape:label")) {
+        layer->title = Valid(Attribute(node, "inkscape:label"));
+    }
+    layer->editable =
+        !(Attribute(node, "data-layer-locked") == "true" || Attribute(node, "sodipodi:insensitive") == "true");
+    if (HasAttribute(node, "data-layer-colour")) {
+        std::vector<double> v;
+        if (ParseNumberList(Attribute(node, "data-layer-colour"), &v, 3) && v.size() == 3 &&
+            std::all_of(v.begin(), v.end(), [](double x) { return x >= 0 && x <= kMaxChannel && x == std::floor(x); }))
+            layer->colour = {static_cast<std::uint16_t>(v[0]), static_cast<std::uint16_t>(v[1]),
+                             static_cast<std::uint16_t>(v[2])};
+    }
+    ReadArtAttributes(node, layer->group, true);
+    const Context context{Transformed(node, parent.ctm), &style, parent.viewport};
+    for (pugi::xml_node child : node.children())
+        if (child.type() == pugi::node_element) Walk(child, context, layer->group, kLayerDepth);
+    return Attribute(node, "data-current") == "true";
+}
+
+void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group, int depth) {
+    CheckDepth(depth, node);
+    if (!Renders(node)) return;
+    const std::string_view name = LocalName(node);
+    const Style style = ComputeStyle(node, *parent.style, parent.viewport, sheet_);
+    if (style.displayNone) return;
+    Context context{Transformed(node, parent.ctm), &style, parent.viewport};
+
+    if (name == "g" || name == "a" || name == "svg" || name == "switch") {
+        if (name == "svg") NestedViewport(node, &context);
+        Art* inner = NewArt(host::ArtKind::Group, group, node);
+        ReadArtAttributes(node, inner, false);
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() != pugi::node_element) continue;
+            if (name == "switch" && !Chosen(child)) continue;
+            Walk(child, context, inner, depth + 1);
+            if (name == "switch") break;
+        }
+        return;
+    }
+    if (style.hidden) return;
+    if (name == "text") {
+        ReadText(node, context, group, depth);
+        return;
+    }
+    ReadShape(node, name, context, group);
+}
+
+void Reader::NestedViewport(const pugi::xml_node& node, Context* context) {
+    const Viewport& outer = context->viewport;
+    const double em = context->style->fontSize;
+    const double x = GeometryLength(node, "x", outer.width, em, 0);
+    const double y = GeometryLength(node, "y", outer.height, em, 0);
+    const double w = GeometryLength(node, "width", outer.width, em, outer.width);
+    const double h = GeometryLength(node, "height", outer.height, em, outer.height);
+    Affine map{1, 0, 0, 1, x, y};
+    const std::optional<ViewBox> box = ViewBoxOf(node);
+    if (box && w > 0 && h > 0) {
+        map = Multiply(map, ViewBoxMap(*box, Attribute(node, "preserveAspectRatio"), w, h));
+        context->viewport = {box->width, box->height};
+    } else {
+        context->viewport = {w, h};
+    }
+    context->ctm = Multiply(context->ctm, map);
+}
+
+// ----- Geometry attributes
+
+double Reader::GeometryLength(const pugi::xml_node& node, const char* name, double percentBase, double fontSize,
+                              double fallback) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (attribute.empty()) return fallback;
+    const std::string_view value = attribute.value();
+    if (Trim(value) == "auto") return fallback;
+    double v = 0;
+    if (!ParseLength(value, fontSize, percentBase, &v))
+        Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
+    return v;
+}
+
+std::optional<double> Reader::FirstLength(const pugi::xml_node& node, const char* name, double percentBase,
+                                          double fontSize) {
+    std::string_view value = Trim(Attribute(node, name));
+    if (value.empty()) return std::nullopt;
+    std::size_t end = 0;
+    while (end < value.size() && value[end] != ',' && !IsSpace(value[end])) ++end;
+    value = value.substr(0, end);
+    double v = 0;
+    if (!ParseLength(value, fontSize, percentBase, &v))
+        Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
+    return v;
+}
+
+}  // namespace emu::svg

@@ -1,0 +1,154 @@
+// The reader's walk over an SVG tree that builds the document: the page, layers and groups
+// (Reader.cpp), shapes and paths (ReadShapes.cpp), texts (ReadTexts.cpp). Internal to the
+// reader: ParseSvg in io/SvgReader.h is the way in.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/Document.h"
+#include "io/svg/Cascade.h"
+#include "io/svg/Fonts.h"
+#include "io/svg/Geometry.h"
+#include "io/svg/StyleSheet.h"
+#include "io/svg/Transform.h"
+
+namespace emu::svg {
+
+// What an element passes on to its children.
+struct Context {
+    Affine ctm;  // user units to SVG points (y down)
+    const Style* style = nullptr;
+    Viewport viewport;
+};
+
+// A piece of a text's characters with the style of the element that holds it.
+struct Chunk {
+    std::u32string chars;
+    Style style;
+    pugi::xml_node owner;  // the text or tspan the characters belong to
+    double rise = 0;       // user units, upwards, from dy
+    bool exact = false;    // from data-text-json: no white space processing
+};
+
+// One line of a text element: a text of the document.
+struct TextLine {
+    double x = 0, y = 0;
+    host::Justification anchor = host::kJustifyLeft;
+    std::vector<Chunk> chunks;
+    std::size_t length = 0;  // characters
+};
+
+// Reads the text of one file into a document, once. Every refusal is thrown as a Failure; running
+// out of memory throws std::bad_alloc or std::length_error.
+class Reader {
+public:
+    // `text` and `layout` must outlive the reader.
+    Reader(std::string_view text, const TextLayout& layout) : text_(text), layout_(layout), fonts_(layout.Fonts()) {}
+
+    // The document the text holds; a Failure when the file is refused. Call once.
+    std::unique_ptr<Document> Read();
+
+    // The line of the text an offset falls on, from 1; 0 when the offset is not known (negative).
+    int LineOf(std::ptrdiff_t offset) const;
+
+private:
+    // ----- Page and structure (Reader.cpp)
+
+    // A width or height of the outermost svg in points; 0 with *given false when it is missing,
+    // "auto" or a percentage (*percent true), or comes to no area. A failure when malformed.
+    double RootLength(const pugi::xml_node& root, const char* name, bool* given, bool* percent);
+    // The element's viewBox; null when it has none, a failure when it is malformed.
+    static std::optional<ViewBox> ViewBoxOf(const pugi::xml_node& node);
+    // The page size in points, the map from the root's user units to points and its viewport.
+    void PageGeometry(const pugi::xml_node& root, double* width, double* height, Affine* ctm, Viewport* viewport);
+    // `ctm` followed by the element's transform attribute, if any; a failure when malformed.
+    static Affine Transformed(const pugi::xml_node& node, const Affine& ctm);
+
+    // A failure when `depth` elements are more than a file may nest.
+    static void CheckDepth(int depth, const pugi::xml_node& node);
+    // A layer: a group the host or Inkscape marks as one.
+    static bool IsLayer(const pugi::xml_node& node);
+    // An element that draws or holds drawing; all others are passed over.
+    static bool Renders(const pugi::xml_node& node);
+    // The child of a <switch> that shows: it renders and needs no extension.
+    static bool Chosen(const pugi::xml_node& node);
+    // The document's first layer the first time, then a new layer above the others.
+    Layer* NextLayer();
+    // New art on top inside `parent`; a failure past kSvgMaxArt.
+    Art* NewArt(host::ArtKind kind, Art* parent, const pugi::xml_node& node);
+    // The string attribute `name`, exact from its "-json" twin while that still shows as it does.
+    static std::string ExactString(const pugi::xml_node& node, const std::string& name);
+    // Name, tags and lock of `art` from the data- attributes (and Inkscape's, but on layers).
+    static void ReadArtAttributes(const pugi::xml_node& node, Art* art, bool layerGroup);
+    // Reads a layer's features and art; true when it is the current layer.
+    bool ReadLayer(const pugi::xml_node& node, const Context& parent, Layer* layer);
+    // Reads an element and what it holds into `group`, at `depth` below the root.
+    void Walk(const pugi::xml_node& node, const Context& parent, Art* group, int depth);
+    // The user space and viewport of a nested <svg>.
+    void NestedViewport(const pugi::xml_node& node, Context* context);
+
+    // Geometry attributes: a malformed value is a failure. `fallback` when the attribute is
+    // missing or "auto".
+    double GeometryLength(const pugi::xml_node& node, const char* name, double percentBase, double fontSize,
+                          double fallback);
+    // The first of a list of lengths (text x, y, dx and dy); null when there is none.
+    std::optional<double> FirstLength(const pugi::xml_node& node, const char* name, double percentBase,
+                                      double fontSize);
+
+    // ----- Shapes and paths (ReadShapes.cpp)
+
+    // Reads a basic shape or path into `group`: one path, or a group of one path a subpath.
+    void ReadShape(const pugi::xml_node& node, std::string_view name, const Context& context, Art* group);
+    // Counts a path's anchors; a failure past a path's or the file's limit.
+    void Count(std::size_t segments, const pugi::xml_node& node);
+    // Smooth points as data-corners says (for a single path of that many anchors), else as the
+    // controls look.
+    static void Corners(const pugi::xml_node& node, bool single, std::vector<host::PathSegment>* segments);
+    // Reads a path the host saved from its exact anchors (data-d) while `d` is still what the
+    // writer made of them; false, with nothing read, when not.
+    bool ExactPath(const pugi::xml_node& node, const Context& context, Art* group);
+    // The document colour of a paint: exact from a data- attribute while it still shows as the
+    // paint does.
+    static host::Colour ColourOf(const Paint& paint, std::string_view exact);
+    // The path style of the element's computed style and the host's data- attributes.
+    static host::PathStyle PathStyleOf(const pugi::xml_node& node, const Context& context);
+
+    // ----- Texts (ReadTexts.cpp)
+
+    // Reads a text element into `group`: one text, or a group of one text a line.
+    void ReadText(const pugi::xml_node& node, const Context& context, Art* group, int depth);
+    // Gathers the characters of `element` and its spans into `lines`, a positioned span starting
+    // a new line; `dy` is the rise so far.
+    void Collect(const pugi::xml_node& element, const Style& style, const Context& context,
+                 std::vector<TextLine>& lines, double& dy, int depth);
+    // Adds a chunk to a line; a failure past kSvgMaxTextChars.
+    static void Append(TextLine& line, Chunk chunk, const pugi::xml_node& at);
+    // Applies SVG's white space rules to a line's chunks (exact ones are kept as they are).
+    static void Spaces(TextLine& line);
+    // A new text of one line in `group`; `single` when it is the element's only line.
+    Art* MakeText(const pugi::xml_node& node, const TextLine& line, const Context& context, bool single, Art* group);
+    // Runs that may be one.
+    static bool SameFeatures(const TextRun& a, const TextRun& b);
+    // The run of a chunk, its sizes scaled by `scale`.
+    TextRun RunOf(const Chunk& chunk, double scale);
+
+    std::string_view text_;
+    const TextLayout& layout_;
+    const FontCatalogue& fonts_;
+    FontMatcher matcher_{fonts_};
+    StyleSheet sheet_;
+    std::unique_ptr<Document> document_;
+    double height_ = 0;  // the page height in points, for flipping
+    bool usedFirstLayer_ = false;
+    std::size_t artCount_ = 0;
+    std::size_t segmentCount_ = 0;
+    std::size_t textCount_ = 0;
+};
+
+}  // namespace emu::svg
