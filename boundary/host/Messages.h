@@ -67,18 +67,19 @@ struct MenuMessage {
     MenuItemHandle menuItem = nullptr;
 };
 
-// Modifier keys held during a tool event.
-enum ModifierKeys : std::uint32_t {
+// Modifier keys held during a tool event: bits of ToolEvent::modifiers, any number at once.
+// Other bits of the field are reserved and zero.
+enum ModifierKeys : std::uint16_t {
     kModifierNone = 0,
-    kModifierShift = 1u << 0,
-    kModifierAlt = 1u << 1,  // the option key
-    kModifierCommand = 1u << 2,
-    kModifierControl = 1u << 3,
+    kModifierCommand = 0x0100,
+    kModifierShift = 0x0200,
+    kModifierAlt = 0x0800,  // the option key
+    kModifierControl = 0x1000,
 };
 
 struct ToolEvent {
-    std::uint32_t modifiers = kModifierNone;
-    std::uint32_t when = 0;  // milliseconds since the host started
+    std::uint16_t modifiers = kModifierNone;  // ModifierKeys bits
+    std::uint32_t when = 0;                   // milliseconds since the host started
 };
 
 struct ToolMessage {

@@ -16,7 +16,7 @@ namespace emu {
 // The modifier words that end mouse commands, as tool modifiers (host::kModifier* bits) and as
 // dialog tracking masks (host::kTrack*Modifier bits).
 struct HeldModifiers {
-    std::uint32_t tool = 0;
+    std::uint16_t tool = 0;
     std::uint32_t track = 0;
 };
 

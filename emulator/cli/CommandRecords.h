@@ -74,7 +74,7 @@ struct DrawText {
 // `mouse move|down|drag|up`, `click`: one point and the tool modifiers held.
 struct MouseAt {
     host::RealPoint point;
-    std::uint32_t modifiers = 0;  // host::kModifier* bits
+    std::uint16_t modifiers = 0;  // host::kModifier* bits
 };
 
 // `drag` and the movement of `dialog drag`: a straight line from `from` to `to` in `steps` moves.

@@ -41,7 +41,7 @@ bool Click(const MouseAt& command, Context& context) {
 
 bool Drag(const DragLine& command, Context& context) {
     Host& host = context.Core();
-    const std::uint32_t modifiers = command.modifiers.tool;
+    const std::uint16_t modifiers = command.modifiers.tool;
     if (!context.HostCall(host.MouseMove(command.from, modifiers), "the move") ||
         !context.HostCall(host.MouseDown(command.from, modifiers), "the press"))
         return false;

@@ -336,7 +336,7 @@ host::ErrCode Host::SelectToolNumber(std::int32_t number) {
     return result == host::kUnhandledMsgErr ? host::kNoErr : result;
 }
 
-host::ErrCode Host::SendTool(const char* selector, host::RealPoint point, std::uint32_t modifiers) {
+host::ErrCode Host::SendTool(const char* selector, host::RealPoint point, std::uint16_t modifiers) {
     Tool* tool = FindTool(selectedTool_);
     if (tool == nullptr || tool->plugin == nullptr || !tool->plugin->started) return host::kNoErr;
     host::ToolMessage message;
@@ -349,7 +349,7 @@ host::ErrCode Host::SendTool(const char* selector, host::RealPoint point, std::u
 
 host::ErrCode Host::EditToolOptions() { return SendTool(host::kSelectorEditOptions, {}, 0); }
 
-host::ErrCode Host::MouseMove(host::RealPoint point, std::uint32_t modifiers) {
+host::ErrCode Host::MouseMove(host::RealPoint point, std::uint16_t modifiers) {
     host::ErrCode result = host::kNoErr;
     Tool* tool = FindTool(selectedTool_);
     if (tool != nullptr && (tool->options & host::kToolWantsToTrackCursorOption))
@@ -358,13 +358,13 @@ host::ErrCode Host::MouseMove(host::RealPoint point, std::uint32_t modifiers) {
     return result != host::kNoErr ? result : drawn;
 }
 
-host::ErrCode Host::MouseDown(host::RealPoint point, std::uint32_t modifiers) {
+host::ErrCode Host::MouseDown(host::RealPoint point, std::uint16_t modifiers) {
     return SendTool(host::kSelectorMouseDown, point, modifiers);
 }
-host::ErrCode Host::MouseDrag(host::RealPoint point, std::uint32_t modifiers) {
+host::ErrCode Host::MouseDrag(host::RealPoint point, std::uint16_t modifiers) {
     return SendTool(host::kSelectorMouseDrag, point, modifiers);
 }
-host::ErrCode Host::MouseUp(host::RealPoint point, std::uint32_t modifiers) {
+host::ErrCode Host::MouseUp(host::RealPoint point, std::uint16_t modifiers) {
     return SendTool(host::kSelectorMouseUp, point, modifiers);
 }
 

@@ -161,10 +161,12 @@ public:
     host::ErrCode SelectTool(const std::string& title);
     host::ErrCode SelectToolNumber(std::int32_t number);
     host::ErrCode EditToolOptions();  // a double-click on the selected tool's button
-    host::ErrCode MouseMove(host::RealPoint point, std::uint32_t modifiers);
-    host::ErrCode MouseDown(host::RealPoint point, std::uint32_t modifiers);
-    host::ErrCode MouseDrag(host::RealPoint point, std::uint32_t modifiers);
-    host::ErrCode MouseUp(host::RealPoint point, std::uint32_t modifiers);
+    // The mouse at a document point with the keys held (host::ModifierKeys bits), sent to the
+    // selected tool; a move also redraws the annotations.
+    host::ErrCode MouseMove(host::RealPoint point, std::uint16_t modifiers);
+    host::ErrCode MouseDown(host::RealPoint point, std::uint16_t modifiers);
+    host::ErrCode MouseDrag(host::RealPoint point, std::uint16_t modifiers);
+    host::ErrCode MouseUp(host::RealPoint point, std::uint16_t modifiers);
     // Updates the item (when it asks for updates), then chooses it when it is enabled.
     host::ErrCode ChooseMenuItem(const std::string& text);
     void UpdateMenus();
@@ -175,7 +177,7 @@ public:
     host::ErrCode Broadcast(const char* notifierType);
     host::ErrCode SendInterface(LoadedPlugin& plugin, const char* caller, const char* selector);
     host::ErrCode SendMenu(std::int32_t item, const char* selector);
-    host::ErrCode SendTool(const char* selector, host::RealPoint point, std::uint32_t modifiers);
+    host::ErrCode SendTool(const char* selector, host::RealPoint point, std::uint16_t modifiers);
     host::ErrCode DrawAnnotations();
 
     // State, for the suites, the dump and tests.

@@ -393,6 +393,10 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
     host::HitData best;
     best.point = point;
     if (!(tolerance >= 0) || !std::isfinite(point.x) || !std::isfinite(point.y)) return best;
+    // 0 asks for every kind; bits that name no kind are ignored.
+    const std::int32_t kinds =
+        request == host::kHitRequestAll ? host::kHitRequestKnownKinds : request & host::kHitRequestKnownKinds;
+    if (kinds == 0) return best;
 
     static thread_local std::vector<SpatialIndex::Entry> candidates;
     candidates.clear();
@@ -428,13 +432,13 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
         if (best.hit && best.object != Handle(&art)) break;  // everything left lies below
         if (IsShielded(art) || !within(art)) continue;
         if (art.kind == host::ArtKind::Text) {
-            if (!(request & host::kHitRequestTexts)) continue;
+            if (!(kinds & host::kHitRequestTexts)) continue;
             const double distance = geom::DistanceToRect(point, Bounds(art));
             if (distance <= tolerance) offer(art, host::kHitText, -1, 0, Apply(art.text->matrix, {0, 0}), distance);
             continue;
         }
         const auto n = static_cast<std::int32_t>(art.segments.size());
-        if (request & host::kHitRequestAnchors) {
+        if (kinds & host::kHitRequestAnchors) {
             for (std::int32_t k : {candidate.part, (candidate.part + 1) % std::max(n, 1)}) {
                 const host::RealPoint anchor = art.segments[static_cast<std::size_t>(k)].p;
                 const double distance = Distance(anchor, point);
@@ -442,7 +446,7 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
             }
         }
         host::Bezier bezier;
-        if ((request & host::kHitRequestSegments) && Bezier(art, candidate.part, &bezier)) {
+        if ((kinds & host::kHitRequestSegments) && Bezier(art, candidate.part, &bezier)) {
             const geom::Nearest nearest = geom::NearestPoint(bezier, point);
             if (nearest.distance <= tolerance)
                 offer(art, host::kHitSegment, candidate.part, static_cast<float>(nearest.t), nearest.point,

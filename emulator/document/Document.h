@@ -127,6 +127,8 @@ public:
     std::string Contents(const TextFrame& text) const;
     LineMetrics Measure(const TextFrame& text) const;
 
+    // HitTestSuite::HitTest: `request` is a host::HitRequest code (0: every kind), a null `scope`
+    // the whole document; a bad tolerance or point hits nothing.
     host::HitData HitTest(const Art* scope, host::RealPoint point, float tolerance, std::int32_t request) const;
 
     // True when `a` paints above `b` (both live, a != b).

@@ -115,6 +115,34 @@ TEST_F(ScriptTest, EachCommandReachesTheHostAsItsMessage) {
     EXPECT_EQ(host.SelectedTool(), 0);
 }
 
+// The modifier words reach the tool as the event's bits: alt 0x0800, shift 0x0200, ctrl 0x1000,
+// cmd 0x0100.
+TEST_F(ScriptTest, ModifierWordsReachTheToolAsTheEventsBits) {
+    const struct {
+        std::string script;
+        std::string heard;  // the probe's "EVENT:MODIFIERS " log
+    } cases[] = {
+        {"mouse down 10 20 alt shift", "down:0a00 "},
+        {"mouse move 10 20 alt", "move:0800 "},
+        {"mouse drag 10 20 shift", "drag:0200 "},
+        {"mouse up 10 20 ctrl", "up:1000 "},
+        {"mouse down 10 20 cmd", "down:0100 "},
+        {"mouse down 10 20", "down:0000 "},
+        {"click 10 20 shift shift cmd", "down:0300 up:0300 "},
+        {"drag 0 0 10 10 steps 1 alt ctrl cmd shift", "move:1b00 down:1b00 drag:1b00 up:1b00 "},
+    };
+    for (const auto& c : cases) {
+        fs::remove(options_.preferencesFile);  // each case starts from an empty store
+        emu::Session session(options_);
+        session.Launch();
+        ASSERT_EQ(Run(session, "tool select \"ProbeA Tool\"\n" + c.script), "") << c.script;
+        char heard[256] = "";
+        ASSERT_EQ(session.Core().Preferences().GetString("ProbeA", "ToolLog", heard, sizeof heard), host::kNoErr)
+            << c.script;
+        EXPECT_EQ(std::string(heard), c.heard) << c.script;
+    }
+}
+
 TEST_F(ScriptTest, PanelCommandsActOnThePanelAsAPersonWould) {
     emu::Session session(options_);
     session.Launch();

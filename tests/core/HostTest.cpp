@@ -161,6 +161,9 @@ TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
     EXPECT_FLOAT_EQ(host->Info()[0].number, 50);
     EXPECT_FLOAT_EQ(host->Info()[1].number, 0);
     EXPECT_EQ(host->Info()[2].text, "segment");
+    char heard[64] = "";
+    ASSERT_EQ(host->Preferences().GetString("ProbeA", "ToolLog", heard, sizeof heard), kNoErr);
+    EXPECT_EQ(std::string(heard), "move:0200 ");  // shift, as the event's bit
     ASSERT_EQ(host->Annotations().size(), 2u);
     EXPECT_EQ(host->Annotations()[1].kind, emu::AnnotationOp::Kind::Line);
     // Outside its draw pass a drawer draws nothing.

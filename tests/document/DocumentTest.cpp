@@ -204,6 +204,43 @@ TEST_F(DocumentTest, HitTypesReportTheAnchorOrTheNearestPointOfTheSegment) {
     EXPECT_EQ(hit.type, kHitSegment);
 }
 
+TEST_F(DocumentTest, TheRequestChoosesTheKindsThatMayBeHit) {
+    // A straight path and, away from it, a point text.
+    const ArtHandle path = NewLine(LayerGroup(), {0, 0}, {100, 0});
+    ArtHandle text = nullptr;
+    ASSERT_EQ(texts_->NewPointText(PaintOrder::InsideOnTop, LayerGroup(), kHorizontalText, {300, 300}, &text), kNoErr);
+    TextRange range;
+    ASSERT_EQ(ranges_->GetTextRange(text, &range), kNoErr);
+    ASSERT_EQ(ranges_->InsertAfter(range, "Label"), kNoErr);
+    const RealPoint atAnchor{1, 1}, onSegment{50, 2}, inText{310, 303};
+
+    constexpr std::int32_t kUnknownBit = 1 << 2, kHighBit = 1 << 20;
+    const struct {
+        std::int32_t request;
+        HitType anchor, segment, text;  // what is hit at each spot
+    } cases[] = {
+        {kHitRequestAll, kHitAnchor, kHitSegment, kHitText},
+        {11, kHitAnchor, kHitSegment, kHitText},
+        {kHitRequestAnchors, kHitAnchor, kHitNothing, kHitNothing},
+        {kHitRequestSegments, kHitSegment, kHitSegment, kHitNothing},  // the anchor lies on the segment
+        {kHitRequestTexts, kHitNothing, kHitNothing, kHitText},
+        {kHitRequestAnchors | kUnknownBit | kHighBit, kHitAnchor, kHitNothing, kHitNothing},
+        {kUnknownBit, kHitNothing, kHitNothing, kHitNothing},
+        {-1, kHitAnchor, kHitSegment, kHitText},
+    };
+    EXPECT_EQ(kHitRequestKnownKinds, 11);
+    for (const auto& c : cases) {
+        const std::pair<RealPoint, HitType> spots[] = {{atAnchor, c.anchor}, {onSegment, c.segment}, {inText, c.text}};
+        for (const auto& [spot, expected] : spots) {
+            HitData hit;
+            ASSERT_EQ(hits_->HitTest(nullptr, spot, 4, c.request, &hit), kNoErr);
+            EXPECT_EQ(hit.type, expected) << "request " << c.request << " at " << spot.x << ", " << spot.y;
+            EXPECT_EQ(hit.hit, expected != kHitNothing);
+            EXPECT_EQ(hit.object, expected == kHitNothing ? nullptr : expected == kHitText ? text : path);
+        }
+    }
+}
+
 TEST_F(DocumentTest, TheTopmostArtWinsAndLockedArtIsSkipped) {
     ArtHandle group = nullptr;
     ASSERT_EQ(art_->NewArt(ArtKind::Group, PaintOrder::InsideOnTop, LayerGroup(), &group), kNoErr);

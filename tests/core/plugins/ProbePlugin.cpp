@@ -20,6 +20,16 @@ PreferenceSuite* gPrefs = nullptr;
 // What the panel's items were told, "ITEM:KIND ..." with U (user changed), I (intermediate)
 // and S (text selection); the tests read it.
 std::string gPanelLog;
+// The tool events heard, "EVENT:MODIFIERS ..." with move, down, drag or up and the modifier
+// bits in four hex digits; the tests read it.
+std::string gToolLog;
+
+ErrCode LogToolEvent(const char* event, const ToolMessage& message) {
+    char modifiers[8];
+    std::snprintf(modifiers, sizeof modifiers, "%04x", static_cast<unsigned>(message.event.modifiers));
+    gToolLog += std::string(event) + ":" + modifiers + " ";
+    return gPrefs->PutStringPreference(PROBE_NAME, "ToolLog", gToolLog.c_str());
+}
 
 void LogNotification(ItemHandle item, DialogNotifier notifier) {
     gItems->DefaultNotify(item, notifier);
@@ -83,11 +93,12 @@ public:
 
     ErrCode StartupPlugin(InterfaceMessage* message) override {
         if (ErrCode error = Plugin::StartupPlugin(message)) return error;
+        gToolLog.clear();
         bool fail = false;
         if (gPrefs->GetBooleanPreference(PROBE_NAME, "FailStartup", &fail) == kNoErr && fail) return kCantHappenErr;
         AddAboutMenuItem("About Probes…", PROBE_NAME "…", &about_);
         Menus()->AddMenuItem(GetPluginRef(), PROBE_NAME " Toggle", kToolPalettesMenuGroup, "Hide " PROBE_NAME,
-                                kMenuItemWantsUpdateOption, &toggle_);
+                             kMenuItemWantsUpdateOption, &toggle_);
         Notifiers()->AddNotifier(GetPluginRef(), PROBE_NAME " Shutdown", kApplicationShutdownNotifier, &shutdown_);
 
         IconHandle icon = nullptr;
@@ -149,8 +160,13 @@ public:
     ErrCode SelectTool(ToolMessage*) override { return annotators_->SetAnnotatorActive(annotator_, true); }
     ErrCode DeselectTool(ToolMessage*) override { return annotators_->SetAnnotatorActive(annotator_, false); }
 
+    ErrCode ToolMouseDown(ToolMessage* message) override { return LogToolEvent("down", *message); }
+    ErrCode ToolMouseDrag(ToolMessage* message) override { return LogToolEvent("drag", *message); }
+    ErrCode ToolMouseUp(ToolMessage* message) override { return LogToolEvent("up", *message); }
+
     // Reports what lies under the cursor in the Info panel.
     ErrCode TrackToolCursor(ToolMessage* message) override {
+        if (ErrCode error = LogToolEvent("move", *message)) return error;
         hit_ = HitData();
         if (ErrCode error =
                 hits_->HitTest(nullptr, message->cursor, 4, kHitRequestAnchors | kHitRequestSegments, &hit_))
