@@ -19,27 +19,48 @@ inline constexpr std::int32_t kHampesVerticales = 2;
 
 // Makes `kind` (kPremierePointe to kDernierePointe) the current arrowhead: NumeroFleche takes it
 // and the current outline (NbPtsFleche, PtsFleche*, FlagFlecheCreuse, FlagFlecheFermee,
-// DebutTraitSegment) is filled for the set FlechesOuPoints chooses. Another value changes
-// nothing. Does not redraw.
+// DebutTraitSegment) is filled for the set FlechesOuPoints chooses: a predefined outline (arrows
+// 1 and 2 opened by AnglePointe1 and AnglePointe2, arrow 2 hollow by FlagFlecheCreuseDefaut), or
+// for kind kPointeEditable of the arrows set the customised arrowhead (PtsFlecheEdit*Defaut,
+// at most kPointsContour of its NbPtsFlecheDefaut points). Another value changes nothing. Does
+// not redraw.
 void PointesParDefaut(std::int32_t kind);
 
-// Writes the current outline into `trace` in arrowhead coordinates, then transforms it by
-// `matrice`, stroke widths not scaled. The host's code.
+// Writes the NbPtsFleche points (at most kPointsContour) of the current outline into `trace` in
+// arrowhead coordinates (point i: anchor PtsFleche X/Y, incoming handle OutH/OutV, outgoing
+// handle InH/InV; a corner unless its handles leave it opposite on one line), then transforms
+// it by `matrice`, stroke widths not scaled. The host's first failing code.
 host::ErrCode TracePointe(const host::RealMatrix& matrice, host::ArtHandle trace);
 
-// Redraws arrowhead k at `pointe` turned by `angle` degrees, sized by Zoom, styled hollow or
-// solid. Nothing (and no error) when AHBout[k] is not live art or Zoom is not above 0.
+// Redraws arrowhead k at `pointe` turned by `angle` degrees (the outline's x axis along the
+// pole), scaled by Zoom percent, painted with StyleHampe when hollow (FlagFlecheCreuse) and
+// StylePointePleine when solid, closed by FlagFlecheFermee. Nothing (and kNoErr) when AHBout[k]
+// is not live art or Zoom is not above 0; kBadParameterErr for k outside 0..kMaxFleches-1.
 host::ErrCode TraceFlecheOuPoint(std::int8_t k, host::RealPoint pointe, float angle);
 
-// Pole k in the mode of TypeHampes; each does nothing when `hampe` is not live art.
+// Pole k, an open path of straight segments painted with StyleHampe, in the mode of TypeHampes
+// (another value draws normal poles). Each starts at DebutTraitSegment's distance from the tip
+// scaled by Zoom (at the tip for Zoom 0) and sets DebutHampe to that start.
+//  - normal: along AngleHampe[k]; pole 0 runs LongueurHampe[0] to FinHampe, which it sets, then
+//    carries the tie line LongueurAttache (to the left when it points leftwards, a negative
+//    length the other side); every other pole ends at FinHampe, so pole 0 is drawn first;
+//  - horizontal (vertical): a run along x (y) from the tip towards PosCurseur; the spine owner
+//    (the last arrow with FlagOrientation, else arrow 0) runs to PosCurseur's x (y) and on to
+//    PosCurseur; every other pole ends on the x (y) of the owner pole's second point as it is
+//    drawn now (PosCurseur's when it cannot be read).
+// Each does nothing (kNoErr) when `hampe` is not live art; kBadParameterErr for k outside
+// 0..kMaxFleches-1; otherwise the host's first failing code.
 host::ErrCode TraceHampeAttache(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeNormale(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeHorizontale(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeVerticale(std::int8_t k, host::ArtHandle hampe);
 
-// Redraws arrow k of the pending label: the styles' widths from Epaisseur, its pole, its
-// arrowhead (unless Zoom is 0), the text (rebuilt with `avecTexte`) and the shape. Members that
-// are no longer live art are skipped. The host's code of the last step.
+// Redraws arrow k of the pending label: the stroke widths of StyleHampe and StyleEtiquette from
+// Epaisseur, its pole AHHampe[k], its arrowhead at `pointe` (unless Zoom is 0) turned by `angle`
+// in the normal mode, along the run to the spine otherwise (0 or 180 degrees, 90 or -90), the
+// text (TraceTexte, rebuilt with `avecTexte`) and the shape (TraceEtiquette). Members that are
+// no longer live art are skipped and the others drawn. The code of the last step (the shape);
+// kBadParameterErr, drawing nothing, for k outside 0..kMaxFleches-1.
 host::ErrCode TraceFleche(std::int8_t k, host::RealPoint pointe, float angle, bool avecTexte);
 
 // Redraws every arrow of the pending label, arrow 0 first (the others end where it ends); the

@@ -6,6 +6,7 @@
 
 #include "colours/Couleurs.h"
 #include "label/Etiquette.h"
+#include "label/Groupes.h"
 #include "panel/RezedudeviDialogue.h"
 #include "settings/ClesPrefs.h"
 #include "settings/EcritLitPrefs.h"
@@ -252,6 +253,10 @@ ErrCode RezedudeviPlugIn::EditTool(host::ToolMessage*) {
     hote.Dialog->Modal(Panneau != nullptr ? Panneau->GetPluginRef() : GetPluginRef(), kNomDialoguePrefs,
                        kRessourcePrefs, host::kModalDialogStyle, ValeursDefautProcPrefs, nullptr, 0, &item);
     return kNoErr;
+}
+
+ErrCode RezedudeviPlugIn::CreationGroupes(host::ToolMessage*, bool* verrouille) {
+    return ::CreationGroupes(verrouille);
 }
 
 // The tool's mouse and cursor messages and the annotations are answered by the tool's own code.

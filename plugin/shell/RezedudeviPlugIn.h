@@ -33,6 +33,10 @@ public:
     host::ErrCode AddNotifiers();
     host::ErrCode AddTools();
     host::ErrCode AddAnnotator();
+    // The first press of a label: makes its group and sub-groups (CreationGroupes of
+    // label/Groupes.h). After the locked-layer alert it answers kNoErr with *verrouille (when
+    // not null) true, and the caller makes nothing; otherwise the host's code.
+    host::ErrCode CreationGroupes(host::ToolMessage* message, bool* verrouille = nullptr);
     // Enables (1) or disables (0) entries 1 to 15 of the panel's own menu.
     void ActiverMenu(int active);
     // "AI Annotation" / "AI Draw".

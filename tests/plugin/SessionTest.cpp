@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "PluginTestSupport.h"
-#include "panel/RezedudeviDialogue.h"
 #include "colours/Couleurs.h"
 #include "label/Etiquette.h"
+#include "panel/RezedudeviDialogue.h"
 #include "settings/Reglages.h"
 #include "tool/EtatOutil.h"
 

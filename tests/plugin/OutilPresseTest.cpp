@@ -1,0 +1,1 @@
+#include "EtiquetteTestSupport.h"
