@@ -42,10 +42,14 @@ ErrCode RezedudeviPlugIn::GoMenuItem(host::MenuMessage* message) {
     if (message->menuItem == MenuPanneau && Panneau != nullptr && Panneau->GetDialog() != nullptr) {
         bool visible = false;
         hote.Dialog->IsVisible(Panneau->GetDialog(), &visible);
-        reglages.PanneauVisible = visible ? 0 : 1;
-        hote.Dialog->Show(Panneau->GetDialog(), !visible);
+        MontrePanneau(!visible);
     }
     return kNoErr;
+}
+
+void RezedudeviPlugIn::MontrePanneau(bool visible) {
+    reglages.PanneauVisible = visible ? 1 : 0;
+    if (Panneau != nullptr && Panneau->GetDialog() != nullptr) hote.Dialog->Show(Panneau->GetDialog(), visible);
 }
 
 ErrCode RezedudeviPlugIn::UpdateMenuItem(host::MenuMessage* message) {

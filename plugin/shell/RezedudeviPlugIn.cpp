@@ -14,7 +14,10 @@
 #include "settings/RezedudeviPrefs.h"
 #include "shell/EtatCoquille.h"
 #include "suites/SuitesHote.h"
+#include "tool/Annotations.h"
 #include "tool/EtatOutil.h"
+#include "tool/Presse.h"
+#include "tool/Survol.h"
 
 using host::ErrCode;
 using host::kNoErr;
@@ -260,8 +263,26 @@ ErrCode RezedudeviPlugIn::CreationGroupes(host::ToolMessage*, bool* verrouille) 
 }
 
 // The tool's mouse and cursor messages and the annotations are answered by the tool's own code.
-ErrCode RezedudeviPlugIn::TrackToolCursor(host::ToolMessage*) { return kNoErr; }
-ErrCode RezedudeviPlugIn::ToolMouseDown(host::ToolMessage*) { return kNoErr; }
-ErrCode RezedudeviPlugIn::ToolMouseDrag(host::ToolMessage*) { return kNoErr; }
-ErrCode RezedudeviPlugIn::ToolMouseUp(host::ToolMessage*) { return kNoErr; }
-ErrCode RezedudeviPlugIn::toolAnnotate(host::AnnotatorMessage*) { return kNoErr; }
+ErrCode RezedudeviPlugIn::TrackToolCursor(host::ToolMessage* message) {
+    return message != nullptr ? SuiviCurseur(*message) : kNoErr;
+}
+
+ErrCode RezedudeviPlugIn::ToolMouseDown(host::ToolMessage* message) {
+    if (message == nullptr) return kNoErr;
+    SuiteAppui suite = SuiteAppui::Rien;
+    const ErrCode erreur = AppuiOutil(*message, &suite);
+    if (suite == SuiteAppui::BasculePanneau) MontrePanneau(reglages.PanneauVisible == 0);
+    return erreur;
+}
+
+ErrCode RezedudeviPlugIn::ToolMouseDrag(host::ToolMessage* message) {
+    return message != nullptr ? GlisseOutil(*message) : kNoErr;
+}
+
+ErrCode RezedudeviPlugIn::ToolMouseUp(host::ToolMessage* message) {
+    return message != nullptr ? RelacheOutil(*message) : kNoErr;
+}
+
+ErrCode RezedudeviPlugIn::toolAnnotate(host::AnnotatorMessage* message) {
+    return message != nullptr ? AnnoteOutil(*message) : kNoErr;
+}

@@ -37,6 +37,8 @@ public:
     // label/Groupes.h). After the locked-layer alert it answers kNoErr with *verrouille (when
     // not null) true, and the caller makes nothing; otherwise the host's code.
     host::ErrCode CreationGroupes(host::ToolMessage* message, bool* verrouille = nullptr);
+    // Shows or hides the panel (once it exists) and keeps PanneauVisible in step.
+    void MontrePanneau(bool visible);
     // Enables (1) or disables (0) entries 1 to 15 of the panel's own menu.
     void ActiverMenu(int active);
     // "AI Annotation" / "AI Draw".

@@ -1,1 +1,3 @@
 #include "tool/Survol.h"
+
+host::ErrCode SuiviCurseur(const host::ToolMessage&) { return host::kNoErr; }

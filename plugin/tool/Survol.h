@@ -25,16 +25,10 @@ inline constexpr std::int32_t kCurseurHampesNormales = 1222;
 inline constexpr std::int32_t kCurseurHampesVerticales = 1223;
 inline constexpr std::int32_t kCurseurHampesHorizontales = 1224;
 
-// The document's colour model changed: the stroke colours follow, and the colours dialog is to
-// be opened (unless it is up). Answered by SuiviCurseur.
-enum class SuiteSuivi {
-    Rien,
-    OuvreCouleurs,  // the shell opens the colours dialog modally
-};
-
-// "AI Track Cursor": nothing while an alert is up; else the colour-model check, the Info values,
-// the hover test and the cursor. *suite (not null) tells what the shell must do after it.
-host::ErrCode SuiviCurseur(const host::ToolMessage& message, SuiteSuivi* suite);
+// "AI Track Cursor": nothing while an alert is up; else the colour-model check (a change
+// rebuilds the stroke colours and opens the colours dialog unless it is up), the Info values, the
+// hover test and the cursor.
+host::ErrCode SuiviCurseur(const host::ToolMessage& message);
 
 // The Info panel's x, y and text for the cursor, with ALT and SHIFT as held.
 host::ErrCode AfficheInfos(const host::ToolMessage& message, bool alt, bool shift);
