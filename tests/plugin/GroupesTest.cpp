@@ -91,10 +91,7 @@ TEST_F(GroupesTest, LockedLayerShowsTheAlertAndMakesNothing) {
             ASSERT_EQ(journal.alerts.size(), 1u);
             EXPECT_EQ(journal.alerts[0].kind, host::kErrorAlert);
             EXPECT_EQ(journal.alerts[0].text, "Impossible, locked layer !");
-            // The host shows a cursor its plug-in's resources have.
-            if (plugin_->resources.Cursor(kCurseurAlerte) != nullptr) {
-                EXPECT_EQ(journal.cursor.id, kCurseurAlerte);
-            }
+            EXPECT_EQ(journal.cursor.id, kCurseurAlerte);
             EXPECT_EQ(etiquette.AHGroupe, precedent);
             for (std::int32_t i = 0; i < NombreCalques(); ++i) EXPECT_TRUE(Enfants(Haut(Calque(i))).empty());
         } else {

@@ -11,6 +11,7 @@
 #include "panel/RezedudeviDialogue.h"
 #include "settings/Reglages.h"
 #include "tool/EtatOutil.h"
+#include "tool/Survol.h"
 
 namespace zidede::testing {
 namespace {
@@ -398,6 +399,35 @@ protected:
     std::unique_ptr<emu::Host> host_;
     emu::LoadedPlugin* plugin_ = nullptr;
 };
+
+TEST_F(EnProcessusTest, EveryCursorTheToolShowsIsAShippedResource) {
+    Lance();
+    const std::int32_t curseurs[] = {kCurseurAlerte,
+                                     kCurseurCourbe,
+                                     kCurseurPoint,
+                                     kCurseurSegment,
+                                     kCurseurIntersection,
+                                     kCurseurModification,
+                                     kCurseurAlt,
+                                     kCurseurRectangle,
+                                     kCurseurRectangleConvexe,
+                                     kCurseurRectangleConcave,
+                                     kCurseurCercle,
+                                     kCurseurTriangle,
+                                     kCurseurSansForme,
+                                     kCurseurEditable,
+                                     kCurseurEllipse,
+                                     kCurseurTrapeze,
+                                     kCurseurHampesNormales,
+                                     kCurseurHampesVerticales,
+                                     kCurseurHampesHorizontales};
+    for (const std::int32_t id : curseurs) {
+        SCOPED_TRACE(id);
+        const emu::CursorResource* curseur = plugin_->resources.Cursor(id);
+        ASSERT_NE(curseur, nullptr);
+        EXPECT_TRUE(fs::is_regular_file(curseur->file));
+    }
+}
 
 TEST_F(EnProcessusTest, AnUnhandledPairAnswersZeroWithOneWarningLineNamingIt) {
     Lance();
