@@ -2,6 +2,7 @@
 
 #include "colours/Couleurs.h"
 #include "host/Utf8.h"
+#include "panel/Items.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
@@ -48,7 +49,7 @@ void RezedudeviDialogue::ActiveZones(int active) {
     GetDialogSuite()->SetText(dialogue, kTitrePanneau);
     // The inert panel's cover, out of sight while the panel works.
     host::ItemHandle couverture = nullptr;
-    if (hote.Item != nullptr && GetDialogSuite()->GetItem(dialogue, kItemPanneauInerte, &couverture) == host::kNoErr &&
+    if (hote.Item != nullptr && GetDialogSuite()->GetItem(dialogue, item::PanneauInerte, &couverture) == host::kNoErr &&
         couverture)
         hote.Item->Move(couverture, kLargeurPanneauAide * active, 0);
 }

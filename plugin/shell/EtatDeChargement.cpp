@@ -3,6 +3,7 @@
 #include "colours/Couleurs.h"
 #include "framework/BaseADMDialog.h"
 #include "label/Etiquette.h"
+#include "panel/EtatPanneau.h"
 #include "settings/Reglages.h"
 #include "shell/EtatCoquille.h"
 #include "suites/SuitesHote.h"
@@ -13,6 +14,7 @@ void EtatDeChargement() {
     etiquette = Etiquette{};
     couleurs = Couleurs{};
     outil = EtatOutil{};
+    panneau = EtatPanneau{};
     coquille = Coquille{};
     hote = SuitesHote{};
     host::BaseADMDialog::ForgetAll();

@@ -1,0 +1,45 @@
+#include "panel/Affichage.h"
+
+#include <string>
+
+#include "settings/Reglages.h"
+#include "suites/SuitesHote.h"
+
+host::ItemHandle ItemPanneau(std::int32_t numero) {
+    if (reglages.PaletteFlo == nullptr || hote.Dialog == nullptr || hote.Item == nullptr) return nullptr;
+    host::ItemHandle item = nullptr;
+    if (hote.Dialog->GetItem(reglages.PaletteFlo, numero, &item) != host::kNoErr) return nullptr;
+    return item;
+}
+
+void MontreReel(std::int32_t numero, float valeur) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetFloatValue(item, valeur);
+}
+
+void MontreEntier(std::int32_t numero, std::int32_t valeur) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetIntValue(item, valeur);
+}
+
+void MontreTexte(std::int32_t numero, std::string_view texte) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetText(item, std::string(texte).c_str());
+}
+
+void RedessineItem(std::int32_t numero) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->Invalidate(item);
+}
+
+void RedessinePanneau() {
+    if (reglages.PaletteFlo != nullptr && hote.Dialog != nullptr) hote.Dialog->Invalidate(reglages.PaletteFlo);
+}
+
+void ActiveItem(std::int32_t numero, bool actif) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->Enable(item, actif);
+}
+
+void MontreItem(std::int32_t numero, bool visible) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->Show(item, visible);
+}
+
+void BulleItem(std::int32_t numero, const char* bulle) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetTipString(item, bulle);
+}

@@ -1,0 +1,24 @@
+// Small writes to the panel's items by number, for the panel's own code and for the tool that
+// shows values in it. Each does nothing while the panel (PaletteFlo) or the item does not exist.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "host/HostTypes.h"
+
+// The item `numero` of the panel; null while the panel or the item does not exist.
+host::ItemHandle ItemPanneau(std::int32_t numero);
+
+// The item shows `valeur` (a number in its units) / `texte` (UTF-8) / the boolean `valeur`.
+void MontreReel(std::int32_t numero, float valeur);
+void MontreEntier(std::int32_t numero, std::int32_t valeur);
+void MontreTexte(std::int32_t numero, std::string_view texte);
+// Asks the dialog manager to paint the item again / the whole panel.
+void RedessineItem(std::int32_t numero);
+void RedessinePanneau();
+// Enables or disables, shows or hides the item.
+void ActiveItem(std::int32_t numero, bool actif);
+void MontreItem(std::int32_t numero, bool visible);
+// The item's tooltip becomes `bulle` (UTF-8).
+void BulleItem(std::int32_t numero, const char* bulle);

@@ -1,0 +1,3 @@
+#include "panel/EtatPanneau.h"
+
+EtatPanneau panneau;
