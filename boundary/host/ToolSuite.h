@@ -39,7 +39,7 @@ struct InfoValue {
 class ToolSuite {
 public:
     static constexpr const char* kName = "Tool Suite";
-    static constexpr std::int32_t kVersion = 1;
+    static constexpr std::int32_t kVersion = 2;  // 2: SetSelectedTool
     virtual ~ToolSuite() = default;
 
     virtual ErrCode AddTool(PluginRef plugin, const char* name, const ToolData& data, std::uint32_t options,
@@ -55,6 +55,10 @@ public:
     // has one entry for each.
     virtual ErrCode SetToolInfoVarValues(ToolHandle tool, const InfoVariable* variables, const InfoValue* values) = 0;
     virtual ErrCode GetSelectedTool(ToolHandle* tool) = 0;
+    // Selects `tool` as a click on its button would: the tool selected before is deselected
+    // first and `tool` gets its select message; selecting the selected tool does nothing. The
+    // select message's error is answered.
+    virtual ErrCode SetSelectedTool(ToolHandle tool) = 0;
 };
 
 }  // namespace host

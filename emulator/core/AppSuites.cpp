@@ -253,6 +253,11 @@ public:
         *handle = HandleOfPosition<host::ToolHandle>(static_cast<std::size_t>(host_.SelectedTool()));
         return kNoErr;
     }
+    ErrCode SetSelectedTool(host::ToolHandle handle) override {
+        const Tool* tool = EntryOfHandle(host_.Tools(), handle);
+        if (tool == nullptr) return kStaleHandleErr;
+        return host_.SelectToolNumber(tool->number);
+    }
 
 private:
     static constexpr std::size_t kMaxInfoVariables = 16;

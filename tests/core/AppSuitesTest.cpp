@@ -130,6 +130,22 @@ TEST_F(AppSuitesTest, WhatTheSuitesShowGoesToTheFrontEnd) {
                 journal.urls.empty() && journal.beeps == 0 && journal.cursor.plugin.empty());
 }
 
+TEST_F(AppSuitesTest, APlugInSelectsAToolAsAClickOnItsButtonWould) {
+    Start(nullptr);
+    auto& tools = Get<ToolSuite>();
+    std::int32_t hand = 0;
+    ASSERT_EQ(tools.GetToolNumberFromTitle("Hand Tool", &hand), kNoErr);
+    ToolHandle handle = nullptr;
+    ASSERT_EQ(host_->SelectToolNumber(hand), kNoErr);
+    ASSERT_EQ(tools.GetSelectedTool(&handle), kNoErr);
+    ASSERT_EQ(host_->SelectTool("Selection Tool"), kNoErr);
+    ASSERT_NE(host_->SelectedTool(), hand);
+    EXPECT_EQ(tools.SetSelectedTool(handle), kNoErr);
+    EXPECT_EQ(host_->SelectedTool(), hand);
+    EXPECT_EQ(tools.SetSelectedTool(handle), kNoErr);  // already selected: nothing more
+    EXPECT_EQ(host_->SelectedTool(), hand);
+}
+
 TEST_F(AppSuitesTest, TheCommandLineFrontEndRecordsInTheJournal) {
     Start(nullptr);
     ShowEverything();
@@ -238,6 +254,7 @@ TEST_F(AppSuitesTest, FaultsComeInTheBoundarysOrder) {
          [&] { return tools.SetToolInfoVarValues(staleTool, textual, badText); }, kBadParameterErr},
         {"SetToolInfoVarValues: a stale tool", [&] { return tools.SetToolInfoVarValues(staleTool, textual, goodText); },
          kStaleHandleErr},
+        {"SetSelectedTool: a stale tool", [&] { return tools.SetSelectedTool(staleTool); }, kStaleHandleErr},
         {"AddNotifier: no type, a stale plug-in",
          [&] { return notifiers.AddNotifier(stalePlugin, "n", nullptr, nullptr); }, kBadParameterErr},
         {"AddNotifier: a stale plug-in, no output",
