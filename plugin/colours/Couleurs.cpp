@@ -23,15 +23,13 @@ constexpr float kMaxCanal = 65535;
 constexpr float kCanalParNiveauRVB = 255;
 constexpr float kCanalParPourCentGris = 650.25f;  // 255 × 2.55, exact in single precision
 
-// Truncates toward zero into a 16-bit channel. A value the channel cannot hold (a gray above
-// 100 % kept through a switch from RGB, NaN) is held to 0..65535 rather than wrapped.
-std::uint16_t Canal(float valeur) {
-    if (!(valeur > 0)) return 0;
-    if (valeur >= kMaxCanal) return static_cast<std::uint16_t>(kMaxCanal);
-    return static_cast<std::uint16_t>(valeur);
-}
-
 }  // namespace
+
+std::uint16_t CanalEcran(float niveau) {
+    if (!(niveau > 0)) return 0;
+    if (niveau >= kMaxCanal) return static_cast<std::uint16_t>(kMaxCanal);
+    return static_cast<std::uint16_t>(niveau);
+}
 
 void InitialiseStyles() {
     for (host::PathStyle* style : {&couleurs.StyleHampe, &couleurs.StyleEtiquette}) {
@@ -78,7 +76,7 @@ host::RGBColour16 CMJNenRVB(float cyan, float magenta, float jaune, float noir) 
     const float c = blanc * cyan + noir;
     const float m = blanc * magenta + noir;
     const float j = blanc * jaune + noir;
-    return {Canal((1.0f - c) * kMaxCanal), Canal((1.0f - m) * kMaxCanal), Canal((1.0f - j) * kMaxCanal)};
+    return {CanalEcran((1.0f - c) * kMaxCanal), CanalEcran((1.0f - m) * kMaxCanal), CanalEcran((1.0f - j) * kMaxCanal)};
 }
 
 CouleurStockee CouleurContour() {
@@ -141,8 +139,8 @@ host::RGBColour16 CouleurEcran(const CouleurStockee& couleur, std::int16_t model
         return CMJNenRVB(couleur.cyan / kPourCent, couleur.magenta / kPourCent, couleur.jaune / kPourCent,
                          couleur.noir / kPourCent);
     if (couleur.rvb)
-        return {Canal(couleur.rougeGris * kCanalParNiveauRVB), Canal(couleur.vert * kCanalParNiveauRVB),
-                Canal(couleur.bleu * kCanalParNiveauRVB)};
-    const std::uint16_t gris = Canal((kPourCent - couleur.rougeGris) * kCanalParPourCentGris);
+        return {CanalEcran(couleur.rougeGris * kCanalParNiveauRVB), CanalEcran(couleur.vert * kCanalParNiveauRVB),
+                CanalEcran(couleur.bleu * kCanalParNiveauRVB)};
+    const std::uint16_t gris = CanalEcran((kPourCent - couleur.rougeGris) * kCanalParPourCentGris);
     return {gris, gris, gris};
 }

@@ -46,6 +46,10 @@ host::Colour TrouveCouleurTexte();
 // dialog (unless it is displayed), whose OK brings the other colours into the new model.
 bool ChangeModeCouleur(std::int16_t modele);
 
+// A screen channel of `niveau` (0 to 65535), truncated toward zero. A level the channel cannot
+// hold (a gray above 100 % kept through a switch from RGB, NaN) is held to 0..65535, not wrapped.
+std::uint16_t CanalEcran(float niveau);
+
 // Screen colour of CMYK fractions (0 to 1), in single precision, channels truncated toward
 // zero: black 1 gives (0, 0, 0), all 0 gives (65535, 65535, 65535). A channel outside 0..65535
 // (fractions outside 0..1) is held to it.

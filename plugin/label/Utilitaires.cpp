@@ -42,3 +42,11 @@ host::RealMatrix Compose(const host::RealMatrix& p, const host::RealMatrix& q) {
 host::RealPoint Applique(const host::RealMatrix& m, host::RealPoint p) {
     return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty};
 }
+
+host::RealPoint PointBezier(const host::Bezier& b, float t) {
+    const auto entre = [t](host::RealPoint p, host::RealPoint q) {
+        return host::RealPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+    };
+    const host::RealPoint a = entre(b.p0, b.p1), c = entre(b.p1, b.p2), d = entre(b.p2, b.p3);
+    return entre(entre(a, c), entre(c, d));
+}

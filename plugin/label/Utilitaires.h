@@ -30,3 +30,6 @@ host::RealMatrix Rotation(float degres);
 // First `premiere`, then `seconde`.
 host::RealMatrix Compose(const host::RealMatrix& premiere, const host::RealMatrix& seconde);
 host::RealPoint Applique(const host::RealMatrix& m, host::RealPoint p);
+
+// The point of a cubic Bezier at parameter t (0..1), by de Casteljau's steps.
+host::RealPoint PointBezier(const host::Bezier& b, float t);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/Plugin.h"
+#include "tool/TextesPanneau.h"
 
 class RezedudeviDialogue;
 
@@ -71,7 +72,5 @@ inline constexpr const char* kBulleOutil = "Zidede Tool 5.3";
 inline constexpr const char* kGroupeAbout = "About QEV•Tools…";
 inline constexpr const char* kItemAbout = "QEV•Zidede…";
 inline constexpr const char* kGroupeOutils = "QEV•Tools";
-inline constexpr const char* kMasquerPanneau = "Hide QEV•Zidede";
-inline constexpr const char* kAfficherPanneau = "Show QEV•Zidede";
 inline constexpr const char* kNotifierFermeture = "VirivoraVaradivIdiruv AI Application Shutdown Notifier";
 inline constexpr const char* kNomAnnotateur = "QEVAnno";

@@ -573,6 +573,7 @@ public:
         return c_.SetToolInfoVarValues(t, v, x);
     }
     ErrCode GetSelectedTool(host::ToolHandle* t) override { return c_.GetSelectedTool(t); }
+    ErrCode SetSelectedTool(host::ToolHandle t) override { return c_.SetSelectedTool(t); }
 
 private:
     host::ToolSuite& c_;
@@ -717,6 +718,7 @@ public:
     ErrCode ToolMouseDown(host::ToolMessage*) override { throw host::HostFailure(host::kNoDocumentErr); }
     ErrCode ToolMouseDrag(host::ToolMessage*) override { throw std::runtime_error("drag"); }
     ErrCode ToolMouseUp(host::ToolMessage*) override { throw std::bad_alloc(); }
+    ErrCode Annotate(host::AnnotatorMessage*) override { throw host::HostFailure(host::kStaleHandleErr); }
 };
 
 TEST(RezedudeviPlugIn, ExceptionsInAHandlerBecomeErrorCodes) {
@@ -726,7 +728,7 @@ TEST(RezedudeviPlugIn, ExceptionsInAHandlerBecomeErrorCodes) {
     EXPECT_EQ(objet.Message(host::kCallerTool, host::kSelectorMouseDrag, &message), host::kCantHappenErr);
     EXPECT_EQ(objet.Message(host::kCallerTool, host::kSelectorMouseUp, &message), host::kCantHappenErr);
     host::AnnotatorMessage dessin;
-    EXPECT_EQ(objet.Message(host::kCallerAnnotation, host::kSelectorDraw, &dessin), kNoErr);
+    EXPECT_EQ(objet.Message(host::kCallerAnnotation, host::kSelectorDraw, &dessin), host::kStaleHandleErr);
     EXPECT_EQ(objet.Message(host::kCallerAnnotation, "AI Erase", &dessin), host::kUnhandledMsgErr);
     EtatDeChargement();
 }
