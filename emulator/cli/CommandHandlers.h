@@ -49,7 +49,9 @@ bool QueueForModalDialog(const DialogLine& command, Context& context);
 // The host's own state (HostCommands.cpp).
 bool SetSmartGuides(const SmartGuides& command, Context& context);
 bool SetScreen(const ScreenSize& command, Context& context);
-bool Restart(const NoArguments& command, Context& context);    // the session's whole restart
-bool TakeSnapshot(const Snapshot& command, Context& context);  // a warning: no display here
+bool Restart(const NoArguments& command, Context& context);  // the session's whole restart
+// `snapshot view` writes the view's picture (SnapshotView), failing with why it could not;
+// `snapshot panel` and `snapshot dialog` only warn that this host has no display.
+bool TakeSnapshot(const Snapshot& command, Context& context);
 
 }  // namespace emu::cmd

@@ -350,6 +350,7 @@ host::ErrCode Host::SendTool(const char* selector, host::RealPoint point, std::u
 host::ErrCode Host::EditToolOptions() { return SendTool(host::kSelectorEditOptions, {}, 0); }
 
 host::ErrCode Host::MouseMove(host::RealPoint point, std::uint16_t modifiers) {
+    mouse_ = point;
     host::ErrCode result = host::kNoErr;
     Tool* tool = FindTool(selectedTool_);
     if (tool != nullptr && (tool->options & host::kToolWantsToTrackCursorOption))
@@ -359,12 +360,15 @@ host::ErrCode Host::MouseMove(host::RealPoint point, std::uint16_t modifiers) {
 }
 
 host::ErrCode Host::MouseDown(host::RealPoint point, std::uint16_t modifiers) {
+    mouse_ = point;
     return SendTool(host::kSelectorMouseDown, point, modifiers);
 }
 host::ErrCode Host::MouseDrag(host::RealPoint point, std::uint16_t modifiers) {
+    mouse_ = point;
     return SendTool(host::kSelectorMouseDrag, point, modifiers);
 }
 host::ErrCode Host::MouseUp(host::RealPoint point, std::uint16_t modifiers) {
+    mouse_ = point;
     return SendTool(host::kSelectorMouseUp, point, modifiers);
 }
 

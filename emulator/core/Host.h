@@ -207,6 +207,8 @@ public:
     // The cursor set last, as the journal recorded it.
     using Cursor = Journal::Cursor;
     Cursor& CurrentCursor() { return journal_.cursor; }
+    // The document point of the last mouse event (move, down, drag or up); none before the first.
+    std::optional<host::RealPoint> MousePoint() const { return mouse_; }
     bool SmartGuides() const { return smartGuides_; }
     const host::PixelRect& ScreenRect() const { return screen_; }
     PreferenceStore& Preferences() { return *preferences_; }
@@ -262,6 +264,7 @@ private:
     std::vector<InfoValue> info_;
     std::vector<AnnotationOp> annotations_;
     host::AnnotationDrawer drawingAnnotator_ = nullptr;
+    std::optional<host::RealPoint> mouse_;
     bool smartGuides_ = true;
     host::PixelRect screen_{0, 0, 900, 1440};
     std::uint32_t clock_ = 0;

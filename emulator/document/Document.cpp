@@ -11,6 +11,16 @@
 
 namespace emu {
 
+ViewPixel ArtworkToView(const View& view, host::RealPoint artwork) {
+    return {(double(artwork.x) - view.centre.x) * view.zoom + view.width / 2.0,
+            (double(view.centre.y) - artwork.y) * view.zoom + view.height / 2.0};
+}
+
+host::RealPoint ViewToArtwork(const View& view, ViewPixel pixel) {
+    return {static_cast<float>(view.centre.x + (pixel.h - view.width / 2.0) / view.zoom),
+            static_cast<float>(view.centre.y - (pixel.v - view.height / 2.0) / view.zoom)};
+}
+
 namespace {
 
 std::uint64_t NextId() {

@@ -87,6 +87,17 @@ struct View {
     std::int32_t height = 768;
 };
 
+// A point of a view in pixels, unrounded (y grows downwards).
+struct ViewPixel {
+    double h = 0;
+    double v = 0;
+};
+
+// The view's mapping: its centre lies at the middle of its pixels, `zoom` pixels a point, y
+// turned downwards. One the inverse of the other.
+ViewPixel ArtworkToView(const View& view, host::RealPoint artwork);
+host::RealPoint ViewToArtwork(const View& view, ViewPixel pixel);
+
 class Document {
 public:
     Document(const TextLayout& layout, std::int32_t colourModel, float width, float height);

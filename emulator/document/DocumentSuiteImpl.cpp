@@ -63,18 +63,16 @@ public:
         if (!IsFinite(artwork)) return kBadParameterErr;
         View* view;
         return Answer(FindView(handle, &view), pixel, [&] {
-            const double h = (double(artwork.x) - view->centre.x) * view->zoom + view->width / 2.0;
-            const double v = (double(view->centre.y) - artwork.y) * view->zoom + view->height / 2.0;
-            return host::PixelPoint{static_cast<std::int32_t>(std::lround(std::clamp(h, -kPixelLimit, kPixelLimit))),
-                                    static_cast<std::int32_t>(std::lround(std::clamp(v, -kPixelLimit, kPixelLimit)))};
+            const ViewPixel p = ArtworkToView(*view, artwork);
+            return host::PixelPoint{static_cast<std::int32_t>(std::lround(std::clamp(p.h, -kPixelLimit, kPixelLimit))),
+                                    static_cast<std::int32_t>(std::lround(std::clamp(p.v, -kPixelLimit, kPixelLimit)))};
         });
     }
     ErrCode ViewPointToArtworkPoint(host::ViewHandle handle, const host::PixelPoint& pixel,
                                     host::RealPoint* artwork) override {
         View* view;
         return Answer(FindView(handle, &view), artwork, [&] {
-            return host::RealPoint{static_cast<float>(view->centre.x + (pixel.h - view->width / 2.0) / view->zoom),
-                                   static_cast<float>(view->centre.y - (pixel.v - view->height / 2.0) / view->zoom)};
+            return ViewToArtwork(*view, {double(pixel.h), double(pixel.v)});
         });
     }
 };

@@ -193,13 +193,53 @@ std::string WriteFailure(const std::filesystem::path& file, const Sink& sink, ca
            (sink.error != 0 ? Reason(sink.error) : std::string(cairo_status_to_string(status))) + ")";
 }
 
-bool CheckPage(const Document& document, std::string* error) {
+bool PageSized(const Document& document) {
     const double width = document.width, height = document.height;
-    if (std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0) return true;
+    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
+}
+
+bool CheckPage(const Document& document, std::string* error) {
+    if (PageSized(document)) return true;
     std::ostringstream message;
-    message << "cannot export a page of " << width << " by " << height << " points";
+    message << "cannot export a page of " << document.width << " by " << document.height << " points";
     *error = message.str();
     return false;
+}
+
+// Draws an opaque picture of width by height pixels with `draw` and writes it as PNG over `file`.
+bool WritePng(int width, int height, const std::filesystem::path& file, std::string* error,
+              const std::function<void(cairo_t*)>& draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    bool done = false;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        *error = "cannot draw " + file.string() + " (" + cairo_status_to_string(status) + ")";
+    } else {
+        done = Replace(
+            file,
+            [&](Sink& sink, std::string* why) {
+                const cairo_status_t written = cairo_surface_write_to_png_stream(surface, WriteToSink, &sink);
+                if (written == CAIRO_STATUS_SUCCESS) return true;
+                *why = WriteFailure(file, sink, written);
+                return false;
+            },
+            error);
+    }
+    cairo_surface_destroy(surface);
+    return done;
+}
+
+// Finite, with an inverse cairo can compute.
+bool Invertible(const cairo_matrix_t& m) {
+    for (const double value : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
+        if (!std::isfinite(value)) return false;
+    cairo_matrix_t inverse = m;
+    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -250,33 +290,50 @@ bool ExportPng(const Document& document, const std::filesystem::path& file, cons
         return false;
     }
 
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
+    return WritePng(static_cast<int>(width), static_cast<int>(height), file, error, [&](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, scale, scale);
+        DrawDocument(document, cr);
+    });
+}
+
+void DrawView(const Document& document, const ViewPicture& view, cairo_t* cr) {
+    if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS || !Invertible(view.documentToView)) return;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, kPasteboardGray, kPasteboardGray, kPasteboardGray);
     cairo_paint(cr);
-    cairo_scale(cr, scale, scale);
-    DrawDocument(document, cr);
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    bool done = false;
-    if (status != CAIRO_STATUS_SUCCESS) {
-        *error = "cannot draw " + file.string() + " (" + cairo_status_to_string(status) + ")";
-    } else {
-        done = Replace(
-            file,
-            [&](Sink& sink, std::string* why) {
-                const cairo_status_t written = cairo_surface_write_to_png_stream(surface, WriteToSink, &sink);
-                if (written == CAIRO_STATUS_SUCCESS) return true;
-                *why = WriteFailure(file, sink, written);
-                return false;
-            },
-            error);
+    cairo_transform(cr, &view.documentToView);
+    cairo_translate(cr, 0, std::isfinite(document.height) ? document.height : 0);
+    cairo_scale(cr, 1, -1);  // the page as DrawDocument takes it: y down from the top left
+    if (PageSized(document)) {
+        cairo_rectangle(cr, 0, 0, document.width, document.height);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
     }
-    cairo_surface_destroy(surface);
-    return done;
+    DrawDocument(document, cr);
+    cairo_restore(cr);
+    if (view.overlay) {
+        cairo_save(cr);
+        view.overlay(cr);
+        cairo_restore(cr);
+    }
+}
+
+bool ExportViewPng(const Document& document, const ViewPicture& view, const std::filesystem::path& file,
+                   std::string* error) {
+    if (!(view.width >= 1 && view.width <= kMaxImageSide && view.height >= 1 && view.height <= kMaxImageSide)) {
+        std::ostringstream message;
+        message << "cannot export a view of " << view.width << " by " << view.height << " pixels (1 to "
+                << kMaxImageSide << " a side)";
+        *error = message.str();
+        return false;
+    }
+    if (!Invertible(view.documentToView)) {
+        *error = "cannot export a view whose mapping of the document is not invertible";
+        return false;
+    }
+    return WritePng(view.width, view.height, file, error, [&](cairo_t* cr) { DrawView(document, view, cr); });
 }
 
 bool ExportPdf(const Document& document, const std::filesystem::path& file, std::string* error) {

@@ -1,9 +1,12 @@
-// Drawing documents through cairo: PNG and PDF export, and the drawing itself for other surfaces.
+// Drawing documents through cairo: PNG and PDF export, pictures of a view, and the drawing itself
+// for other surfaces.
 #pragma once
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "document/Document.h"
@@ -25,6 +28,30 @@ bool ExportPng(const Document& document, const std::filesystem::path& file, cons
                std::string* error);
 // One page of the document's size in points.
 bool ExportPdf(const Document& document, const std::filesystem::path& file, std::string* error);
+
+// What a view shows, in its pixels: cairo's device space over the view, y down, pixel (h, v)
+// covering [h, h + 1) by [v, v + 1).
+struct ViewPicture {
+    std::int32_t width = 0;  // the view's size in pixels
+    std::int32_t height = 0;
+    // Document points (y up) to view pixels; it must be finite and invertible.
+    cairo_matrix_t documentToView{1, 0, 0, -1, 0, 0};
+    // Drawn last, over the document, in view pixels; null draws nothing.
+    std::function<void(cairo_t*)> overlay;
+};
+
+// The gray (0 black, 1 white) of the pasteboard around the page.
+inline constexpr double kPasteboardGray = 0.85;
+
+// Draws the view into `cr`, whose user space is taken as the view's pixels: the pasteboard, the
+// page on white (when its size is finite and positive), the document as DrawDocument draws it,
+// then the overlay. Nothing is drawn through a mapping that is not finite and invertible.
+void DrawView(const Document& document, const ViewPicture& view, cairo_t* cr);
+
+// The view as a PNG of view.width by view.height pixels, written as ExportPng writes; a size
+// outside 1..kMaxImageSide or a mapping that is not finite and invertible is refused.
+bool ExportViewPng(const Document& document, const ViewPicture& view, const std::filesystem::path& file,
+                   std::string* error);
 
 // Draws the visible layers, bottom one first, into cairo's user space taken as the page in
 // points, y down, origin at the top left. Nothing is clipped to the page. Art that cannot be

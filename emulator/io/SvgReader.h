@@ -26,6 +26,9 @@ struct SvgError {
 std::unique_ptr<Document> OpenSvg(const std::filesystem::path& file, const TextLayout& layout, SvgError* error);
 std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layout, SvgError* error);
 
+// A CSS pixel (the unit of an SVG without units) is 1/96 inch: 3/4 of a point.
+inline constexpr double kSvgPointsPerPixel = 0.75;
+
 // What a file may hold; anything beyond is refused with an error.
 inline constexpr std::size_t kSvgMaxFileSizeMiB = 64;
 inline constexpr std::size_t kSvgMaxFileSize = kSvgMaxFileSizeMiB << 20;  // bytes

@@ -152,8 +152,7 @@ class RenderTest : public ::testing::Test {
 protected:
     static constexpr float kWidth = 200, kHeight = 100;
 
-    RenderTest() : layout_(fonts_) {
-    }
+    RenderTest() : layout_(fonts_) {}
 
     std::unique_ptr<Document> NewDocument(float width = kWidth, float height = kHeight) {
         return std::make_unique<Document>(layout_, host::kDocumentRgb, width, height);
@@ -439,6 +438,89 @@ TEST_F(RenderTest, UndrawableArtIsSkipped) {
     EXPECT_TRUE(image.At(RealPoint{50, 60}).White());
     EXPECT_TRUE(image.At(RealPoint{100, 10}).Dark());  // drawn solid
     EXPECT_TRUE(image.At(RealPoint{100, 20}).Dark());
+}
+
+// A view that shows exactly the page at the export's scale is the export, byte for byte: both
+// draw through the one renderer.
+TEST_F(RenderTest, AViewOfThePageAtTheExportsScaleIsTheExport) {
+    auto document = NewDocument();
+    AddPath(*document, Group(*document), Rectangle(20, 20, 60, 60), true, Filled(kRed));
+    AddPath(*document, Group(*document), {Corner(80, 80), Corner(180, 30)}, false, Stroked(3));
+    AddText(*document, Group(*document), U"View", {90, 40});
+    constexpr double kScale = 2;
+    emu::ViewPicture view;
+    view.width = int(kWidth * kScale);
+    view.height = int(kHeight * kScale);
+    cairo_matrix_init(&view.documentToView, kScale, 0, 0, -kScale, 0, kHeight * kScale);
+    std::string error;
+    ASSERT_TRUE(emu::ExportPng(*document, folder_ / "page.png", {kScale}, &error)) << error;
+    ASSERT_TRUE(emu::ExportViewPng(*document, view, folder_ / "view.png", &error)) << error;
+    EXPECT_EQ(ReadBytes(folder_ / "view.png"), ReadBytes(folder_ / "page.png"));
+}
+
+// The pasteboard about the page, the page on white, the document through the view's mapping, and
+// the overlay over all of it in view pixels.
+TEST_F(RenderTest, AViewShowsThePageOnThePasteboardAndTheOverlayOnTop) {
+    auto document = NewDocument();
+    AddPath(*document, Group(*document), Rectangle(20, 20, 60, 60), true, Filled(kRed));
+    AddPath(*document, Group(*document), Rectangle(150, -40, 250, 10), true, Filled(kGreen));  // past the page
+    emu::ViewPicture view;
+    view.width = 300;
+    view.height = 200;
+    cairo_matrix_init(&view.documentToView, 1, 0, 0, -1, 50, 150);  // the page from (50, 50) to (250, 150)
+    view.overlay = [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_rectangle(cr, 80, 100, 20, 20);  // over the red square's corner
+        cairo_fill(cr);
+    };
+    std::string error;
+    ASSERT_TRUE(emu::ExportViewPng(*document, view, folder_ / "view.png", &error)) << error;
+    const Image image(folder_ / "view.png", 1, 0);
+    ASSERT_TRUE(image.Loaded());
+    EXPECT_EQ(image.Width(), 300);
+    EXPECT_EQ(image.Height(), 200);
+    const int gray = int(std::lround(emu::kPasteboardGray * 255));
+    for (const auto& [column, row] : {std::pair{10, 10}, {49, 100}, {250, 100}, {150, 151}}) {
+        const Pixel pixel = image.At(column, row);
+        EXPECT_TRUE(pixel.red == gray && pixel.green == gray && pixel.blue == gray) << column << ", " << row;
+    }
+    EXPECT_TRUE(image.At(50, 50).White());
+    EXPECT_TRUE(image.At(249, 50).White());
+    EXPECT_TRUE(image.At(50, 149).White());
+    EXPECT_TRUE(image.At(75, 125).Red());     // document (25, 25)
+    EXPECT_TRUE(image.At(109, 91).Red());     // document (59, 59)
+    EXPECT_TRUE(image.At(85, 105).Blue());    // the overlay over the square
+    EXPECT_TRUE(image.At(240, 170).Green());  // art past the page shows on the pasteboard
+}
+
+TEST_F(RenderTest, RefusedViewsWriteNothing) {
+    auto document = NewDocument();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        int width, height;
+        cairo_matrix_t mapping;
+    };
+    const Case cases[] = {
+        {"no width", 0, 100, {1, 0, 0, -1, 0, 100}},
+        {"a negative height", 100, -1, {1, 0, 0, -1, 0, 100}},
+        {"too wide", 16385, 10, {1, 0, 0, -1, 0, 100}},
+        {"a singular mapping", 100, 100, {1, 0, 2, 0, 0, 0}},
+        {"a mapping that is not a number", 100, 100, {nan, 0, 0, -1, 0, 100}},
+        {"an endless origin", 100, 100, {1, 0, 0, -1, std::numeric_limits<double>::infinity(), 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emu::ViewPicture view;
+        view.width = c.width;
+        view.height = c.height;
+        view.documentToView = c.mapping;
+        std::string error;
+        EXPECT_FALSE(emu::ExportViewPng(*document, view, folder_ / "out.png", &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_TRUE(zidede::testing::Listing(folder_).empty());
+    }
 }
 
 TEST_F(RenderTest, PdfIsOnePageOfTheDocumentsSize) {

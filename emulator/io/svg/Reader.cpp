@@ -13,7 +13,7 @@
 namespace emu::svg {
 namespace {
 
-constexpr double kPxToPt = 0.75;  // a CSS pixel is 1/96 inch
+constexpr double kPxToPt = kSvgPointsPerPixel;
 // Points per unit of a length of the outermost svg; em and ex take a 12 pt font.
 constexpr double kPointsPerPica = 12, kPointsPerInch = 72, kMmPerInch = 25.4, kCmPerInch = 2.54;
 constexpr double kPointsPerEm = 12, kPointsPerEx = 6;

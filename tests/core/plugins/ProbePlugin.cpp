@@ -1,6 +1,8 @@
 // A plug-in module for the host's tests, built on the framework: it registers one of each
 // thing a plug-in can add and answers the messages in ways the tests can observe.
-// PROBE_NAME tells the copies apart; preference "<PROBE_NAME>"/"FailStartup" makes startup fail.
+// PROBE_NAME tells the copies apart; preference "<PROBE_NAME>"/"FailStartup" makes startup fail,
+// "<PROBE_NAME>"/"Cursor" (an integer) names the cursor resource the tool sets at each cursor move,
+// and "<PROBE_NAME>"/"Marks" (true) makes the annotator also fill kMarkRect in kMarkColour.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,6 +25,10 @@ std::string gPanelLog;
 // The tool events heard, "EVENT:MODIFIERS ..." with move, down, drag or up and the modifier
 // bits in four hex digits; the tests read it.
 std::string gToolLog;
+
+// The annotator's extra mark, in view pixels.
+constexpr PixelRect kMarkRect{40, 60, 60, 100};
+constexpr RGBColour16 kMarkColour{0, 40000, 65535};
 
 ErrCode LogToolEvent(const char* event, const ToolMessage& message) {
     char modifiers[8];
@@ -94,6 +100,7 @@ public:
     ErrCode StartupPlugin(InterfaceMessage* message) override {
         if (ErrCode error = Plugin::StartupPlugin(message)) return error;
         gToolLog.clear();
+        gPanelLog.clear();
         bool fail = false;
         if (gPrefs->GetBooleanPreference(PROBE_NAME, "FailStartup", &fail) == kNoErr && fail) return kCantHappenErr;
         AddAboutMenuItem("About Probes…", PROBE_NAME "…", &about_);
@@ -176,7 +183,10 @@ public:
         values[0].number = hit_.point.x;
         values[1].number = hit_.point.y;
         values[2].text = hit_.hit ? (hit_.type == kHitSegment ? "segment" : "anchor") : "nothing";
-        return tools_->SetToolInfoVarValues(tool_, variables, values);
+        if (ErrCode error = tools_->SetToolInfoVarValues(tool_, variables, values)) return error;
+        std::int32_t cursor = 0;
+        if (gPrefs->GetIntegerPreference(PROBE_NAME, "Cursor", &cursor) != kNoErr) return kNoErr;
+        return services_->SetCursor(GetPluginRef(), cursor);
     }
 
     ErrCode Message(const char* caller, const char* selector, void* message) override {
@@ -186,6 +196,11 @@ public:
             auto* draw = static_cast<AnnotatorMessage*>(message);
             drawers_->SetColour(draw->drawer, RGBColour16{65535, 0, 0});
             result = drawers_->DrawLine(draw->drawer, PixelPoint{0, 0}, PixelPoint{10, 10});
+            bool marks = false;
+            if (result == kNoErr && gPrefs->GetBooleanPreference(PROBE_NAME, "Marks", &marks) == kNoErr && marks) {
+                drawers_->SetColour(draw->drawer, kMarkColour);
+                result = drawers_->DrawRect(draw->drawer, kMarkRect, true);
+            }
         }
         return result;
     }

@@ -1,0 +1,29 @@
+// Pictures of what the user sees, for `snapshot view`: the document in the host's view, the marks
+// of the annotators' last pass over it and the cursor on top, all in the view's pixels.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/AnnotationPicture.h"
+#include "core/Host.h"
+#include "io/Render.h"
+
+namespace emu {
+
+// The picture of the host's first view of the document in front, its mapping taken from the
+// host's view suite (the conversion annotators use), without an overlay. False with a one-line
+// *error when there is no document or no view suite.
+bool HostView(Host& host, ViewPicture* view, std::string* error);
+
+// Writes `file`, a PNG of the host's first view: HostView with the last annotation pass over it
+// (DrawAnnotationOps of Host::Annotations) and the current cursor's picture (its SVG resource, a
+// view pixel for each of its CSS pixels) with its hot spot, in those pixels, on the pixel of the
+// last mouse point. No cursor is drawn before a plug-in sets one or before the first mouse event.
+// A cursor whose picture cannot be read is left out and named in *warnings (which may be null).
+// On failure answers false with a one-line *error, the target left as it was.
+bool SnapshotView(Host& host, const std::filesystem::path& file, std::string* error,
+                  std::vector<std::string>* warnings);
+
+}  // namespace emu
