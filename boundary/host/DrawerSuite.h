@@ -47,10 +47,19 @@ enum DialogFont : std::int32_t {
     kSmallPaletteFont = 13,
 };
 
+// The forms a picture resource is drawn in.
+enum PictureVariant : std::int32_t {
+    kPlainPicture = 0,  // as the resource draws it
+    // Recoloured to the dialog's colours, its grays taken to the standard colours: the form a
+    // palette's background picture is drawn in, so that it follows the front end's theme.
+    kRecolouredPicture = 1,
+};
+
 class DrawerSuite {
 public:
     static constexpr const char* kName = "Drawer Suite";
-    static constexpr std::int32_t kVersion = 1;
+    // 2: sunken and raised frames, inverted rectangles, picture variants.
+    static constexpr std::int32_t kVersion = 2;
     virtual ~DrawerSuite() = default;
 
     virtual ErrCode Clear(Drawer drawer) = 0;
@@ -74,6 +83,18 @@ public:
     // The plug-in's picture or icon resource with its top-left corner at `point`.
     virtual ErrCode DrawResourcePicture(Drawer drawer, std::int32_t pictureId, const PixelPoint& point) = 0;
     virtual ErrCode DrawResourceIcon(Drawer drawer, std::int32_t iconId, const PixelPoint& point) = 0;
+    // The picture in one of its forms; kPlainPicture draws as DrawResourcePicture does. A value
+    // outside PictureVariant answers kBadParameterErr.
+    virtual ErrCode DrawResourcePictureVariant(Drawer drawer, std::int32_t pictureId, PictureVariant variant,
+                                               const PixelPoint& point) = 0;
+
+    // The edges of a button inside `rect`, one pixel wide, lit from the top left, in the standard
+    // colours whatever the drawer's colour: sunken (pressed) has the shadow on the top and left
+    // edges and the light on the bottom and right; raised (up) the reverse.
+    virtual ErrCode DrawSunkenRect(Drawer drawer, const PixelRect& rect) = 0;
+    virtual ErrCode DrawRaisedRect(Drawer drawer, const PixelRect& rect) = 0;
+    // Inverts the colours of what lies inside `rect` (a selected button's face).
+    virtual ErrCode InvertRect(Drawer drawer, const PixelRect& rect) = 0;
 };
 
 }  // namespace host

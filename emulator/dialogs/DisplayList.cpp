@@ -30,6 +30,12 @@ const char* DrawOpName(DrawOp op) {
             return "picture";
         case DrawOp::Icon:
             return "icon";
+        case DrawOp::SunkenRect:
+            return "sunkenRect";
+        case DrawOp::RaisedRect:
+            return "raisedRect";
+        case DrawOp::InvertRect:
+            return "invertRect";
     }
     return "?";
 }

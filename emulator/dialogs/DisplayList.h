@@ -18,10 +18,13 @@ enum class DrawOp {
     FillOval,
     FramePolygon,  // `points`, closed
     FillPolygon,
-    Text,       // `text` from points[0], the start of its baseline, in `font`
-    TextInBox,  // `text` in `rect` with `justification`, in `font`
-    Picture,    // picture resource `resourceId`, top-left corner at points[0]
-    Icon,       // icon resource `resourceId`, top-left corner at points[0]
+    Text,        // `text` from points[0], the start of its baseline, in `font`
+    TextInBox,   // `text` in `rect` with `justification`, in `font`
+    Picture,     // picture resource `resourceId` in its form `variant`, top-left corner at points[0]
+    Icon,        // icon resource `resourceId`, top-left corner at points[0]
+    SunkenRect,  // a button's edges inside `rect`: shadow top and left, light bottom and right
+    RaisedRect,  // the reverse: light top and left, shadow bottom and right
+    InvertRect,  // the colours inside `rect` inverted
 };
 
 const char* DrawOpName(DrawOp op);
@@ -37,8 +40,9 @@ struct DrawRecord {
     std::int32_t font = 0;
     std::int32_t justification = 0;
     std::int32_t resourceId = 0;
-    std::int32_t item = 0;  // the number of the item whose drawing made it; 0 for the dialog's
-    host::PixelRect clip;   // the bounds of that item (or of the dialog)
+    std::int32_t variant = 0;  // pictures: host::PictureVariant
+    std::int32_t item = 0;     // the number of the item whose drawing made it; 0 for the dialog's
+    host::PixelRect clip;      // the bounds of that item (or of the dialog)
 };
 
 using DisplayList = std::vector<DrawRecord>;

@@ -92,6 +92,20 @@ public:
     ErrCode DrawResourceIcon(host::Drawer drawer, std::int32_t iconId, const host::PixelPoint& point) override {
         return Resource(drawer, DrawOp::Icon, iconId, point);
     }
+    ErrCode DrawResourcePictureVariant(host::Drawer drawer, std::int32_t pictureId, host::PictureVariant variant,
+                                       const host::PixelPoint& point) override {
+        if (variant != host::kPlainPicture && variant != host::kRecolouredPicture) return kBadParameterErr;
+        return Resource(drawer, DrawOp::Picture, pictureId, point, variant);
+    }
+    ErrCode DrawSunkenRect(host::Drawer drawer, const host::PixelRect& rect) override {
+        return Shape(drawer, DrawOp::SunkenRect, rect);
+    }
+    ErrCode DrawRaisedRect(host::Drawer drawer, const host::PixelRect& rect) override {
+        return Shape(drawer, DrawOp::RaisedRect, rect);
+    }
+    ErrCode InvertRect(host::Drawer drawer, const host::PixelRect& rect) override {
+        return Shape(drawer, DrawOp::InvertRect, rect);
+    }
 
 private:
     // Records with checked arguments: only the handle is left to check.
@@ -111,10 +125,12 @@ private:
         record.points.assign(points, points + count);
         return Add(drawer, std::move(record));
     }
-    ErrCode Resource(host::Drawer drawer, DrawOp op, std::int32_t id, const host::PixelPoint& point) {
+    ErrCode Resource(host::Drawer drawer, DrawOp op, std::int32_t id, const host::PixelPoint& point,
+                     std::int32_t variant = host::kPlainPicture) {
         DrawRecord record;
         record.op = op;
         record.resourceId = id;
+        record.variant = variant;
         record.points = {point};
         return Add(drawer, std::move(record));
     }
