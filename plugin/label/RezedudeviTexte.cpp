@@ -1,5 +1,6 @@
 #include "label/RezedudeviTexte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,6 +16,8 @@
 #include "label/Placement.h"
 #include "label/RezedudeviTraces.h"
 #include "label/Utilitaires.h"
+#include "panel/Affichage.h"
+#include "panel/Items.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 #include "tool/EtatOutil.h"
@@ -294,6 +297,11 @@ ErrCode AfficheProchainTexteAuto(bool commande) {
     const ErrCode erreur = commande ? kNoErr : TraceTexte(false);
     const std::string_view valeur = reglages.PtrTexteAuto.Vue();
     reglages.NombreAuto = EstNombre(valeur) ? 1 : 0;
+    // The increment field takes the bound of the value's kind; the setting keeps what the field
+    // holds.
+    const std::int32_t maximum = reglages.NombreAuto ? kIncrementMaxNombre : kIncrementMaxLettres;
+    MontreMaximum(item::Increment, static_cast<float>(maximum));
+    reglages.IncrementNbr = std::min(reglages.IncrementNbr, maximum);
     std::string suivante;
     if (!ValeurAutoSuivante(valeur, reglages.IncrementNbr, &suivante)) {
         if (reglages.NombreAuto) AlerteOutil(kAlerteNombreTropGrand);

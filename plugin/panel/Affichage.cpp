@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panel/Items.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 
@@ -42,4 +43,29 @@ void MontreItem(std::int32_t numero, bool visible) {
 
 void BulleItem(std::int32_t numero, const char* bulle) {
     if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetTipString(item, bulle);
+}
+
+void MontreBornes(std::int32_t numero, float minimum, float maximum) {
+    if (host::ItemHandle item = ItemPanneau(numero)) {
+        hote.Item->SetMinFloatValue(item, minimum);
+        hote.Item->SetMaxFloatValue(item, maximum);
+    }
+}
+
+void MontreMaximum(std::int32_t numero, float maximum) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetMaxFloatValue(item, maximum);
+}
+
+void FocusItem(std::int32_t numero) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetFocus(item);
+}
+
+void MontreMinimum(std::int32_t numero, float minimum) {
+    if (host::ItemHandle item = ItemPanneau(numero)) hote.Item->SetMinFloatValue(item, minimum);
+}
+
+void BulleCadenas() {
+    static constexpr const char* kEgales = "Horizontal margin and vertical margin will be equal.";
+    static constexpr const char* kIndependantes = "Horizontal margin and vertical margin will be independent.";
+    BulleItem(item::CadenasMarges, reglages.Cadenas ? kEgales : kIndependantes);
 }

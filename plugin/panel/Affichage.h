@@ -22,3 +22,15 @@ void ActiveItem(std::int32_t numero, bool actif);
 void MontreItem(std::int32_t numero, bool visible);
 // The item's tooltip becomes `bulle` (UTF-8).
 void BulleItem(std::int32_t numero, const char* bulle);
+// The item's bounds become `minimum` to `maximum` / its upper bound becomes `maximum`; the dialog
+// manager holds the item's value to them.
+void MontreBornes(std::int32_t numero, float minimum, float maximum);
+void MontreMaximum(std::int32_t numero, float maximum);
+// The item takes the keyboard focus.
+void FocusItem(std::int32_t numero);
+// The item's lower bound becomes `minimum`; the dialog manager holds the item's value to it.
+void MontreMinimum(std::int32_t numero, float minimum);
+
+// The padlock's tooltip (item 3) follows Cadenas: the margins "will be equal" while it is set,
+// "will be independent" otherwise.
+void BulleCadenas();

@@ -1,1 +1,118 @@
 #include "panel/Aide.h"
+
+#include "panel/Affichage.h"
+#include "panel/EtatPanneau.h"
+#include "panel/Items.h"
+#include "settings/Reglages.h"
+#include "suites/SuitesHote.h"
+
+namespace {
+
+constexpr const char* kBulleSuivante = "Help next page.";
+constexpr const char* kBullePrecedente = "Help previous page.";
+constexpr const char* kBullePremiere = "Help first page.";
+
+// The pages; "\r" ends a line, an empty line separates paragraphs.
+constexpr const char* kPages[kNombrePagesAide] = {
+    // 1
+    "ALT-CLICK\r\rALT-click on the workspace to show or hide the panel.\r\r"
+    "SHIFT-CLIC\r\rSHIFT-CLICK\rA SHIFT-click on the workspace activates the next label shape, cyclically: "
+    "rectangle, circle, triangle, no label.\r\r"
+    "QEV\r\rA click on the QEV button applies immediately the default values settings definied in the "
+    "preferences.\r\r"
+    "QEV-COMMANDE\r\rQEV-COMMAND\rClicking the QEV button, with the COMMAND key pressed, destroy the pending label.",
+    // 2
+    "SIMPLE LABEL\r\rDrawing a label is simple, you just have to click and drag.\r\r"
+    "The cursor changes its shape when it is over a point, a segment or a Bezier curve: the arrow's extremity "
+    "will be placed on what it shows.\r\r"
+    "When the smart guides are on, annotations show what is under the cursor, and the label's text is shown "
+    "beside the cursor.",
+    // 3
+    "MULTIPLE LABEL\r\rIt's possible to draw a multiple label. That means a label with several arrows and a single "
+    "text.\rTo do this, you just have to click several times before dragging to create the multiple label.",
+    // 4
+    "The label may have a number which is an integer (from 0 to 2 147 483 647. This number will be increased at "
+    "each creation of a label.\rThe increment may be other than 1: type it in the increment zone, at the right of "
+    "the text zone.\r\r"
+    "LETTRES\r\rLe texte peut aussi être fait de lettres (minuscules ou majuscules) qui changent à chaque "
+    "étiquette. Each letter keeps its case.\r\r"
+    "Exemples, avec un incrément de 1 :\ra, b, c … z, aa, ab …\rA, B, C … Z, AA, AB …\rAy, Az, Ba …\r"
+    "Avec un incrément de 2 : Aa, Ac, Ae …",
+    // 5
+    " MODIFICATION OF A LABEL\r\rNow, modifying a label is possible.\r"
+    "Choose the new parameters in the panel, then click the label when the cursor shows an M: the label is drawn "
+    "again with the new parameters.\r\r"
+    "It works the same way for simple labels and for multiple labels.\r\r"
+    "For a new text, type it in the panel before clicking the label.",
+    // 6
+    "FREE TEXT\r\rIt's possible to use directly a memorised free text, using a pop-up menu at the right of the text "
+    "zone in the panel. The prefered free text may be changed using the prefered free text dialog.",
+    // 7
+    "COLORS\r\rClicking the color zone (at the left of the line weight zone), or choosing Colors… in the panel's "
+    "local menu, opens a dialog.\r"
+    "This dialog is not the same for a RGB document and for a CMYK document.\r\r"
+    "It sets the colors of the lines, of the background and of the text, the gap between the shape and the text, "
+    "and the parameters of two of the four arrows.\rThese values become the default values.",
+    // 8
+    "ALT\r\rIf you create a label, clicking a segment, if you add the ALT key, the arrow's extremity will be placed "
+    "at the middle of the segment.\r\rSHIFT\r\rTo force the label's angle (0°, 45°, 90°, 135°, 180°, 225°, 270° or "
+    "315°) while dragging.",
+    // 9
+    "ARROWS/POINTS\r\rClicking the Arrows/Points icon at the left of the arrows size zone, changes the 4 arrows "
+    "shapes into 4 new shapes (disk, circle, solid square and square). ",
+    // 10
+    " ARROWS EDITOR\r\rThis article of the panel pop-up menu is used to customize the arrowhead number 4.\r\rThis "
+    "arrow is drawn with a question mark in the panel.\rALT-CLICK on this arrow in the panel open directly the "
+    "Arrows Editor…",
+    // 11
+    "SHAPE EDITOR\r\rThis article of the panel pop-up menu is used to customize the label's shape.\r\rThis shape is "
+    "used when you select the shape with a question mark in the panel.\rALT-CLICK on this shape in the panel open "
+    "directly the Shape Editor… ",
+};
+
+// A committed change: the item's default handling first. False for any other notification.
+bool ChangementValide(host::ItemHandle item, host::DialogNotifier notifier) {
+    if (hote.DialogNotifier == nullptr || !hote.DialogNotifier->IsNotifierType(notifier, host::kUserChangedNotifier))
+        return false;
+    hote.Item->DefaultNotify(item, notifier);
+    return true;
+}
+
+// The page number shows the page, and the page is shown.
+void MontrePage() {
+    MontreEntier(item::PageAide, panneau.PageAide);
+    TexteAide(reglages.PaletteFlo);
+}
+
+}  // namespace
+
+const char* PageDAide(std::int32_t page) { return page >= 1 && page <= kNombrePagesAide ? kPages[page - 1] : nullptr; }
+
+void TexteAide(host::DialogHandle) {
+    ActiveItem(item::AidePrecedente, panneau.PageAide > 1);
+    ActiveItem(item::AideSuivante, panneau.PageAide < panneau.NbrPages);
+    if (const char* texte = PageDAide(panneau.PageAide)) MontreTexte(item::TexteAide, texte);
+    ActiveItem(item::TexteAide, true);
+}
+
+void FlecheDroiteCBP(host::ItemHandle item, host::DialogNotifier notifier) {
+    if (!ChangementValide(item, notifier)) return;
+    ++panneau.PageAide;
+    if (panneau.PageAide >= panneau.NbrPages) panneau.PageAide = panneau.NbrPages;
+    BulleItem(item::AideSuivante, kBulleSuivante);
+    ActiveItem(item::AideSuivante, panneau.PageAide < panneau.NbrPages);
+    ActiveItem(item::AidePrecedente, true);
+    BulleItem(item::AidePrecedente, kBullePrecedente);
+    MontrePage();
+}
+
+void FlecheGaucheCBP(host::ItemHandle item, host::DialogNotifier notifier) {
+    if (!ChangementValide(item, notifier)) return;
+    --panneau.PageAide;
+    if (panneau.PageAide <= 1) panneau.PageAide = 1;
+    BulleItem(item::AidePrecedente, panneau.PageAide > 1 ? kBullePrecedente : kBullePremiere);
+    ActiveItem(item::AidePrecedente, panneau.PageAide > 1);
+    ActiveItem(item::AideSuivante, true);
+    BulleItem(item::AideSuivante, kBulleSuivante);
+    MontrePage();
+}

@@ -1,11 +1,512 @@
 #include "panel/RezedudeviDialogue.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "colours/Couleurs.h"
 #include "host/Utf8.h"
+#include "label/Etiquette.h"
+#include "panel/Affichage.h"
+#include "panel/Aide.h"
+#include "panel/Controles.h"
+#include "panel/Dessin.h"
+#include "panel/EtatPanneau.h"
 #include "panel/Items.h"
+#include "panel/MenuPanneau.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
+
+namespace {
+
+using host::ErrCode;
+using host::kNoErr;
+
+// The panel's menu: its resource, the number of its first entry, and the entries Init sets.
+constexpr std::int32_t kMenuPanneau = 128;
+constexpr std::int32_t kPremiereEntreeMenu = 1;
+constexpr std::int32_t kEntreeOptions = 1;
+constexpr std::int32_t kEntreeHampesNormales = 3;
+
+// Pictures and icons.
+constexpr std::int32_t kPictureQEV = 1001;
+constexpr std::int32_t kPictureQEVEnfonce = 1002;
+constexpr std::int32_t kPictureWeb = 1003;
+constexpr std::int32_t kPictureAideSuivante = 1004;
+constexpr std::int32_t kPictureAideSuivanteEnfonce = 1005;
+constexpr std::int32_t kPictureAidePrecedente = 1006;
+constexpr std::int32_t kPictureAidePrecedenteEnfonce = 1007;
+constexpr std::int32_t kIconeOnglet = 1010;
+constexpr std::int32_t kIconeOngletSelection = 1011;
+
+// Bounds and steps of the fields.
+constexpr float kMargeMin = -10;
+constexpr float kMargeMax = 100;
+constexpr float kAngleMax = 360;
+constexpr float kMillimetre = 72 / 25.4f;  // 2.8346457 points
+constexpr float kDixMillimetres = 10 * kMillimetre;
+constexpr float kCorpsMin = 0.1f;
+constexpr float kPasFin = 0.1f;
+constexpr float kPasZoom = 5;
+constexpr float kGrandPasZoom = 50;
+constexpr float kGrandPasCorps = 4;
+constexpr float kIncrementMin = 1;
+
+// The popup values of the line weight (points, one decimal) and of the arrowhead size (percent).
+constexpr float kEpaisseursProposees[] = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2, 3, 4, 5, 10, 15, 20};
+constexpr std::int32_t kDecimalesEpaisseurs = 1;
+constexpr float kZoomsProposes[] = {100, 125, 150, 175, 200, 225, 250, 275, 300};
+// An entry of a list that no procedure looks up by number.
+constexpr std::int32_t kNumeroSeparateur = -1;
+
+// The text kinds of item 37, by entry number.
+constexpr std::int32_t kEntreeAutomatique = 0;
+constexpr std::int32_t kEntreeTexteLibre = 1;
+// "Modify…" in the preferred free texts' menu.
+constexpr std::int32_t kEntreeModifier = 10;
+
+// A font name as the host gives it; a docking group's name.
+constexpr std::size_t kTailleNomPolice = 1024;
+constexpr std::size_t kTailleGroupe = 256;
+
+// The curve level the panel's construction sets.
+constexpr std::int32_t kNiveauBezier = 4;
+
+// Tooltips.
+constexpr const char* kBulleCouverture = "Click the panel to activate the tool.";
+constexpr const char* kBulleQEV = "QEV•Tools. Click: the default values; COMMAND-click: the pending label goes too.";
+constexpr const char* kBulleMargeHoriz = "Horizontal margin.";
+constexpr const char* kBulleMargeVerti = "Vertical margin.";
+constexpr const char* kBullePointes = "Arrowheads shape.";
+constexpr const char* kBullePointeEditable = "Arrowheads shape or Arrows Editor dialog…(ALT key pressed).";
+constexpr const char* kBulleEpaisseur = "Lines weights.";
+constexpr const char* kBulleCouleurs = "Display the colors dialog.";
+constexpr const char* kBulleZoom = "Arrowheads size.";
+constexpr const char* kBulleFlechesOuPoints = "Arrows/Points.";
+constexpr const char* kBulleAttache = "Length of the tie line (+ or -).";
+constexpr const char* kBulleLongueurHampe = "Label's pole length.";
+constexpr const char* kBulleAngle = "Label's pole angle (from 0° to 360°).";
+constexpr const char* kBulleAngleAugmente = "Increase the label angle (shift to increase from 10° to 10°).";
+constexpr const char* kBulleAngleDiminue = "Decrease the label angle (shift to decrease from 10° to 10°).";
+constexpr const char* kBullePolices = "Names of the installed fonts.";
+constexpr const char* kBulleCorps = "Size of the text.";
+constexpr const char* kBulleDecalageVerti = "Vertical text gap (+ or -).";
+constexpr const char* kBulleDecalageHoriz = "Horizontal text gap (+ or -).";
+constexpr const char* kBulleTypeTexte = "Number/Text automatic or free text.";
+constexpr const char* kBulleTexteAvant = "Fixed text before the variable label's text.";
+constexpr const char* kBulleTexteApres = "Fixed text after the variable label's text.";
+constexpr const char* kBulleIncrement = "Increment (will be added to the current label's texte).";
+constexpr const char* kBulleTexteAuto = "Label with number or letters automatic text.";
+constexpr const char* kBulleTexteAide = "Help text.";
+constexpr const char* kBulleAideSuivante = "Help next page.";
+constexpr const char* kBulleAidePremiere = "Help first page.";
+constexpr const char* kBulleNumeroPage = "Help page number.";
+
+// Entry texts ("Free Text" is also a tooltip).
+constexpr const char* kTexteAutomatique = "Automatic";
+constexpr const char* kTexteLibre = "Free Text";
+constexpr const char* kTexteModifier = "Modify…";
+constexpr const char* kBarreAide = "/";
+
+// The first failure of a run of host calls; the later calls still run.
+class PremiereErreur {
+public:
+    ErrCode operator()(ErrCode erreur) {
+        if (erreur_ == kNoErr) erreur_ = erreur;
+        return erreur;
+    }
+    ErrCode Valeur() const { return erreur_; }
+
+private:
+    ErrCode erreur_ = kNoErr;
+};
+
+// The item types, shortly, for the tables below.
+constexpr const char* kBouton = host::kPicturePushButtonType;
+constexpr const char* kRadio = host::kPictureRadioButtonType;
+constexpr const char* kCurseur = host::kSliderType;
+constexpr const char* kStatique = host::kTextStaticType;
+constexpr const char* kSaisie = host::kTextEditType;
+constexpr const char* kSpin = host::kSpinEditType;
+constexpr const char* kSpinPopup = host::kSpinEditPopupType;
+
+// An item as the panel creates it: number, type, rectangle, procedures (null: the host's
+// default) and tooltip (null: none).
+struct DescriptionItem {
+    std::int32_t numero;
+    const char* type;
+    host::PixelRect rect;
+    host::ItemNotifyProc notify;
+    host::ItemTrackProc track;
+    host::ItemDrawProc draw;
+    const char* bulle;
+};
+
+// clang-format off
+// The items, group by group, each in its order of creation.
+constexpr DescriptionItem kCouverture = {item::PanneauInerte, host::kPictureStaticType,
+    {0, 0, kHauteurGrandPanneau, kLargeurPanneau}, ReveillePanneauCBP, nullptr, BidonPanneauDraw, kBulleCouverture};
+
+constexpr DescriptionItem kReglages[] = {
+    {item::BoutonQEV, kBouton, {4, 182, 24, 202}, QEVCBP, QEVTrackProc, nullptr, kBulleQEV},
+    {item::BoutonWeb, kBouton, {12, 172, 22, 182}, URLCBP, nullptr, nullptr, kPageWeb},
+    {item::CadenasMarges, kRadio, {32, 0, 44, 24}, CadenasCBP, nullptr, CadenasDraw, nullptr},
+    {item::MargeHoriz, kCurseur, {30, 25, 37, 182}, MargeHorizCBP, nullptr, nullptr, kBulleMargeHoriz},
+    {item::LectureMargeHoriz, kStatique, {26, 180, 36, 208}, nullptr, nullptr, ZoneMargeHorizTexteDraw,
+     kBulleMargeHoriz},
+    {item::MargeVerti, kCurseur, {45, 25, 52, 182}, MargeVertiCBP, nullptr, nullptr, kBulleMargeVerti},
+    {item::LectureMargeVerti, kStatique, {41, 180, 51, 208}, nullptr, nullptr, ZoneMargeVertiTexteDraw,
+     kBulleMargeVerti},
+    {item::Epaisseur, kSpinPopup, {79, 25, 98, 99}, EpaisCBP, nullptr, nullptr, kBulleEpaisseur},
+    {item::FocusEpaisseur, kBouton, {79, 15, 98, 23}, MotCBP, EpaisTrackProc, BidonPanneauDraw, kBulleEpaisseur},
+    {item::ZoneCouleurs, kBouton, {79, 0, 98, 14}, AppelDialogueCouleursCBP, nullptr, BidonDraw, kBulleCouleurs},
+    {item::Zoom, kSpinPopup, {58, 25, 77, 99}, ZoomCBP, nullptr, nullptr, kBulleZoom},
+    {item::FocusZoom, kBouton, {58, 8, 75, 20}, MotCBP, ZoomTrackProc, BidonPanneauDraw, kBulleZoom},
+    {item::FlechesOuPoints, kBouton, {58, 0, 74, 8}, FlechesOuPointsCBP, nullptr, BidonPanneauDraw,
+     kBulleFlechesOuPoints},
+    {item::Attache, kSpin, {58, 128, 77, 202}, AttacheCBP, nullptr, nullptr, kBulleAttache},
+    {item::FocusAttache, kBouton, {58, 104, 77, 127}, MotCBP, AttacheTrackProc, BidonDraw, kBulleAttache},
+    {item::LongueurHampe, kSpin, {79, 128, 98, 202}, LongueurHampeCBP, nullptr, nullptr, kBulleLongueurHampe},
+    {item::FocusLongueurHampe, kBouton, {79, 104, 98, 127}, MotCBP, nullptr, BidonDraw, kBulleLongueurHampe},
+    {item::AngleHampe, kCurseur, {106, 25, 113, 182}, RotationEtiqCBP, nullptr, nullptr, kBulleAngle},
+    {item::LectureAngle, kStatique, {101, 180, 111, 208}, nullptr, nullptr, ZoneAngleRotationDraw, nullptr},
+    {item::AngleAugmente, kBouton, {103, 0, 111, 24}, nullptr, AngleHampeAugmenteTrackProc, BidonPanneauDraw,
+     kBulleAngleAugmente},
+    {item::AngleDiminue, kBouton, {111, 0, 119, 24}, nullptr, AngleHampeDiminueTrackProc, BidonPanneauDraw,
+     kBulleAngleDiminue},
+};
+
+// Shape buttons 17 pixels apart; the last opens the shape editor with ALT.
+constexpr DescriptionItem kFormes[] = {
+    {item::PremiereForme, kRadio, {6, 4, 22, 20}, RadioEtiqCBP, nullptr, EtiqDraw, "No label."},
+    {item::PremiereForme + 1, kRadio, {6, 21, 22, 37}, RadioEtiqCBP, nullptr, EtiqDraw, "Rectangular label."},
+    {item::PremiereForme + 2, kRadio, {6, 38, 22, 54}, RadioEtiqCBP, nullptr, EtiqDraw, "Round or oval label."},
+    {item::PremiereForme + 3, kRadio, {6, 55, 22, 71}, RadioEtiqCBP, nullptr, EtiqDraw,
+     "Triangular or trapezoid-shaped label."},
+    {item::FormeEditable, kRadio, {6, 72, 22, 88}, RadioEtiqCBP, RezedudevIpecialeTrackProc, EtiqDraw,
+     "Customizable label."},
+};
+
+// Arrowhead buttons 17 pixels apart; the last opens the arrows editor with ALT.
+constexpr DescriptionItem kPointes[] = {
+    {item::PremierePointe, kRadio, {6, 99, 22, 115}, RadioPointesFlechesCBP, nullptr, RadioFlechesDraw,
+     kBullePointes},
+    {item::PremierePointe + 1, kRadio, {6, 116, 22, 132}, RadioPointesFlechesCBP, nullptr, RadioFlechesDraw,
+     kBullePointes},
+    {item::PremierePointe + 2, kRadio, {6, 133, 22, 149}, RadioPointesFlechesCBP, nullptr, RadioFlechesDraw,
+     kBullePointes},
+    {item::PointeEditable, kRadio, {6, 150, 22, 166}, RadioPointesFlechesCBP, FlecheSpecialeTrackProc,
+     RadioFlechesDraw, kBullePointeEditable},
+};
+
+constexpr DescriptionItem kPolices[] = {
+    {item::Polices, host::kTextEditScrollingPopupType, {164, 3, 184, 99}, NomsPolicesCBP, nullptr, nullptr,
+     kBullePolices},
+    {item::Corps, kSpin, {164, 128, 184, 202}, CorpsCBP, nullptr, nullptr, kBulleCorps},
+    {item::FocusCorps, kBouton, {167, 109, 180, 125}, MotCBP, nullptr, CorpsDraw, kBulleCorps},
+    {item::ZoneCouleurTexte, kBouton, {167, 89, 180, 109}, AppelDialogueCouleursCBP, nullptr, BidonPanneauDraw,
+     kBulleCouleurs},
+};
+
+constexpr DescriptionItem kTextes[] = {
+    {item::DecalageVerti, kSpin, {123, 170, 142, 202}, DecalageVertiTexteEtiquetteCBP, nullptr, nullptr,
+     kBulleDecalageVerti},
+    {item::FocusDecalageVerti, kBouton, {123, 146, 142, 169}, MotCBP, DecalageVertiTrackProc, BidonDraw,
+     kBulleDecalageVerti},
+    {item::DecalageHoriz, kSpin, {123, 128, 142, 160}, DecalageHorizTexteEtiquetteCBP, nullptr, nullptr,
+     kBulleDecalageHoriz},
+    {item::FocusDecalageHoriz, kBouton, {123, 104, 142, 127}, MotCBP, DecalageHorizTrackProc, BidonDraw,
+     kBulleDecalageHoriz},
+    {item::TypeTexte, host::kPopupListType, {123, 4, 142, 99}, ListeTypeTexteCBP, nullptr, nullptr, kBulleTypeTexte},
+    {item::ZoneTexteAvant, kBouton, {144, 3, 162, 53}, InvisibleAvantCBP, nullptr, BidonDraw, kBulleTexteAvant},
+    {item::TexteAvant, kSaisie, {144, 3, 162, 53}, TexteAvantCBP, nullptr, nullptr, kBulleTexteAvant},
+    {item::TexteAuto, kSaisie, {144, 56, 162, 106}, ChoixDepartCBP, nullptr, nullptr, nullptr},
+    {item::FocusTexteAuto, kBouton, {144, 52, 162, 56}, MotCBP, nullptr, BidonDraw, nullptr},
+    {item::ZoneTexteApres, kBouton, {144, 109, 162, 159}, InvisibleApresCBP, nullptr, BidonDraw, kBulleTexteApres},
+    {item::TexteApres, kSaisie, {144, 109, 162, 159}, TexteApresCBP, nullptr, nullptr, kBulleTexteApres},
+    {item::Increment, kSaisie, {144, 169, 162, 201}, IncrementCBP, nullptr, nullptr, kBulleIncrement},
+    {item::FocusIncrement, kBouton, {147, 160, 162, 169}, MotCBP, nullptr, IncrementDraw, kBulleIncrement},
+    {item::TextesLibresPreferes, host::kPopupMenuType, {145, 184, 162, 200}, ChoixTexteLibreCBP, nullptr, nullptr,
+     kTexteLibre},
+    {item::TexteLibre, kSaisie, {144, 3, 163, 185}, TexteLibreCBP, nullptr, nullptr, nullptr},
+};
+
+// The help strip, right of the panel's normal width.
+constexpr DescriptionItem kAide[] = {
+    {item::TexteAide, host::kTextStaticMultiLineType, {2, 210, 169, 408}, nullptr, nullptr, nullptr,
+     kBulleTexteAide},
+    {item::AideSuivante, kBouton, {171, 375, 182, 388}, FlecheDroiteCBP, nullptr, nullptr, kBulleAideSuivante},
+    {item::AidePrecedente, kBouton, {171, 226, 182, 239}, FlecheGaucheCBP, nullptr, nullptr, kBulleAidePremiere},
+    {item::PageAide, kStatique, {171, 280, 185, 300}, nullptr, nullptr, nullptr, kBulleNumeroPage},
+    {item::BarreAide, kStatique, {171, 300, 185, 310}, nullptr, nullptr, nullptr, nullptr},
+    {item::NombrePagesAide, kStatique, {171, 310, 185, 330}, nullptr, nullptr, nullptr, nullptr},
+};
+// clang-format on
+
+// Creates the item with its procedures and tooltip; null when the host refused it.
+host::ItemHandle Cree(host::DialogHandle dialogue, const DescriptionItem& d, PremiereErreur& erreur) {
+    host::ItemHandle item = nullptr;
+    if (erreur(hote.Item->Create(dialogue, d.numero, d.type, d.rect, &item)) != kNoErr) return nullptr;
+    if (d.notify != nullptr) erreur(hote.Item->SetNotifyProc(item, d.notify));
+    if (d.track != nullptr) erreur(hote.Item->SetTrackProc(item, d.track));
+    if (d.draw != nullptr) erreur(hote.Item->SetDrawProc(item, d.draw));
+    if (d.bulle != nullptr) erreur(hote.Item->SetTipString(item, d.bulle));
+    return item;
+}
+
+// A picture push button's pictures, unpressed.
+void Pictures(host::ItemHandle item, std::int32_t picture, std::int32_t enfonce, PremiereErreur& erreur) {
+    if (item == nullptr) return;
+    erreur(hote.Item->SetPictureID(item, picture));
+    if (enfonce != 0) erreur(hote.Item->SetSelectedPictureID(item, enfonce));
+    erreur(hote.Item->SetBooleanValue(item, false));
+}
+
+// A number field: units, bounds (the minimum before the maximum, both before the value), steps
+// and value.
+struct Nombre {
+    host::Units unites = host::kNoUnits;
+    bool borneMin = false;
+    float min = 0;
+    bool borneMax = false;
+    float max = 0;
+    float petitPas = 0, grandPas = 0;  // 0: the host's
+};
+
+void FixeNombre(host::ItemHandle item, const Nombre& n, float valeur, PremiereErreur& erreur) {
+    if (item == nullptr) return;
+    erreur(hote.Item->SetUnits(item, n.unites));
+    if (n.borneMin) erreur(hote.Item->SetMinFloatValue(item, n.min));
+    if (n.borneMax) erreur(hote.Item->SetMaxFloatValue(item, n.max));
+    if (n.petitPas != 0) erreur(hote.Item->SetSmallIncrement(item, n.petitPas));
+    if (n.grandPas != 0) erreur(hote.Item->SetLargeIncrement(item, n.grandPas));
+    erreur(hote.Item->SetFloatValue(item, valeur));
+}
+
+// Appends an entry numbered `numero` to the item's list: the text `texte`, or a separator when
+// `texte` is null. Null when the item has no list or the host refused the entry.
+host::EntryHandle AjouteEntree(host::ItemHandle item, std::int32_t numero, const char* texte, PremiereErreur& erreur) {
+    host::ListHandle liste = nullptr;
+    host::EntryHandle entree = nullptr;
+    if (item == nullptr || erreur(hote.Item->GetList(item, &liste)) != kNoErr || liste == nullptr) return nullptr;
+    if (erreur(hote.List->InsertEntry(liste, -1, &entree)) != kNoErr) return nullptr;
+    if (texte != nullptr)
+        erreur(hote.Entry->SetText(entree, texte));
+    else
+        erreur(hote.Entry->MakeSeparator(entree, true));
+    erreur(hote.Entry->SetID(entree, numero));
+    return entree;
+}
+
+// Appends the popup values `valeurs` numbered from `premier`, as the host writes them in `unites`.
+template <std::size_t N>
+void AjouteValeurs(host::ItemHandle item, const float (&valeurs)[N], host::Units unites, std::int32_t decimales,
+                   std::int32_t premier, PremiereErreur& erreur) {
+    for (std::size_t k = 0; k < N; ++k) {
+        char texte[64] = "";
+        erreur(hote.BasicServices->ValueToText(valeurs[k], unites, decimales, texte, sizeof texte));
+        AjouteEntree(item, premier + static_cast<std::int32_t>(k), texte, erreur);
+    }
+}
+
+// Selects the entry numbered `numero` of the item's list.
+void SelectionneEntree(host::ItemHandle item, std::int32_t numero) {
+    host::ListHandle liste = nullptr;
+    host::EntryHandle entree = nullptr;
+    if (item != nullptr && hote.Item->GetList(item, &liste) == kNoErr && liste != nullptr &&
+        hote.List->GetEntry(liste, numero, &entree) == kNoErr)
+        hote.Entry->Select(entree, true);
+}
+
+const char* Chaine(const Texte& texte) { return texte.EstNul() ? "" : texte.Chaine(); }
+
+// The panel's menu: MenuCBP, entries from menu resource 128 with normal poles checked. Without
+// the menu item or its list the panel works without its menu.
+void CreationMenu(host::DialogHandle dialogue) {
+    host::ItemHandle menu = nullptr;
+    host::ListHandle liste = nullptr;
+    if (hote.Dialog->GetItem(dialogue, item::Menu, &menu) != kNoErr || menu == nullptr) return;
+    hote.Item->SetNotifyProc(menu, MenuCBP);
+    if (hote.Item->GetList(menu, &liste) != kNoErr || liste == nullptr) return;
+    if (hote.List->SetMenuID(liste, kMenuPanneau, kPremiereEntreeMenu) != kNoErr) return;
+    host::EntryHandle normales = nullptr;
+    if (hote.List->GetEntry(liste, kEntreeHampesNormales, &normales) == kNoErr) hote.Entry->Check(normales, true);
+}
+
+// Entry 1 of the panel's menu names the next size.
+void TexteEntreeOptions(host::DialogHandle dialogue) {
+    host::ItemHandle menu = nullptr;
+    host::ListHandle liste = nullptr;
+    host::EntryHandle entree = nullptr;
+    if (hote.Dialog->GetItem(dialogue, item::Menu, &menu) == kNoErr && menu != nullptr &&
+        hote.Item->GetList(menu, &liste) == kNoErr && liste != nullptr &&
+        hote.List->GetEntry(liste, kEntreeOptions, &entree) == kNoErr)
+        hote.Entry->SetText(entree, reglages.PanneauGrand ? kCacherOptions : kMontrerOptions);
+}
+
+// Items 54 and 53 show a number, 55 the "/" between them, in the small font.
+void NombreAide(host::ItemHandle item, host::TextJustification justification, PremiereErreur& e) {
+    e(hote.Item->SetUnits(item, host::kNoUnits));
+    e(hote.Item->SetJustify(item, justification));
+    e(hote.Item->SetFont(item, host::kSmallPaletteFont));
+}
+
+// A fixed text's field: its text, the palette font, disabled until its zone is clicked.
+void TexteFixe(host::ItemHandle item, const Texte& texte, PremiereErreur& e) {
+    e(hote.Item->SetText(item, Chaine(texte)));
+    e(hote.Item->SetFont(item, host::kPaletteFont));
+    e(hote.Item->Enable(item, false));
+}
+
+// Everything of the item's initial state that its description does not give.
+void EtatInitial(host::DialogHandle dialogue, host::ItemHandle i, std::int32_t numero, PremiereErreur& e) {
+    using namespace host;
+    Reglages& r = reglages;
+    const Nombre marge{kPointUnits, true, kMargeMin, true, kMargeMax};
+    const Nombre decalage{kPointUnits, false, 0, false, 0, kPasFin, 1};
+    const Nombre longueur{kMillimetreUnits, false, 0, false, 0, kMillimetre, kDixMillimetres};
+    switch (numero) {
+        case item::BoutonQEV:
+            Pictures(i, kPictureQEV, kPictureQEVEnfonce, e);
+            break;
+        case item::BoutonWeb:
+            Pictures(i, kPictureWeb, 0, e);
+            break;
+        case item::CadenasMarges:
+            BulleCadenas();
+            break;
+        case item::MargeHoriz:
+            FixeNombre(i, marge, r.MargeHoriz, e);
+            break;
+        case item::MargeVerti:
+            FixeNombre(i, marge, r.MargeVerti, e);
+            break;
+        case item::Epaisseur:
+            // The popup values go in first, so that the field's value selects its entry.
+            AjouteValeurs(i, kEpaisseursProposees, kPointUnits, kDecimalesEpaisseurs, 0, e);
+            FixeNombre(i, {kPointUnits, true, 0, false, 0, kPasFin, 1}, r.Epaisseur, e);
+            break;
+        case item::Zoom: {
+            const float zero[] = {0};
+            AjouteValeurs(i, zero, kPercentUnits, 0, 0, e);
+            AjouteEntree(i, kNumeroSeparateur, nullptr, e);
+            AjouteValeurs(i, kZoomsProposes, kPercentUnits, 0, 1, e);
+            FixeNombre(i, {kPercentUnits, true, 0, false, 0, kPasZoom, kGrandPasZoom}, r.Zoom, e);
+            break;
+        }
+        case item::Attache:
+            FixeNombre(i, longueur, r.LongueurAttache, e);
+            break;
+        case item::LongueurHampe: {
+            Nombre positive = longueur;
+            positive.borneMin = true;
+            FixeNombre(i, positive, etiquette.LongueurHampe[0], e);
+            break;
+        }
+        case item::AngleHampe:
+            FixeNombre(i, {kPointUnits, true, 0, true, kAngleMax}, etiquette.AngleHampe[0], e);
+            break;
+        case item::Polices:
+            r.NumeroPolice = RechercheNomsPolices(i, r.NomPolice);
+            break;
+        // Corps took CorpsDefaut with the other current values.
+        case item::Corps:
+            FixeNombre(i, {kPointUnits, true, kCorpsMin, false, 0, 1, kGrandPasCorps}, r.Corps, e);
+            break;
+        case item::DecalageVerti:
+            FixeNombre(i, decalage, r.DecalageVertiTexteEtiquette, e);
+            break;
+        case item::DecalageHoriz:
+            FixeNombre(i, decalage, r.DecalageHorizTexteEtiquette, e);
+            break;
+        case item::TypeTexte:
+            AjouteEntree(i, kEntreeAutomatique, kTexteAutomatique, e);
+            AjouteEntree(i, kEntreeTexteLibre, kTexteLibre, e);
+            SelectionneEntree(i, r.FlagAuto ? kEntreeAutomatique : kEntreeTexteLibre);
+            break;
+        case item::TexteAvant:
+            TexteFixe(i, r.PtrTexteAvant, e);
+            break;
+        case item::TexteApres:
+            TexteFixe(i, r.PtrTexteApres, e);
+            break;
+        case item::TexteAuto:
+            e(hote.Item->SetText(i, Chaine(r.PtrTexteAuto)));
+            break;
+        case item::Increment:
+            e(hote.Item->SetUnits(i, kNoUnits));
+            e(hote.Item->SetIntValue(i, r.IncrementNbr));
+            break;
+        case item::TextesLibresPreferes:
+            for (int k = 1; k <= kTextesLibres; ++k) AjouteEntree(i, k - 1, Chaine(*TexteLibre(k)), e);
+            AjouteEntree(i, kNumeroSeparateur, nullptr, e);
+            AjouteEntree(i, kEntreeModifier, kTexteModifier, e);
+            e(hote.Item->Enable(i, false));
+            e(hote.Item->Show(i, r.FlagAuto == 0));
+            break;
+        case item::TexteLibre:
+            e(hote.Item->SetText(i, Chaine(r.PtrTexteLibre)));
+            e(hote.Item->SetFont(i, kSmallPaletteFont));
+            e(hote.Item->Show(i, r.FlagAuto == 0));
+            break;
+        case item::TexteAide:
+            e(hote.Item->SetJustify(i, kJustifyTextCentre));
+            e(hote.Item->SetFont(i, kSmallPaletteFont));
+            TexteAide(dialogue);
+            break;
+        case item::AideSuivante:
+            Pictures(i, kPictureAideSuivante, kPictureAideSuivanteEnfonce, e);
+            break;
+        case item::AidePrecedente:
+            Pictures(i, kPictureAidePrecedente, kPictureAidePrecedenteEnfonce, e);
+            e(hote.Item->Enable(i, false));
+            break;
+        case item::PageAide:
+            NombreAide(i, kJustifyTextRight, e);
+            e(hote.Item->SetIntValue(i, panneau.PageAide));
+            break;
+        case item::BarreAide:
+            NombreAide(i, kJustifyTextCentre, e);
+            e(hote.Item->SetText(i, kBarreAide));
+            break;
+        case item::NombrePagesAide:
+            NombreAide(i, kJustifyTextLeft, e);
+            e(hote.Item->SetIntValue(i, panneau.NbrPages));
+            break;
+        default:
+            // The buttons of the current shape and arrowhead are set.
+            if (numero >= item::PremiereForme && numero <= item::FormeEditable)
+                e(hote.Item->SetBooleanValue(i, r.NumeroEtiq == numero - item::PremiereForme));
+            else if (numero >= item::PremierePointe && numero <= item::PointeEditable)
+                e(hote.Item->SetBooleanValue(i, r.NumeroFleche == numero - item::PremierePointe));
+            break;
+    }
+}
+
+// Creates the items in their order, each with its initial state.
+template <std::size_t N>
+ErrCode CreeItems(host::DialogHandle dialogue, const DescriptionItem (&items)[N]) {
+    PremiereErreur erreur;
+    for (const DescriptionItem& description : items)
+        if (host::ItemHandle i = Cree(dialogue, description, erreur))
+            EtatInitial(dialogue, i, description.numero, erreur);
+    return erreur.Valeur();
+}
+
+// Docking: the stored group and code, else the defaults.
+void Ancrage(char (&groupe)[kTailleGroupe], std::int32_t* code) {
+    host::CopyUtf8(groupe, sizeof groupe, kGroupeAncrageDefaut);
+    *code = kCodeAncrageDefaut;
+    if (hote.Preference == nullptr) return;
+    char stocke[sizeof groupe] = "";
+    if (hote.Preference->GetStringPreference(kPrefixePanneau, host::kDockGroupKey, stocke, sizeof stocke) == kNoErr)
+        host::CopyUtf8(groupe, sizeof groupe, stocke);
+    std::int32_t codeStocke = 0;
+    if (hote.Preference->GetIntegerPreference(kPrefixePanneau, host::kDockCodeKey, &codeStocke) == kNoErr)
+        *code = codeStocke;
+}
+
+}  // namespace
 
 RezedudeviDialogue::RezedudeviDialogue(host::PluginRef plugin) : BaseADMDialog(plugin, hote.Dialog) {
     Create(kNomPanneau, kRessourcePanneau, host::kTabbedFloatingDialogStyle, 0);
@@ -16,40 +517,146 @@ RezedudeviDialogue::~RezedudeviDialogue() {
 }
 
 host::ErrCode RezedudeviDialogue::Init() {
-    const host::ErrCode erreur = BaseADMDialog::Init();
+    PremiereErreur erreur;
+    erreur(BaseADMDialog::Init());
     const host::DialogHandle dialogue = GetDialog();
     reglages.PaletteFlo = dialogue;
+    if (hote.Item == nullptr || hote.List == nullptr || hote.Entry == nullptr || hote.BasicServices == nullptr)
+        return host::kSuiteNotFoundErr;
+    erreur(GetDialogSuite()->SetDrawProc(dialogue, PersoDraw));
 
     reglages.DialPrefsAffiche = 0;
     reglages.DialEditeurFlechesAffiche = 0;
     reglages.DialModifTexteLibreAffiche = 0;
     host::PixelRect ecran;
-    if (hote.BasicServices != nullptr && hote.BasicServices->GetScreenRect(&ecran) == host::kNoErr)
-        PositionsDialogues(ecran);
+    if (hote.BasicServices->GetScreenRect(&ecran) == kNoErr) PositionsDialogues(ecran);
     InitialiseStyles();
     MiseAJourStyles();
+    panneau.NiveauBezier = kNiveauBezier;
     ValeursCourantesDepuisDefauts();
 
-    // Docking: the stored group and code, else the defaults.
-    char groupe[256] = "";
-    std::int32_t code = kCodeAncrageDefaut;
-    if (hote.Preference == nullptr || hote.Preference->GetStringPreference(kPrefixePanneau, host::kDockGroupKey, groupe,
-                                                                           sizeof groupe) != host::kNoErr)
-        host::CopyUtf8(groupe, sizeof groupe, kGroupeAncrageDefaut);
-    if (hote.Preference != nullptr) hote.Preference->GetIntegerPreference(kPrefixePanneau, host::kDockCodeKey, &code);
+    Cree(dialogue, kCouverture, erreur);
+    CreationMenu(dialogue);
+    erreur(CreeItems(dialogue, kReglages));
+    erreur(CreationRadioRezedudevi(dialogue));
+    erreur(CreationRadioFleches(dialogue));
+    erreur(CreationPolices(dialogue));
+    erreur(CreationPourTexte(dialogue));
+    panneau.PageAide = 1;
+    panneau.NbrPages = kNombrePagesAide;
+    erreur(CreeItems(dialogue, kAide));
 
-    GetDialogSuite()->Show(dialogue, reglages.PanneauVisible != 0);
-    if (hote.DialogGroup != nullptr) hote.DialogGroup->SetDialogGroupInfo(dialogue, groupe, code);
-    return erreur;
+    char groupe[kTailleGroupe] = "";
+    std::int32_t code = 0;
+    Ancrage(groupe, &code);
+
+    // Large or small; the panel keeps its place.
+    TexteEntreeOptions(dialogue);
+    host::PixelRect rect;
+    if (erreur(GetDialogSuite()->GetBoundsRect(dialogue, &rect)) == kNoErr) {
+        rect.bottom = rect.top + (reglages.PanneauGrand ? kHauteurGrandPanneau : kHauteurPetitPanneau);
+        rect.right = rect.left + kLargeurPanneau;
+        erreur(GetDialogSuite()->SetBoundsRect(dialogue, rect));
+    }
+    erreur(GetDialogSuite()->Show(dialogue, reglages.PanneauVisible != 0));
+
+    host::IconHandle onglet = nullptr, ongletSelection = nullptr;
+    if (hote.Icon != nullptr && hote.Icon->GetFromResource(GetPluginRef(), kIconeOnglet, &onglet) == kNoErr &&
+        hote.Icon->GetFromResource(GetPluginRef(), kIconeOngletSelection, &ongletSelection) == kNoErr)
+        erreur(GetDialogSuite()->SetTabIcons(dialogue, onglet, ongletSelection));
+    if (hote.DialogGroup != nullptr) erreur(hote.DialogGroup->SetDialogGroupInfo(dialogue, groupe, code));
+    return erreur.Valeur();
+}
+
+host::ErrCode RezedudeviDialogue::CreationRadioRezedudevi(host::DialogHandle dialog) {
+    return CreeItems(dialog, kFormes);
+}
+host::ErrCode RezedudeviDialogue::CreationRadioFleches(host::DialogHandle dialog) {
+    return CreeItems(dialog, kPointes);
+}
+host::ErrCode RezedudeviDialogue::CreationPolices(host::DialogHandle dialog) { return CreeItems(dialog, kPolices); }
+host::ErrCode RezedudeviDialogue::CreationPourTexte(host::DialogHandle dialog) { return CreeItems(dialog, kTextes); }
+
+std::int32_t RechercheNomsPolices(host::ItemHandle item, const char* nom) {
+    host::ListHandle liste = nullptr;
+    std::int32_t nombre = 0;
+    if (item == nullptr || hote.FontList == nullptr || hote.Item->GetList(item, &liste) != host::kNoErr ||
+        liste == nullptr || hote.FontList->CountFonts(&nombre) != host::kNoErr)
+        return 0;
+    const std::string_view cherche = nom != nullptr ? nom : "";
+
+    // A second filling replaces the first.
+    std::int32_t anciennes = 0;
+    hote.List->NumberOfEntries(liste, &anciennes);
+    while (anciennes-- > 0) hote.List->RemoveEntry(liste, anciennes);
+
+    std::int32_t trouvee = 0;
+    PremiereErreur ignoree;  // a refused entry leaves its font out of the list, not out of the search
+    for (std::int32_t i = 0; i < nombre; ++i) {
+        char police[kTailleNomPolice] = "";
+        if (hote.FontList->GetFontName(i, police, sizeof police) != host::kNoErr) break;
+        AjouteEntree(item, i, police, ignoree);
+        // The font's name is a prefix of `nom` (or `nom` itself).
+        if (cherche.substr(0, std::strlen(police)) == police) trouvee = i;
+    }
+
+    host::EntryHandle entree = nullptr;
+    if (hote.List->GetEntry(liste, trouvee, &entree) == host::kNoErr &&
+        hote.Entry->Select(entree, true) == host::kNoErr) {
+        // The field shows the font chosen.
+        char police[kTailleNomPolice] = "";
+        if (hote.Entry->GetText(entree, police, sizeof police) == host::kNoErr) hote.Item->SetText(item, police);
+    }
+    return trouvee;
 }
 
 void RezedudeviDialogue::ActiveZones(int active) {
     const host::DialogHandle dialogue = GetDialog();
-    if (dialogue == nullptr) return;
+    if (dialogue == nullptr || hote.Item == nullptr) return;
+    const bool actif = active != 0;
     GetDialogSuite()->SetText(dialogue, kTitrePanneau);
     // The inert panel's cover, out of sight while the panel works.
-    host::ItemHandle couverture = nullptr;
-    if (hote.Item != nullptr && GetDialogSuite()->GetItem(dialogue, item::PanneauInerte, &couverture) == host::kNoErr &&
-        couverture)
-        hote.Item->Move(couverture, kLargeurPanneauAide * active, 0);
+    if (host::ItemHandle couverture = ItemPanneau(item::PanneauInerte))
+        hote.Item->Move(couverture, actif ? kLargeurPanneauAide : 0, 0);
+
+    const auto activeTous = [](std::initializer_list<std::int32_t> numeros, bool etat) {
+        for (std::int32_t numero : numeros) ActiveItem(numero, etat);
+    };
+    const auto montreTous = [](std::initializer_list<std::int32_t> numeros, bool etat, bool visible) {
+        for (std::int32_t numero : numeros) {
+            ActiveItem(numero, etat);
+            MontreItem(numero, visible);
+        }
+    };
+    activeTous({item::BoutonQEV, item::BoutonWeb, item::Epaisseur, item::FocusEpaisseur, item::Corps, item::FocusCorps,
+                item::Polices, item::Zoom, item::FocusZoom, item::Attache, item::FocusAttache, item::LongueurHampe,
+                item::FocusLongueurHampe, item::DecalageVerti, item::FocusDecalageVerti, item::DecalageHoriz,
+                item::FocusDecalageHoriz},
+               actif);
+
+    // The text zone of the text kind in force.
+    if (reglages.FlagAuto) {
+        montreTous({item::TexteLibre, item::TextesLibresPreferes}, false, false);
+        montreTous({item::Increment, item::FocusIncrement, item::TexteAuto, item::FocusTexteAuto, item::ZoneTexteAvant,
+                    item::ZoneTexteApres},
+                   actif, true);
+        montreTous({item::TexteAvant, item::TexteApres}, false, false);
+        MontreMinimum(item::Increment, kIncrementMin);
+        BulleItem(item::FocusTexteAuto, kBulleTexteAuto);
+        BulleItem(item::TypeTexte, kBulleTexteAuto);
+    } else {
+        montreTous({item::TexteLibre, item::TextesLibresPreferes}, actif, true);
+        montreTous({item::Increment, item::FocusIncrement, item::TexteAuto, item::FocusTexteAuto, item::TexteAvant,
+                    item::ZoneTexteAvant, item::ZoneTexteApres, item::TexteApres},
+                   false, false);
+        BulleItem(item::TypeTexte, kTexteLibre);
+    }
+
+    activeTous({item::CadenasMarges, item::MargeVerti, item::MargeHoriz}, actif);
+    // The angle controls work with normal poles only.
+    activeTous({item::AngleHampe, item::AngleAugmente, item::AngleDiminue}, actif && reglages.TypeHampes == 0);
+    activeTous({item::FlechesOuPoints, item::ZoneCouleurs, item::ZoneCouleurTexte, item::TypeTexte}, actif);
+    for (std::int32_t numero = item::PremiereForme; numero <= item::FormeEditable; ++numero) ActiveItem(numero, actif);
+    for (std::int32_t numero = item::PremierePointe; numero <= item::PointeEditable; ++numero)
+        ActiveItem(numero, actif);
 }

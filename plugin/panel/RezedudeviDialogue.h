@@ -9,9 +9,17 @@ public:
     explicit RezedudeviDialogue(host::PluginRef plugin);
     ~RezedudeviDialogue() override;
 
+    // Builds the panel: the current settings from their defaults, the modal dialogs' places, the
+    // label styles, item 70 and the panel's menu, every item, the help pages, the size that
+    // PanneauGrand gives (the panel keeps its place), the visibility, the tab icons and the
+    // docking (the stored group and code, else kGroupeAncrageDefaut and kCodeAncrageDefaut). The
+    // first failure of the host calls that build it; a missing menu, stored docking or font only
+    // leaves that part out.
     host::ErrCode Init() override;
 
-    // Inert (0: tool not selected) or working (1).
+    // Inert (0: tool not selected; item 70 covers the panel and every zone is disabled) or
+    // working (1: item 70 moves right by kLargeurPanneauAide). Shows the text zone of the text
+    // kind in force (FlagAuto); the angle controls work only with normal poles.
     void ActiveZones(int active);
 
     // The item groups Init creates, in this order: the label shapes, the arrowheads, the fonts,
@@ -22,9 +30,10 @@ public:
     static host::ErrCode CreationPourTexte(host::DialogHandle dialog);
 };
 
-// Fills the list of the font item `item` with every installed font (numbered from 0, until the
-// host's first error) and selects the last whose name is a prefix of `nom` (0 when none is);
-// answers that position.
+// Fills the list of the font item `item` with every installed font, replacing the entries it
+// had (numbered from 0, until the host's first error), selects the last font whose name is a
+// prefix of `nom` or `nom` itself (0 when none is; null `nom` is empty), shows its name in the
+// field and answers its position. 0 without a list or a font list.
 std::int32_t RechercheNomsPolices(host::ItemHandle item, const char* nom);
 
 inline constexpr std::int32_t kRessourcePanneau = 16400;

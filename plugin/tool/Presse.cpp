@@ -15,6 +15,8 @@
 #include "label/RezedudeviTexte.h"
 #include "label/RezedudeviTraces.h"
 #include "label/Utilitaires.h"
+#include "panel/Affichage.h"
+#include "panel/Items.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 #include "tool/EtatOutil.h"
@@ -166,8 +168,11 @@ ErrCode AppuiOutil(const host::ToolMessage& message, SuiteAppui* suite) {
         return kNoErr;
     }
     if (Tient(message, host::kModifierShift)) {
+        const std::int32_t ancienne = r.NumeroEtiq;
         r.NumeroEtiq = FormeSuivante(r.NumeroEtiq);
-        // Panel: the shape buttons of the old and the new shape (items 6 + shape) are redrawn here.
+        // The shape buttons of the old and the new shape.
+        RedessineItem(item::PremiereForme + ancienne);
+        RedessineItem(item::PremiereForme + r.NumeroEtiq);
         return kNoErr;
     }
 
@@ -194,7 +199,7 @@ ErrCode AppuiOutil(const host::ToolMessage& message, SuiteAppui* suite) {
 
     e.PosCurseur = message.cursor;
     e.NombrePointesMultiples = static_cast<std::int8_t>(k + 1);
-    // Panel: the automatic value field (item 40) shows PtrTexteAuto here.
+    MontreTexte(item::TexteAuto, r.PtrTexteAuto.Vue());
     r.LongueurAttacheEnCours = r.LongueurAttache;
     return kNoErr;
 }
@@ -217,11 +222,11 @@ ErrCode GlisseOutil(const host::ToolMessage& message) {
     if (r.TypeHampes == kHampesVerticales) {
         e.FlagOrientation = premier.x > dernier.x ? curseur.x > dernier.x : dernier.x > curseur.x;
         r.LongueurAttache = std::fabs(premier.x - curseur.x);
-        // Panel: the tie length field (item 26) shows it here.
+        MontreReel(item::Attache, r.LongueurAttache);
     } else if (r.TypeHampes == kHampesHorizontales) {
         e.FlagOrientation = dernier.y > premier.y ? dernier.y > curseur.y : curseur.y > dernier.y;
         r.LongueurAttache = std::fabs(premier.y - curseur.y);
-        // Panel: the tie length field (item 26) shows it here.
+        MontreReel(item::Attache, r.LongueurAttache);
     }
 
     if (Tient(message, host::kModifierCommand)) return DeplaceTexte(curseur);
@@ -241,8 +246,10 @@ ErrCode GlisseOutil(const host::ToolMessage& message) {
         // The text's content is the same for every arrow: it is rebuilt once, placed each time.
         erreur = TraceFleche(static_cast<std::int8_t>(k), e.Clic[k], e.AngleHampe[k], k == 0);
     }
-    // Panel: the angle (item 30) and length (item 28) fields show AngleHampe[0] and
-    // LongueurHampe[0]; item 56 and the panel are redrawn here.
+    MontreReel(item::AngleHampe, e.AngleHampe[0]);
+    MontreReel(item::LongueurHampe, e.LongueurHampe[0]);
+    RedessineItem(item::LectureAngle);
+    RedessinePanneau();
     return erreur;
 }
 
@@ -251,7 +258,7 @@ ErrCode RelacheOutil(const host::ToolMessage& message) {
     // A drag with no arrow under way (after an ALT or SHIFT click, a locked layer) drew nothing.
     if (!etiquette.PointesMultiplesTerminees || !r.FlagAuto || NombreFleches() == 0) return kNoErr;
     const ErrCode erreur = AfficheProchainTexteAuto(Tient(message, host::kModifierCommand));
-    // Panel: the automatic value field (item 40) shows the new value here.
+    MontreTexte(item::TexteAuto, r.PtrTexteAuto.Vue());
     r.LongueurAttache = r.LongueurAttacheEnCours;
     return erreur;
 }

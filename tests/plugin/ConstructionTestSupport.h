@@ -106,6 +106,27 @@ protected:
         EXPECT_EQ(hote.Layer->GetCurrentLayer(&calque), host::kNoErr);
         return calque;
     }
+    // Art drawn by hand on top of the current layer: a path of these anchors, open or closed;
+    // a point text of `contenu` at `ancre`.
+    host::ArtHandle NouveauTrace(const std::vector<host::PathSegment>& segments, bool ferme = false) {
+        const host::ArtHandle chemin = NouveauChemin();
+        const auto nombre = static_cast<std::int32_t>(segments.size());
+        EXPECT_EQ(hote.Path->SetPathSegmentCount(chemin, nombre), host::kNoErr);
+        EXPECT_EQ(hote.Path->SetPathSegments(chemin, 0, nombre, segments.data()), host::kNoErr);
+        EXPECT_EQ(hote.Path->SetPathClosed(chemin, ferme), host::kNoErr);
+        return chemin;
+    }
+    host::ArtHandle NouveauTexte(RealPoint ancre, const char* contenu) {
+        host::LayerHandle calque = CalqueCourant();
+        host::ArtHandle texte = nullptr;
+        EXPECT_EQ(hote.TextFrame->NewPointText(host::PaintOrder::InsideOnTop, Haut(calque), host::kHorizontalText,
+                                               ancre, &texte),
+                  host::kNoErr);
+        host::TextRange etendue;
+        EXPECT_EQ(hote.TextRange->GetTextRange(texte, &etendue), host::kNoErr);
+        EXPECT_EQ(hote.TextRange->InsertAfter(etendue, contenu), host::kNoErr);
+        return texte;
+    }
     static void ExpectAncres(host::ArtHandle chemin, const std::vector<RealPoint>& attendues, float tolerance = kTol) {
         const auto ancres = Ancres(chemin);
         ASSERT_EQ(ancres.size(), attendues.size());
