@@ -207,6 +207,7 @@ void Document::Forget(Art* art) {
         Forget(child);
         child = next;
     }
+    stale_.erase(art);
     index_.Remove(art);
     arts_.erase(art->id);
 }
@@ -264,9 +265,16 @@ void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes)
     }
 }
 
+void Document::Index(const Art& art) { stale_.insert(&art); }
+
 // The hit-test index holds each path's curves by their control boxes (one point box for a
 // lone anchor) and each text's bounds.
-void Document::Index(const Art& art) {
+void Document::IndexStale() const {
+    for (const Art* art : stale_) IndexNow(*art);
+    stale_.clear();
+}
+
+void Document::IndexNow(const Art& art) const {
     std::vector<host::RealRect> boxes;
     if (art.kind == host::ArtKind::Path) {
         const std::int32_t count = BezierCount(art);
@@ -381,20 +389,25 @@ bool Document::IsShielded(const Art& art) const {
 bool Document::IsAbove(const Art& a, const Art& b) const {
     if (a.parent == b.parent && a.parent != nullptr) return a.order > b.order;
     if (a.layer != b.layer) return LayerIndex(a.layer) < LayerIndex(b.layer);
-    // The chains from the layer's group down to each art.
-    auto chain = [](const Art& art) {
-        std::vector<const Art*> up;
-        for (const Art* x = &art; x != nullptr; x = x->parent) up.push_back(x);
-        std::reverse(up.begin(), up.end());
-        return up;
+    // Both climb to the same depth, then together to the children of their nearest common group.
+    auto depth = [](const Art* x) {
+        int d = 0;
+        for (; x->parent != nullptr; x = x->parent) ++d;
+        return d;
     };
-    const std::vector<const Art*> ca = chain(a);
-    const std::vector<const Art*> cb = chain(b);
-    std::size_t i = 0;
-    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
-    if (i == ca.size()) return false;  // a holds b
-    if (i == cb.size()) return true;   // b holds a: a group is not above its own content
-    return ca[i]->order > cb[i]->order;
+    const Art* x = &a;
+    const Art* y = &b;
+    int dx = depth(x), dy = depth(y);
+    const bool aDeeper = dx > dy;
+    for (; dx > dy; --dx) x = x->parent;
+    for (; dy > dx; --dy) y = y->parent;
+    // One holds the other: a group is not above its own content, nor an art above itself.
+    if (x == y) return aDeeper;
+    while (x->parent != y->parent) {
+        x = x->parent;
+        y = y->parent;
+    }
+    return x->order > y->order;
 }
 
 // Candidates come from the index, topmost art first; the first art that is hit wins, and on it
@@ -411,6 +424,7 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
     static thread_local std::vector<SpatialIndex::Entry> candidates;
     candidates.clear();
     const host::RealRect area{point.x - tolerance, point.y + tolerance, point.x + tolerance, point.y - tolerance};
+    IndexStale();
     index_.Query(area, &candidates);
     auto artOf = [](const SpatialIndex::Entry& entry) { return static_cast<const Art*>(entry.owner); };
     std::sort(candidates.begin(), candidates.end(), [&](const SpatialIndex::Entry& x, const SpatialIndex::Entry& y) {

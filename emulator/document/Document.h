@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "document/SpatialIndex.h"
@@ -158,8 +159,11 @@ private:
     void Link(Art* art, host::PaintOrder order, Art* prep);
     void Unlink(Art* art);
     void Renumber(Art* parent);
+    // Notes that the art's boxes changed; the index takes them at the next hit test, so a run of
+    // edits to one path (count, segments, transform) is indexed once.
     void Index(const Art& art);
-    void IndexTree(const Art& art);
+    void IndexStale() const;
+    void IndexNow(const Art& art) const;
     void Forget(Art* art);
 
     const TextLayout& layout_;
@@ -167,7 +171,8 @@ private:
     std::vector<std::unique_ptr<Layer>> layers_;  // top first
     std::vector<std::unique_ptr<View>> views_;
     Layer* current_ = nullptr;
-    SpatialIndex index_;
+    mutable SpatialIndex index_;
+    mutable std::unordered_set<const Art*> stale_;  // changed since the last hit test
 };
 
 }  // namespace emu
