@@ -50,8 +50,9 @@ bool QueueForModalDialog(const DialogLine& command, Context& context);
 bool SetSmartGuides(const SmartGuides& command, Context& context);
 bool SetScreen(const ScreenSize& command, Context& context);
 bool Restart(const NoArguments& command, Context& context);  // the session's whole restart
-// `snapshot view` writes the view's picture (SnapshotView), failing with why it could not;
-// `snapshot panel` and `snapshot dialog` only warn that this host has no display.
+// `snapshot view`, `snapshot panel` and `snapshot dialog` write their pictures (Snapshot.h);
+// a dialog's picture is queued as a dialog line and taken while that dialog is in front. A
+// picture that cannot be made or written fails the line with why.
 bool TakeSnapshot(const Snapshot& command, Context& context);
 
 }  // namespace emu::cmd

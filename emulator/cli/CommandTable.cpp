@@ -172,12 +172,10 @@ bool ParseScreen(Args& args, ScreenSize* command) {
            args.Integer(&command->height, kSmallestScreenHeight, kLargestScreenSide) && args.Done();
 }
 
+template <SnapshotKind kWhat>
 bool ParseSnapshot(Args& args, Snapshot* command) {
-    std::size_t what = 0;
-    if (!args.Choice({"panel", "dialog", "view"}, &what) || !args.Word(&command->file, "a file name") || !args.Done())
-        return false;
-    command->what = static_cast<SnapshotKind>(what);
-    return true;
+    command->what = kWhat;
+    return args.Word(&command->file, "a file name") && args.Done();
 }
 
 // A row whose parser and handler take the same record.
@@ -241,7 +239,9 @@ std::vector<CommandRow> MakeTable() {
         Row("smart-guides", ParseSmartGuides, SetSmartGuides),
         Row("screen", ParseScreen, SetScreen),
         Row("restart", ParseNothing, Restart),
-        Row("snapshot", ParseSnapshot, TakeSnapshot),
+        Row("snapshot panel", ParseSnapshot<SnapshotKind::Panel>, TakeSnapshot),
+        Row("snapshot dialog", ParseSnapshot<SnapshotKind::Dialog>, TakeSnapshot, kModal),
+        Row("snapshot view", ParseSnapshot<SnapshotKind::View>, TakeSnapshot),
     };
 }
 

@@ -6,16 +6,81 @@ namespace emu {
 
 namespace {
 
-// A page of artwork to put labels on: straight segments, curves, closed shapes and a text.
+// A page of artwork, then labels drawn on it with the labels tool as a person would: mouse
+// moves, presses, drags and releases with their modifier keys, and a few panel controls. The
+// numbers advance 1 to 6 from the bottom label group to the top one; no label overlaps another
+// or the title. The two hover pictures come last.
 constexpr const char* kDemoScript = R"(# The demo's sample drawing.
 layer current "Layer 1"
-draw text 60 780 "Zidede: labels for artwork"
-draw rect 60 560 200 140
-draw ellipse 430 630 100 70
-draw curve 60 380 160 520 300 240 420 380
-draw polyline 80 160 200 300 320 150 440 260 520 180 closed
-draw line 60 100 535 100
+draw text 60 790 "Zidede: labels for artwork"
+draw rect 60 600 160 110
+draw ellipse 400 655 80 55
+draw curve 60 420 150 540 270 300 360 420
+draw polyline 80 200 180 320 280 190 380 300 440 220 closed
+draw line 60 110 400 110
+
+tool select "Zidede Tool"
+panel choose 37 0                # automatic numbers (a first launch starts with free text)
+
+# 1: the rectangle's shape (rounded corners by default), an arrow on the rectangle's top edge.
+mouse move 140 710
+drag 140 710 180 750 steps 6
+# Label 1 taken up again: a move over its pole shows "M", a press takes it up, a drag redraws
+# it elsewhere. Its number is typed back first, since the release advances the sequence.
+panel text 40 "1"
+mouse move 160 730
+mouse down 160 730
+mouse drag 140 750
+mouse drag 110 760
+mouse up 110 760
+
+# 2: a circle, on the ellipse. A SHIFT-click selects the next shape.
+click 300 500 shift
+mouse move 480 655
+drag 480 655 515 700 steps 6
+
+# 3: a triangle, on the curve.
+click 300 500 shift
+mouse move 272 390
+drag 272 390 330 480 steps 6
+
+# 4: the customised shape with three arrows: two presses, then a press and a drag.
+click 300 500 shift
+mouse move 180 320
+click 180 320
+mouse move 380 300
+click 380 300
+mouse move 440 220
+mouse down 440 220
+mouse drag 460 330
+mouse drag 470 360
+mouse up 470 360
+
+# 5: no shape, begun on the straight line: with ALT held during the drag the tip goes to the
+# middle of the segment. Then the panel switches the pending label to points.
+click 300 500 shift
+mouse move 120 110
+mouse down 120 110
+mouse drag 200 80
+mouse drag 250 70 alt
+mouse drag 270 60 alt
+mouse up 270 60 alt
+panel click 20
+
+# 6: the rectangle's shape again, with a point, on the polyline's left edge.
+click 300 500 shift
+mouse move 130 260
+drag 130 260 100 340 steps 6
+
+# What the tool shows as it hovers: over a segment, then over a label's pole.
+mouse move 60 650
+snapshot view demo-hover-segment.png
+mouse move 498 678
+snapshot view demo-hover-pole.png
 )";
+
+// The pictures the script writes, in the output folder.
+constexpr const char* kHoverPictures[] = {"demo-hover-segment.png", "demo-hover-pole.png"};
 
 }  // namespace
 
@@ -34,9 +99,13 @@ bool RunDemo(const std::filesystem::path& out, const std::filesystem::path* pref
     Outputs outputs;
     outputs.svg = out / "demo.svg";
     outputs.png = out / "demo.png";
+    outputs.pdf = out / "demo.pdf";
     outputs.dump = out / "demo.json";
-    if (!RunScript(kDemoScript, "demo", {}, options, outputs, error)) return false;
-    for (const auto& file : {outputs.svg, outputs.png, outputs.dump}) report << "wrote " << file.string() << '\n';
+    // Named as if it lay in `out`, so that its pictures are written there.
+    if (!RunScript(kDemoScript, (out / "demo").string(), {}, options, outputs, error)) return false;
+    for (const char* picture : kHoverPictures) report << "wrote " << (out / picture).string() << '\n';
+    for (const auto& file : {outputs.svg, outputs.png, outputs.pdf, outputs.dump})
+        report << "wrote " << file.string() << '\n';
     return true;
 }
 

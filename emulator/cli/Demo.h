@@ -1,4 +1,5 @@
-// The embedded demo: a sample drawing, written as SVG, PNG and a JSON dump.
+// The embedded demo: a sample drawing labelled with the labels tool through mouse events,
+// written as SVG, PNG, PDF and a JSON dump, with two pictures of the tool's hover in the view.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +8,10 @@
 
 namespace emu {
 
-// Runs the demo script into `out` (made when missing) and tells `report` what it wrote. The
-// preferences are a fresh file in `out` unless `preferences` names one.
+// Runs the demo script into `out` (made when missing) and tells `report` what it wrote, one
+// "wrote FILE" line a file. The preferences are a fresh file in `out` unless `preferences` names
+// one. False with a one-line *error when the folder cannot be made, the plug-in does not load
+// or a file cannot be written.
 bool RunDemo(const std::filesystem::path& out, const std::filesystem::path* preferences,
              const std::filesystem::path& plugins, std::ostream& report, std::string* error);
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Host.h"
+#include "dialogs/ItemKinds.h"
 #include "document/TextCodec.h"
 
 namespace emu {
@@ -136,23 +137,123 @@ ordered_json HostJson(Host& host) {
             {"warnings", journal.warnings}};
 }
 
-// The plug-in's floating panel: the last floating dialog made.
+ordered_json PixelRectJson(const host::PixelRect& r) { return {r.top, r.left, r.bottom, r.right}; }
+
+ordered_json PixelPointsJson(const std::vector<host::PixelPoint>& points) {
+    ordered_json out = ordered_json::array();
+    for (const host::PixelPoint& p : points) out.push_back({p.h, p.v});
+    return out;
+}
+
+const char* JustificationName(std::int32_t justification) {
+    return justification == host::kJustifyTextCentre  ? "centre"
+           : justification == host::kJustifyTextRight ? "right"
+                                                      : "left";
+}
+
+// One record of a display list, with the fields its kind uses.
+ordered_json DrawRecordJson(const DrawRecord& record) {
+    ordered_json out = {{"kind", DrawOpName(record.op)}};
+    const auto colour = [&] { out["colour"] = {record.colour.red, record.colour.green, record.colour.blue}; };
+    switch (record.op) {
+        case DrawOp::Clear:
+        case DrawOp::FrameRect:
+        case DrawOp::FillRect:
+        case DrawOp::FrameOval:
+        case DrawOp::FillOval:
+            out["rectangle"] = PixelRectJson(record.rect);
+            colour();
+            break;
+        case DrawOp::Line:
+        case DrawOp::FramePolygon:
+        case DrawOp::FillPolygon:
+            out["points"] = PixelPointsJson(record.points);
+            colour();
+            break;
+        case DrawOp::Text:
+            out["points"] = PixelPointsJson(record.points);
+            out["text"] = record.text;
+            out["font"] = record.font;
+            colour();
+            break;
+        case DrawOp::TextInBox:
+            out["rectangle"] = PixelRectJson(record.rect);
+            out["text"] = record.text;
+            out["font"] = record.font;
+            out["justification"] = JustificationName(record.justification);
+            colour();
+            break;
+        case DrawOp::Picture:
+            out["points"] = PixelPointsJson(record.points);
+            out["id"] = record.resourceId;
+            out["variant"] = record.variant == host::kRecolouredPicture ? "recoloured" : "plain";
+            break;
+        case DrawOp::Icon:
+            out["points"] = PixelPointsJson(record.points);
+            out["id"] = record.resourceId;
+            break;
+        case DrawOp::SunkenRect:
+        case DrawOp::RaisedRect:
+        case DrawOp::InvertRect:
+            out["rectangle"] = PixelRectJson(record.rect);
+            break;
+    }
+    return out;
+}
+
+// The records of `list` made by item `number` (0 for the dialog's own).
+ordered_json DrawingJson(const DisplayList& list, std::int32_t number) {
+    ordered_json out = ordered_json::array();
+    for (const DrawRecord& record : list)
+        if (record.item == number) out.push_back(DrawRecordJson(record));
+    return out;
+}
+
+ordered_json EntriesJson(const std::vector<EntryState>& entries) {
+    ordered_json out = ordered_json::array();
+    for (const EntryState& entry : entries)
+        out.push_back({{"number", entry.number},
+                       {"text", entry.text},
+                       {"checked", entry.checked},
+                       {"selected", entry.selected},
+                       {"enabled", entry.enabled},
+                       {"separator", entry.separator}});
+    return out;
+}
+
+// The plug-in's floating panel: the last floating dialog made. Drawings are those of a fresh
+// draw pass: the panel's in its pixels, each item's in its own.
 ordered_json PanelJson(Host& host) {
+    DialogManager& dialogs = host.Dialogs();
+    host::DialogHandle handle = nullptr;
     std::optional<DialogState> panel;
-    for (host::DialogHandle dialog : host.Dialogs().AllDialogs())
-        if (auto state = host.Dialogs().Inspect(dialog); state && !state->modal) panel = std::move(state);
+    for (host::DialogHandle dialog : dialogs.AllDialogs())
+        if (auto state = dialogs.Inspect(dialog); state && !state->modal) {
+            panel = std::move(state);
+            handle = dialog;
+        }
     if (!panel) return nullptr;
+    const DisplayList background = dialogs.Render(handle);
     ordered_json items = ordered_json::object();
-    for (const ItemState& item : panel->items)
-        items[std::to_string(item.number)] = {{"value", Real(item.value)},
-                                              {"text", item.text},
-                                              {"visible", item.visible},
-                                              {"enabled", item.enabled},
-                                              {"tooltip", item.tooltip}};
-    const host::PixelRect& r = panel->bounds;
+    for (const ItemState& item : panel->items) {
+        ordered_json out = {{"value", Real(item.value)},
+                            {"text", item.text},
+                            {"visible", item.visible},
+                            {"enabled", item.enabled},
+                            {"tooltip", item.tooltip},
+                            {"type", item.type},
+                            {"rectangle", PixelRectJson(item.rect)}};
+        if (ItemKind kind; ItemKindFromType(item.type.c_str(), &kind) && HasList(kind))
+            out["entries"] = EntriesJson(item.entries);
+        host::ItemHandle itemHandle = nullptr;
+        if (item.drawProcedure && dialogs.Dialogs().GetItem(handle, item.number, &itemHandle) == host::kNoErr)
+            out["drawing"] = DrawingJson(dialogs.RenderItem(itemHandle), item.number);
+        items[std::to_string(item.number)] = std::move(out);
+    }
     return {{"name", panel->name},
             {"visible", panel->visible},
-            {"rectangle", {r.top, r.left, r.bottom, r.right}},
+            {"rectangle", PixelRectJson(panel->bounds)},
+            {"drawing", DrawingJson(background, 0)},
             {"items", std::move(items)}};
 }
 

@@ -22,14 +22,25 @@ bool Restart(const NoArguments&, Context& context) {
 
 bool TakeSnapshot(const Snapshot& command, Context& context) {
     const std::string line = "line " + std::to_string(context.Line()) + ": ";
-    if (command.what != SnapshotKind::View) {
-        context.Core().Warn(line + "snapshot not available without a display");
+    const std::filesystem::path file = context.File(command.file);
+    Host& core = context.Core();
+    if (command.what == SnapshotKind::Dialog) {
+        // A modal line: the picture is taken when the driver comes to it, of the dialog in front.
+        core.ModalActions().QueueObserver(
+            [&core, file, line](DialogManager&, host::DialogHandle dialog, std::string* error) {
+                std::vector<std::string> warnings;
+                const bool written = SnapshotDialog(core, dialog, file, error, &warnings);
+                for (const std::string& warning : warnings) core.Warn(line + warning);
+                if (!written) *error = line + *error;
+                return written;
+            });
         return true;
     }
     std::string error;
     std::vector<std::string> warnings;
-    const bool written = SnapshotView(context.Core(), context.File(command.file), &error, &warnings);
-    for (const std::string& warning : warnings) context.Core().Warn(line + warning);
+    const bool written = command.what == SnapshotKind::Panel ? SnapshotPanel(core, file, &error, &warnings)
+                                                             : SnapshotView(core, file, &error, &warnings);
+    for (const std::string& warning : warnings) core.Warn(line + warning);
     return written || context.Fail(error);
 }
 

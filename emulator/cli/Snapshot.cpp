@@ -1,8 +1,12 @@
 #include "cli/Snapshot.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 
+#include "dialogs/DialogPicture.h"
+#include "io/AtomicFile.h"
 #include "io/SvgReader.h"
 
 namespace emu {
@@ -64,6 +68,39 @@ bool PictureOf(Host& host, FirstView* first, ViewPicture* view, std::string* err
     return true;
 }
 
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Draws an opaque picture of width by height pixels with `draw` and writes it whole as PNG over
+// `file`; `what` names the picture in the error of a size outside 1..kMaxImageSide.
+bool WritePicture(const char* what, std::int32_t width, std::int32_t height, const std::filesystem::path& file,
+                  std::string* error, const std::function<void(cairo_t*)>& draw) {
+    if (!(width >= 1 && width <= kMaxImageSide && height >= 1 && height <= kMaxImageSide)) {
+        std::ostringstream message;
+        message << "cannot take a picture of " << what << " of " << width << " by " << height << " pixels (1 to "
+                << kMaxImageSide << " a side)";
+        *error = message.str();
+        return false;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_status_t status = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::string png;
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(surface, AppendToString, &png);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        *error = "cannot draw " + file.string() + " (" + cairo_status_to_string(status) + ")";
+        return false;
+    }
+    return WriteFileAtomically(file, png, error);
+}
+
 }  // namespace
 
 bool HostView(Host& host, ViewPicture* view, std::string* error) {
@@ -98,6 +135,42 @@ bool SnapshotView(Host& host, const std::filesystem::path& file, std::string* er
         DrawDocument(*cursor, cr);
     };
     return ExportViewPng(*host.CurrentDocument(), view, file, error);
+}
+
+bool SnapshotDialog(Host& host, host::DialogHandle dialog, const std::filesystem::path& file, std::string* error,
+                    std::vector<std::string>* warnings) {
+    const std::optional<DialogState> state = host.Dialogs().Inspect(dialog);
+    if (!state) {
+        *error = "there is no such dialog to take a picture of";
+        return false;
+    }
+    const LoadedPlugin* plugin = host.FindPlugin(state->plugin);
+    ResourcePictures pictures(
+        [plugin](std::int32_t id) { return plugin != nullptr ? plugin->resources.Picture(id) : nullptr; },
+        [plugin](std::int32_t id) { return plugin != nullptr ? plugin->resources.Icon(id) : nullptr; }, host.Layout());
+    const DialogPictureSize size = PictureSizeOf(*state);
+    const bool written =
+        WritePicture(state->modal ? "a dialog" : "a panel", size.width, size.height, file, error,
+                     [&](cairo_t* cr) { DrawDialogPicture(host.Dialogs(), dialog, pictures, host.Layout(), cr); });
+    if (warnings != nullptr) warnings->insert(warnings->end(), pictures.Warnings().begin(), pictures.Warnings().end());
+    return written;
+}
+
+bool SnapshotPanel(Host& host, const std::filesystem::path& file, std::string* error,
+                   std::vector<std::string>* warnings) {
+    host::DialogHandle panel = nullptr;
+    bool visible = false;
+    for (host::DialogHandle dialog : host.Dialogs().AllDialogs())
+        if (auto state = host.Dialogs().Inspect(dialog); state && !state->modal) {
+            panel = dialog;
+            visible = state->visible;
+        }
+    if (panel == nullptr) {
+        *error = "there is no panel";
+        return false;
+    }
+    if (!visible && warnings != nullptr) warnings->push_back("the panel is hidden: pictured as it would show");
+    return SnapshotDialog(host, panel, file, error, warnings);
 }
 
 }  // namespace emu

@@ -9,6 +9,7 @@
 
 #include "base/Handles.h"
 #include "core/AppSuites.h"
+#include "dialogs/DialogFonts.h"
 #include "document/DocumentSuites.h"
 #include "prefs/PreferenceSuiteImpl.h"
 
@@ -57,20 +58,7 @@ public:
         return true;
     }
     std::int32_t TextWidth(std::int32_t font, std::string_view text) override {
-        TextStyle style;
-        style.size = font == host::kSmallPaletteFont ? 9 : font == host::kPaletteFont ? 11 : 12;
-        const bool bold = font == host::kBoldDialogFont || font == host::kBoldPaletteFont ||
-                          font == host::kBoldItalicDialogFont || font == host::kBoldItalicPaletteFont ||
-                          font == host::kBoldFixedWidthFont || font == host::kBoldItalicFixedWidthFont;
-        const bool italic = font == host::kItalicDialogFont || font == host::kItalicPaletteFont ||
-                            font == host::kBoldItalicDialogFont || font == host::kBoldItalicPaletteFont ||
-                            font == host::kItalicFixedWidthFont || font == host::kBoldItalicFixedWidthFont;
-        const bool fixed = font >= host::kFixedWidthFont && font <= host::kBoldItalicFixedWidthFont;
-        std::string face = fixed ? "DejaVu Sans Mono" : "DejaVu Sans";
-        if (bold || italic)
-            face += std::string(" ") + (bold ? "Bold" : "") + (bold && italic ? " " : "") + (italic ? "Oblique" : "");
-        style.font = host_.Fonts().Find(face);
-        const TextSpan span{text, style};
+        const TextSpan span{text, DialogFontStyle(host_.Fonts(), font)};
         return static_cast<std::int32_t>(std::lround(host_.Layout().Measure({&span, 1}).width));
     }
     host::PixelRect ScreenRect() override { return host_.ScreenRect(); }

@@ -32,18 +32,27 @@ public:
     virtual void Run(DialogManager& manager, host::DialogHandle dialog) = 0;
 };
 
-// Runs queued actions, one after the other, on the innermost modal dialog. A modal dialog
-// opened by an action takes the next queued actions.
+// A look at the modal dialog in front taken in turn with the queued actions (a picture of it):
+// false with a one-line *error when it failed.
+using ModalObserver = std::function<bool(DialogManager& manager, host::DialogHandle dialog, std::string* error)>;
+
+// Runs queued steps, one after the other, on the innermost modal dialog: actions, and observers
+// that look at it between them. A modal dialog opened by an action takes the next queued steps.
 class ScriptedModalDriver : public ModalDriver {
 public:
     void Queue(DialogAction action);
+    void QueueObserver(ModalObserver observer);
     std::size_t Pending() const { return queue_.size(); }
     void Clear() { queue_.clear(); }
-    // A failed action is reported on the manager's error lines; the next one runs.
+    // A failed action or observer is reported on the manager's error lines; the next step runs.
     void Run(DialogManager& manager, host::DialogHandle dialog) override;
 
 private:
-    std::deque<DialogAction> queue_;
+    struct Step {
+        DialogAction action;
+        ModalObserver observer;  // when set, the step is this look and not the action
+    };
+    std::deque<Step> queue_;
 };
 
 // Snapshots for inspection (tests, the JSON dump).
@@ -66,6 +75,7 @@ struct ItemState {
     std::uint32_t mask = 0;
     std::int32_t redrawRequests = 0;
     std::vector<EntryState> entries;  // its list, if it has one
+    bool drawProcedure = false;       // the plug-in draws it; otherwise the host's standard drawing
 };
 
 struct DialogState {
@@ -78,7 +88,9 @@ struct DialogState {
     std::int32_t dockCode = 0;
     host::IconHandle tabIcon = nullptr, tabIconSelected = nullptr;
     std::int32_t redrawRequests = 0;
-    std::vector<ItemState> items;  // in creation order
+    std::vector<ItemState> items;      // in creation order
+    bool drawProcedure = false;        // the plug-in draws its background; otherwise a clear
+    host::PluginRef plugin = nullptr;  // the plug-in that made it, whose resources it shows
 };
 
 class DialogManager {

@@ -160,6 +160,8 @@ std::optional<DialogState> DialogManager::Impl::Inspect(DialogId id) const {
     state.tabIcon = dialog->tabIcon;
     state.tabIconSelected = dialog->tabIconSelected;
     state.redrawRequests = dialog->redrawRequests;
+    state.drawProcedure = dialog->draw != nullptr;
+    state.plugin = dialog->plugin;
     for (DialogId itemId : dialog->items) {
         const Item* item = FindItem(itemId);
         if (item == nullptr) continue;
@@ -186,6 +188,7 @@ std::optional<DialogState> DialogManager::Impl::Inspect(DialogId id) const {
         s.selectedPictureId = item->selectedPicture;
         s.mask = item->mask;
         s.redrawRequests = item->redrawRequests;
+        s.drawProcedure = item->draw != nullptr;
         for (const Entry& entry : item->entries)
             s.entries.push_back(
                 {entry.number, entry.text, entry.selected, entry.checked, entry.enabled, entry.separator});

@@ -71,19 +71,27 @@ ErrCode DialogManager::Impl::Modal(host::PluginRef plugin, const char* name, std
     return kNoErr;
 }
 
-void ScriptedModalDriver::Queue(DialogAction action) { queue_.push_back(std::move(action)); }
+void ScriptedModalDriver::Queue(DialogAction action) { queue_.push_back({std::move(action), nullptr}); }
+
+void ScriptedModalDriver::QueueObserver(ModalObserver observer) { queue_.push_back({{}, std::move(observer)}); }
 
 void ScriptedModalDriver::Run(DialogManager& manager, host::DialogHandle dialog) {
+    const auto report = [&](const std::string& what) {
+        std::string name;
+        if (auto state = manager.Inspect(dialog)) name = state->name;
+        manager.ReportError("modal dialog \"" + name + "\": " + what);
+    };
     while (manager.IsRunningModal(dialog) && !queue_.empty()) {
-        DialogAction action = std::move(queue_.front());
+        Step step = std::move(queue_.front());
         queue_.pop_front();
-        const ErrCode error = manager.Perform(action);
-        if (error != kNoErr) {
-            std::string name;
-            if (auto state = manager.Inspect(dialog)) name = state->name;
-            manager.ReportError("modal dialog \"" + name + "\": action \"" + action.Describe() + "\" failed (" +
-                                host::ErrorCodeText(error) + ")");
+        if (step.observer) {
+            std::string why;
+            if (!step.observer(manager, dialog, &why)) report(why);
+            continue;
         }
+        const ErrCode error = manager.Perform(step.action);
+        if (error != kNoErr)
+            report("action \"" + step.action.Describe() + "\" failed (" + host::ErrorCodeText(error) + ")");
     }
 }
 

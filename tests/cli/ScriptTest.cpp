@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/Dump.h"
 #include "cli/Outputs.h"
 #include "cli/Session.h"
 #include "support/TestFiles.h"
@@ -234,6 +235,50 @@ TEST_F(ScriptTest, TheDumpTellsTheSession) {
         found |= entry["prefix"] == "ProbeA" && entry["key"] == "AboutChosen" && entry["kind"] == "integer" &&
                  entry["value"] == 1;
     EXPECT_TRUE(found) << d["preferences"].dump();
+}
+
+// The panel in the dump: every item with its type and rectangle, lists with their entries, and
+// what the draw procedures record (ProbePlugin.cpp), each in its own pixels.
+TEST_F(ScriptTest, TheDumpShowsThePanelsItemsListsAndDrawings) {
+    emu::Session session(options_);
+    session.Launch();
+    ASSERT_EQ(Run(session, "panel choose 12 1"), "");
+    const json panel = json::parse(emu::DumpSession(session.Core()))["panel"];
+    ASSERT_TRUE(panel.is_object());
+    EXPECT_EQ(panel["drawing"], json::parse(R"([{"kind": "clear", "rectangle": [0, 0, 90, 120],
+                                                "colour": [56797, 56797, 56797]}])"));
+    const json& items = panel["items"];
+    for (const auto& [number, item] : items.items()) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(item["rectangle"].is_array());
+        EXPECT_EQ(item["rectangle"].size(), 4u);
+        EXPECT_EQ(item["type"].get<std::string>().rfind("ADM ", 0), 0u);
+    }
+    const json& field = items["10"];
+    EXPECT_EQ(field["type"], "ADM Text Edit Type");
+    EXPECT_EQ(field["rectangle"], json::array({5, 5, 25, 80}));
+    EXPECT_FALSE(field.contains("entries"));
+    EXPECT_FALSE(field.contains("drawing"));  // the host's standard drawing
+
+    ASSERT_EQ(items["12"]["entries"].size(), 3u);
+    EXPECT_EQ(items["12"]["entries"][1], json::parse(R"({"number": 0, "text": "Medium", "checked": false,
+                                                       "selected": true, "enabled": true, "separator": false})"));
+    const json& menu = items["-5"]["entries"];
+    ASSERT_EQ(menu.size(), 3u);
+    EXPECT_EQ(menu[0]["text"], "One");
+    EXPECT_EQ(menu[0]["number"], 1);
+    EXPECT_EQ(menu[1]["separator"], true);
+
+    EXPECT_EQ(items["13"]["drawing"], json::parse(R"([
+        {"kind": "picture", "points": [[1, 1]], "id": 1, "variant": "plain"},
+        {"kind": "sunkenRect", "rectangle": [0, 0, 16, 16]},
+        {"kind": "invertRect", "rectangle": [1, 1, 15, 15]}])"));
+    EXPECT_EQ(items["14"]["drawing"][1], json::parse(R"({"kind": "raisedRect", "rectangle": [0, 0, 16, 16]})"));
+    EXPECT_EQ(items["15"]["drawing"], json::parse(R"([
+        {"kind": "fillRect", "rectangle": [0, 0, 16, 33], "colour": [0, 30000, 50000]},
+        {"kind": "icon", "points": [[20, 2]], "id": 1012}])"));
+    EXPECT_EQ(items["18"]["visible"], false);
+    EXPECT_EQ(items["18"]["drawing"][0]["colour"], json::array({65535, 0, 0}));
 }
 
 TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {

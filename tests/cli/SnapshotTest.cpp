@@ -9,71 +9,21 @@
 #include <memory>
 #include <sstream>
 
+#include "PictureTestSupport.h"
 #include "cli/Session.h"
 #include "cli/Snapshot.h"
+#include "dialogs/DialogFonts.h"
+#include "dialogs/DialogPicture.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace zidede::testing::pictures;
 using host::PixelPoint;
 using host::PixelRect;
 using host::RealPoint;
 using Op = emu::AnnotationOp;
-
-struct Rgb {
-    int red = 0, green = 0, blue = 0;
-};
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "rgb(" << c.red << ", " << c.green << ", " << c.blue << ")";
-}
-// Within `tolerance` on each channel.
-bool Near(const Rgb& a, const Rgb& b, int tolerance) {
-    return std::abs(a.red - b.red) <= tolerance && std::abs(a.green - b.green) <= tolerance &&
-           std::abs(a.blue - b.blue) <= tolerance;
-}
-// The colour itself, or the edge of a shape that covers nearly all of the pixel.
-constexpr int kCloseTolerance = 40;
-bool Close(const Rgb& a, const Rgb& b) { return Near(a, b, kCloseTolerance); }
-// The colour itself, to rounding.
-bool Exactly(const Rgb& a, const Rgb& b) { return Near(a, b, 1); }
-constexpr Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kMagenta{255, 0, 255};
-constexpr int kChannelShift = 8;  // 16-bit colour channels to 8
-Rgb Eight(const host::RGBColour16& c) {
-    return {c.red >> kChannelShift, c.green >> kChannelShift, c.blue >> kChannelShift};
-}
-
-// An RGB image surface, read from a PNG or drawn on; pixels by column and row.
-class Picture {
-public:
-    explicit Picture(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy) {}
-    static Picture Read(const fs::path& file) { return Picture(cairo_image_surface_create_from_png(file.c_str())); }
-    static Picture White(int width, int height) {
-        Picture picture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-        cairo_t* cr = cairo_create(picture.Surface());
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        return picture;
-    }
-
-    cairo_surface_t* Surface() const { return surface_.get(); }
-    bool Loaded() const { return cairo_surface_status(Surface()) == CAIRO_STATUS_SUCCESS; }
-    int Width() const { return cairo_image_surface_get_width(Surface()); }
-    int Height() const { return cairo_image_surface_get_height(Surface()); }
-    Rgb At(int column, int row) const {
-        if (column < 0 || row < 0 || column >= Width() || row >= Height()) return {-1000, -1000, -1000};
-        cairo_surface_flush(Surface());
-        const unsigned char* data = cairo_image_surface_get_data(Surface());
-        std::uint32_t value = 0;
-        std::memcpy(&value, data + row * cairo_image_surface_get_stride(Surface()) + column * 4, sizeof value);
-        return {int(value >> 16 & 0xFF), int(value >> 8 & 0xFF), int(value & 0xFF)};
-    }
-    Rgb At(PixelPoint p) const { return At(p.h, p.v); }
-
-private:
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
-};
 
 // The probe's cursors: 7 a magenta block of 8 by 6 CSS pixels with its hot spot at (2, 3); 8 a
 // picture that cannot be read.
@@ -87,7 +37,18 @@ protected:
         fs::copy_file(fs::path(ZIDEDE_TEST_PLUGINS_DIR) / "probe_a.so", plugins_ / "probe_a.so");
         zidede::testing::WriteBytes(plugins_ / "probe_a.resources" / "resources.json", R"({"cursors": {
             "7": {"file": "cursors/block.svg", "hotSpot": [2, 3]},
-            "8": {"file": "cursors/broken.svg", "hotSpot": [0, 0]}}})");
+            "8": {"file": "cursors/broken.svg", "hotSpot": [0, 0]}},
+            "pictures": {"1": "cursors/green.svg"}, "icons": {"1012": "cursors/yellow.svg"},
+            "dialogs": {"100": {"width": 200, "height": 100}, "101": {"width": 120, "height": 90}},
+            "menus": {"128": ["One", "-", "Three"]}})");
+        // The probe's button picture: a green square filling the button's face; the swatch's icon,
+        // a yellow block.
+        zidede::testing::WriteBytes(plugins_ / "probe_a.resources" / "cursors" / "green.svg",
+                                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="14" height="14">)"
+                                    R"(<path d="M0 0 H14 V14 H0 Z" fill="#00c000"/></svg>)");
+        zidede::testing::WriteBytes(plugins_ / "probe_a.resources" / "cursors" / "yellow.svg",
+                                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+                                    R"(<path d="M0 0 H4 V4 H0 Z" fill="#ffff00"/></svg>)");
         zidede::testing::WriteBytes(plugins_ / "probe_a.resources" / "cursors" / "block.svg",
                                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6" viewBox="0 0 8 6">)"
                                     R"(<path d="M0 0 H8 V6 H0 Z" fill="#ff00ff"/></svg>)");
@@ -242,16 +203,196 @@ TEST_F(SnapshotTest, AViewThatCannotBeWrittenFailsTheLine) {
     EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }
 
-// The panel and dialogs have no picture in this host: a warning, and nothing written.
-TEST_F(SnapshotTest, PanelAndDialogSnapshotsOnlyWarn) {
-    for (const char* what : {"panel", "dialog"}) {
-        SCOPED_TRACE(what);
-        auto session = Launch();
-        ASSERT_EQ(Run(*session, std::string("snapshot ") + what + " shot.png"), "");
-        EXPECT_EQ(session->Core().Recorded().warnings,
-                  std::vector<std::string>{"line 1: snapshot not available without a display"});
+// The dialogs' standard colours, 8 bits a channel.
+Rgb Standard(std::int32_t colour) {
+    host::RGBColour16 rgb;
+    EXPECT_TRUE(emu::StandardColourRGB(colour, &rgb));
+    return Eight(rgb);
+}
+// What the standard colour becomes over a disabled item: kDisabledWash of the way to the background.
+Rgb Greyed(std::int32_t colour) {
+    const Rgb from = Standard(colour), to = Standard(host::kBackgroundColour);
+    const auto mix = [](int a, int b) { return int(std::lround(a + (b - a) * emu::kDisabledWash)); };
+    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
+}
+// How many pixels inside `box` are darker than mid-grey: the ink of a text.
+int DarkPixels(const Picture& picture, PixelRect box) {
+    int dark = 0;
+    for (int row = box.top; row < box.bottom; ++row)
+        for (int column = box.left; column < box.right; ++column) dark += picture.At(column, row).green < 128;
+    return dark;
+}
+PixelRect Inside(PixelRect r) { return {r.top + 1, r.left + 1, r.bottom - 1, r.right - 1}; }
+
+// The probe's panel (ProbePlugin.cpp): each item's state shows where a person would see it.
+TEST_F(SnapshotTest, ThePanelIsPicturedAsAPersonSeesIt) {
+    auto session = Launch(0);
+    ASSERT_EQ(Run(*session, "snapshot panel panel.png"), "");
+    const Picture picture = Picture::Read(folder_ / "panel.png");
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Width(), 120);  // its window's size
+    EXPECT_EQ(picture.Height(), 90);
+    EXPECT_TRUE(session->Core().Recorded().warnings.empty());
+    const Rgb background = Standard(host::kBackgroundColour);
+    EXPECT_PRED2(Exactly, picture.At(2, 2), background);
+
+    // Picture button 13 is on: sunken, its green face inverted; 14 is off: raised, green.
+    const Rgb green{0, 192, 0}, inverted{255, 63, 255};
+    EXPECT_PRED2(Exactly, picture.At(85, 5), Standard(host::kShadowColour));
+    EXPECT_PRED2(Exactly, picture.At(100, 20), Standard(host::kLightColour));
+    EXPECT_PRED2(Exactly, picture.At(90, 10), inverted);
+    EXPECT_PRED2(Exactly, picture.At(102, 5), Standard(host::kLightColour));
+    EXPECT_PRED2(Exactly, picture.At(117, 20), Standard(host::kShadowColour));
+    EXPECT_PRED2(Exactly, picture.At(107, 10), green);
+
+    // The swatch's fill in its colour, its icon from the plug-in's resources over it.
+    EXPECT_PRED2(Exactly, picture.At(86, 26), (Rgb{0, 30000 >> kChannelShift, 50000 >> kChannelShift}));
+    EXPECT_PRED2(Exactly, picture.At(105, 27), (Rgb{255, 255, 0}));
+    EXPECT_PRED2(Exactly, picture.At(108, 30), (Rgb{255, 255, 0}));
+    EXPECT_PRED2(Exactly, picture.At(109, 31), (Rgb{0, 30000 >> kChannelShift, 50000 >> kChannelShift}));
+
+    // Both check boxes are on: the enabled one's mark black, the disabled one's greyed.
+    EXPECT_PRED2(Exactly, picture.At(90, 65), kBlack);
+    EXPECT_PRED2(Exactly, picture.At(90, 50), Greyed(host::kDisabledColour));
+    EXPECT_PRED2(Exactly, picture.At(85, 45), Greyed(host::kDisabledColour));  // its box's frame
+
+    // The hidden red swatch is not there.
+    for (const PixelPoint pixel : {PixelPoint{86, 77}, PixelPoint{100, 82}, PixelPoint{117, 87}})
+        EXPECT_PRED2(Exactly, picture.At(pixel), background) << pixel.h << ", " << pixel.v;
+
+    // The number field shows its text, "0 pt", inked on white; the button's face is plain.
+    const PixelRect field{5, 5, 25, 80};
+    EXPECT_PRED2(Exactly, picture.At(field.left, field.top), Standard(host::kShadowColour));
+    EXPECT_PRED2(Exactly, picture.At(field.right - 5, field.top + 5), kWhite);
+    EXPECT_GT(DarkPixels(picture, Inside(field)), 10);
+    const PixelRect button{30, 5, 50, 80};
+    EXPECT_EQ(DarkPixels(picture, Inside(button)), 0);  // no text
+    EXPECT_PRED2(Exactly, picture.At(40, 40), Standard(host::kButtonUpColour));
+}
+
+// What is typed shows in the next picture.
+TEST_F(SnapshotTest, ThePanelsPictureFollowsItsState) {
+    auto session = Launch(0);
+    ASSERT_EQ(Run(*session, "snapshot panel before.png\npanel text 10 \"88.8888\"\nsnapshot panel after.png"), "");
+    const PixelRect field = Inside({5, 5, 25, 80});
+    const int before = DarkPixels(Picture::Read(folder_ / "before.png"), field);
+    const int after = DarkPixels(Picture::Read(folder_ / "after.png"), field);
+    EXPECT_GT(after, 2 * before) << before << " then " << after;
+}
+
+// `snapshot dialog` lines run between the dialog lines: each is a picture of the dialog in front
+// at that moment, and the dialog goes on.
+TEST_F(SnapshotTest, TheModalDialogInFrontIsPicturedBetweenItsLines) {
+    auto session = Launch(0);
+    ASSERT_EQ(Run(*session,
+                  "tool select \"ProbeA Tool\"\n"
+                  "tool options\n"
+                  "snapshot dialog before.png\n"
+                  "dialog text 3 \"Hello\"\n"
+                  "snapshot dialog after.png\n"
+                  "dialog click 1\n"),
+              "");
+    std::int32_t ended = 0;
+    ASSERT_EQ(session->Core().Preferences().GetInteger("ProbeA", "OptionsEndedWith", &ended), host::kNoErr);
+    EXPECT_EQ(ended, host::kDialogOkItem);
+    const Picture before = Picture::Read(folder_ / "before.png"), after = Picture::Read(folder_ / "after.png");
+    ASSERT_TRUE(before.Loaded());
+    ASSERT_TRUE(after.Loaded());
+    EXPECT_EQ(after.Width(), 200);
+    EXPECT_EQ(after.Height(), 100);
+    const PixelRect field = Inside({20, 20, 40, 180}), ok = Inside({70, 110, 90, 170});
+    EXPECT_EQ(DarkPixels(before, field), 0);
+    EXPECT_GT(DarkPixels(after, field), 20);
+    EXPECT_GT(DarkPixels(after, ok), 10);  // "OK"
+    EXPECT_PRED2(Exactly, after.At(112, 72), Standard(host::kButtonUpColour));
+}
+
+TEST_F(SnapshotTest, PicturesThatCannotBeTakenFailTheirLine) {
+    const struct {
+        std::string script;
+        std::string error;  // its start
+    } cases[] = {
+        {"snapshot dialog shot.png", "1: no command before this line opened a modal dialog"},
+        {"smart-guides on\nsnapshot dialog shot.png", "2: no modal dialog was open for this line"},
+        {"snapshot panel missing/shot.png", "1: cannot write in " + (folder_ / "missing").string()},
+        {"tool select \"ProbeA Tool\"\ntool options\nsnapshot dialog missing/shot.png\ndialog click 1",
+         "2: modal dialog \"ProbeA Options\": line 3: cannot write in " + (folder_ / "missing").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        auto session = Launch(0);
+        const std::string error = Run(*session, c.script);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
         EXPECT_FALSE(fs::exists(folder_ / "shot.png"));
+        EXPECT_FALSE(fs::exists(folder_ / "missing"));
     }
+    fs::remove(plugins_ / "probe_a.so");
+    auto session = Launch(0);
+    EXPECT_EQ(Run(*session, "snapshot panel shot.png"), "1: there is no panel");
+}
+
+TEST_F(SnapshotTest, AHiddenPanelIsPicturedWithAWarning) {
+    auto session = Launch(0);
+    emu::DialogManager& dialogs = session->Core().Dialogs();
+    ASSERT_EQ(dialogs.Dialogs().Show(dialogs.FindDialog("ProbeA Panel"), false), host::kNoErr);
+    ASSERT_EQ(Run(*session, "snapshot panel panel.png"), "");
+    EXPECT_TRUE(Picture::Read(folder_ / "panel.png").Loaded());
+    EXPECT_EQ(session->Core().Recorded().warnings,
+              std::vector<std::string>{"line 1: the panel is hidden: pictured as it would show"});
+}
+
+// Texts are drawn in the faces and sizes the plug-in's measures use: for every dialog font, the
+// width the item suite measures is that of the style the picture draws with.
+TEST_F(SnapshotTest, DialogTextsAreDrawnInTheFontsTheyAreMeasuredIn) {
+    auto session = Launch(0);
+    emu::DialogManager& dialogs = session->Core().Dialogs();
+    host::ItemHandle item = nullptr;
+    ASSERT_EQ(dialogs.Dialogs().GetItem(dialogs.FindDialog("ProbeA Panel"), 10, &item), host::kNoErr);
+    const char* text = "Wide text, 0123 mm";
+    for (std::int32_t font = host::kDefaultFont; font <= host::kSmallPaletteFont; ++font) {
+        SCOPED_TRACE(font);
+        ASSERT_EQ(dialogs.Items().SetFont(item, static_cast<host::DialogFont>(font)), host::kNoErr);
+        std::int32_t measured = 0;
+        ASSERT_EQ(dialogs.Items().MeasureText(item, text, &measured), host::kNoErr);
+        const emu::TextStyle style = emu::DialogFontStyle(session->Core().Fonts(), font);
+        ASSERT_GE(style.font, 0);  // a pinned DejaVu face
+        const emu::TextSpan span{text, style};
+        EXPECT_EQ(measured, std::lround(session->Core().Layout().Measure({&span, 1}).width));
+    }
+}
+
+// The labels tool's own panel: the buttons of the selected shape and arrowhead are sunken, the
+// others raised, and every picture and icon it draws is among its resources.
+TEST_F(SnapshotTest, TheModulesPanelShowsItsSelectedButtons) {
+    options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    auto session = Launch(0);
+    ASSERT_EQ(Run(*session, "tool select \"Zidede Tool\"\nsnapshot panel panel.png"), "");
+    EXPECT_TRUE(session->Core().Recorded().warnings.empty())
+        << testing::PrintToString(session->Core().Recorded().warnings);
+    const Picture picture = Picture::Read(folder_ / "panel.png");
+    ASSERT_TRUE(picture.Loaded());
+    emu::DialogManager& dialogs = session->Core().Dialogs();
+    const host::DialogHandle handle = dialogs.FindDialog("Rededozuru");
+    const auto panel = dialogs.Inspect(handle);
+    ASSERT_TRUE(panel.has_value());
+    EXPECT_EQ(picture.Width(), panel->bounds.right - panel->bounds.left);
+    EXPECT_EQ(picture.Height(), panel->bounds.bottom - panel->bounds.top);
+    int sunken = 0, raised = 0;
+    for (const emu::DrawRecord& record : dialogs.Render(handle)) {
+        if (record.op != emu::DrawOp::SunkenRect && record.op != emu::DrawOp::RaisedRect) continue;
+        const auto item = std::find_if(panel->items.begin(), panel->items.end(),
+                                       [&](const emu::ItemState& i) { return i.number == record.item; });
+        ASSERT_NE(item, panel->items.end());
+        SCOPED_TRACE(item->number);
+        ASSERT_TRUE(item->enabled);
+        const bool on = record.op == emu::DrawOp::SunkenRect;
+        EXPECT_EQ(on, item->value != 0);
+        EXPECT_PRED2(Exactly, picture.At(record.rect.left, record.rect.top),
+                     Standard(on ? host::kShadowColour : host::kLightColour));
+        ++(on ? sunken : raised);
+    }
+    EXPECT_GE(sunken, 2);  // a shape and an arrowhead
+    EXPECT_GE(raised, 6);
 }
 
 // Each kind of mark, replayed on a white picture of 40 by 40 pixels.

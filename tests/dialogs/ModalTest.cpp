@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DialogTestSupport.h"
 
 namespace emu::testing {
@@ -129,6 +131,33 @@ TEST_F(ModalTest, AFailedActionIsReportedAndTheNextOneRuns) {
     ASSERT_EQ(manager.Errors().size(), 1u);
     EXPECT_NE(manager.Errors()[0].find("click 99"), std::string::npos);
     EXPECT_NE(manager.Errors()[0].find("NTFD"), std::string::npos);
+}
+
+// Observers look at the dialog in front in their turn among the actions; a failing one is
+// reported and the next step runs.
+TEST_F(ModalTest, ObserversLookAtTheDialogInFrontInTheirTurn) {
+    std::vector<std::string> seen;
+    const auto look = [&](bool succeed) {
+        return [&seen, succeed](DialogManager& m, host::DialogHandle dialog, std::string* error) {
+            const auto state = m.Inspect(dialog);
+            const auto field = std::find_if(state->items.begin(), state->items.end(),
+                                            [](const ItemState& item) { return item.number == 6; });
+            seen.push_back(state->name + " " + (field != state->items.end() ? field->text : "-"));
+            *error = "no look";
+            return succeed;
+        };
+    };
+    driver.QueueObserver(look(true));
+    driver.Queue(Action::TypeText(6, "4"));
+    driver.QueueObserver(look(false));
+    driver.Queue(Action::Click(5));
+    driver.QueueObserver(look(true));  // the inner dialog, now in front
+    driver.Queue(Action::Click(host::kDialogOkItem));
+    driver.Queue(Action::Click(host::kDialogOkItem));
+    EXPECT_EQ(RunOuter(), host::kDialogOkItem);
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer 0", "outer 4", "inner -"}));
+    EXPECT_EQ(manager.Errors(), std::vector<std::string>{"modal dialog \"outer\": no look"});
+    EXPECT_EQ(driver.Pending(), 0u);
 }
 
 TEST_F(ModalTest, AFailingInitLeavesNoDialog) {

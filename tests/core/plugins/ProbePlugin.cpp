@@ -19,6 +19,7 @@ ListSuite* gLists = nullptr;
 EntrySuite* gEntries = nullptr;
 DialogNotifierSuite* gNotifiers = nullptr;
 PreferenceSuite* gPrefs = nullptr;
+DrawerSuite* gDrawer = nullptr;
 // What the panel's items were told, "ITEM:KIND ..." with U (user changed), I (intermediate)
 // and S (text selection); the tests read it.
 std::string gPanelLog;
@@ -48,8 +49,65 @@ void LogNotification(ItemHandle item, DialogNotifier notifier) {
     gPrefs->PutStringPreference(PROBE_NAME, "PanelLog", gPanelLog.c_str());
 }
 
-// The panel: a number field (10), a button (11), a popup of three entries (12) and the
-// palette's own menu from menu resource 128.
+// The panel's drawn items. Picture buttons (13, 14): picture 1 at (1, 1), then, when on, sunken
+// edges and the face inverted, else raised edges. A swatch (15) filled in kSwatchColour with icon
+// 1012 at kSwatchIcon; a hidden swatch (18) filled in red.
+constexpr RGBColour16 kSwatchColour{0, 30000, 50000};
+constexpr PixelPoint kSwatchIcon{20, 2};
+constexpr PixelRect kButtonEdges{0, 0, 16, 16}, kButtonFace{1, 1, 15, 15};
+
+void ButtonDraw(ItemHandle item, Drawer drawer) {
+    bool on = false;
+    gItems->GetBooleanValue(item, &on);
+    gDrawer->DrawResourcePicture(drawer, 1, PixelPoint{1, 1});
+    if (on) {
+        gDrawer->DrawSunkenRect(drawer, kButtonEdges);
+        gDrawer->InvertRect(drawer, kButtonFace);
+    } else {
+        gDrawer->DrawRaisedRect(drawer, kButtonEdges);
+    }
+}
+
+void SwatchDraw(ItemHandle, Drawer drawer) {
+    PixelRect bounds;
+    gDrawer->GetBoundsRect(drawer, &bounds);
+    gDrawer->SetRGBColour(drawer, kSwatchColour);
+    gDrawer->FillRect(drawer, bounds);
+    gDrawer->DrawResourceIcon(drawer, 1012, kSwatchIcon);
+}
+
+void HiddenDraw(ItemHandle, Drawer drawer) {
+    PixelRect bounds;
+    gDrawer->GetBoundsRect(drawer, &bounds);
+    gDrawer->SetColour(drawer, kRedColour);
+    gDrawer->FillRect(drawer, bounds);
+}
+
+// Beside the panel's first items: the picture buttons, the swatches and two check boxes that are
+// on, 16 disabled and 17 enabled.
+ErrCode AddDrawnItems(DialogHandle dialog) {
+    ItemHandle item = nullptr;
+    for (const std::int32_t number : {13, 14}) {
+        const PixelRect rect = number == 13 ? PixelRect{5, 85, 21, 101} : PixelRect{5, 102, 21, 118};
+        if (ErrCode error = gItems->Create(dialog, number, kPictureRadioButtonType, rect, &item)) return error;
+        gItems->SetBooleanValue(item, number == 13);
+        gItems->SetDrawProc(item, ButtonDraw);
+    }
+    if (ErrCode error = gItems->Create(dialog, 15, kPictureStaticType, PixelRect{25, 85, 41, 118}, &item)) return error;
+    gItems->SetDrawProc(item, SwatchDraw);
+    for (const std::int32_t number : {16, 17}) {
+        const PixelRect rect = number == 16 ? PixelRect{45, 85, 57, 118} : PixelRect{60, 85, 72, 118};
+        if (ErrCode error = gItems->Create(dialog, number, kTextCheckBoxType, rect, &item)) return error;
+        gItems->SetBooleanValue(item, true);
+        gItems->Enable(item, number == 17);
+    }
+    if (ErrCode error = gItems->Create(dialog, 18, kPictureStaticType, PixelRect{76, 85, 88, 118}, &item)) return error;
+    gItems->SetDrawProc(item, HiddenDraw);
+    return gItems->Show(item, false);
+}
+
+// The panel: a number field (10), a button (11), a popup of three entries (12), the drawn items
+// (AddDrawnItems) and the palette's own menu from menu resource 128.
 ErrCode InitPanel(DialogHandle dialog) {
     ItemHandle item = nullptr;
     if (ErrCode error = gItems->Create(dialog, 10, kTextEditType, PixelRect{5, 5, 25, 80}, &item)) return error;
@@ -67,6 +125,7 @@ ErrCode InitPanel(DialogHandle dialog) {
         gLists->InsertEntry(list, -1, &entry);
         gEntries->SetText(entry, text);
     }
+    if (ErrCode error = AddDrawnItems(dialog)) return error;
     ItemHandle menu = nullptr;
     if (ErrCode error = gDialogs->GetItem(dialog, kDialogMenuItem, &menu)) return error;
     gItems->SetNotifyProc(menu, LogNotification);
@@ -94,7 +153,7 @@ public:
         SetPluginName(PROBE_NAME);
         SetImportList({Import(&tools_), Import(&annotators_), Import(&drawers_), Import(&gPrefs), Import(&icons_),
                        Import(&hits_), Import(&services_), Import(&gDialogs), Import(&gItems), Import(&gLists),
-                       Import(&gEntries), Import(&gNotifiers)});
+                       Import(&gEntries), Import(&gNotifiers), Import(&gDrawer)});
     }
 
     ErrCode StartupPlugin(InterfaceMessage* message) override {

@@ -1,0 +1,36 @@
+// Pictures of dialogs as a person sees them: a fresh draw pass of the dialog (its background and
+// each visible item, by their procedures or the host's standard drawing) replayed with cairo, the
+// disabled items greyed. What `snapshot panel` and `snapshot dialog` write, and what a desktop
+// front end paints.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "dialogs/DialogManager.h"
+#include "dialogs/ResourcePictures.h"
+#include "text/TextLayout.h"
+
+namespace emu {
+
+// The share of the background colour laid over a disabled item's pixels: half way to it.
+inline constexpr double kDisabledWash = 0.5;
+
+// The picture's size: the dialog's bounds, in pixels.
+struct DialogPictureSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+DialogPictureSize PictureSizeOf(const DialogState& dialog);
+
+// Draws `dialog` into `cr`, whose user space is taken as the dialog's pixels ((0, 0) its top-left
+// corner): the standard background colour, then the display list of a fresh Render pass replayed
+// (ReplayDisplayList), and over each disabled item's drawing the background colour at
+// kDisabledWash, within the item's rectangle. Hidden items are not drawn (Render leaves them out).
+// Like Render it runs the plug-in's draw procedures and clears the redraw requests. False, with
+// nothing drawn, for a handle that is not a live dialog.
+bool DrawDialogPicture(DialogManager& manager, host::DialogHandle dialog, ResourcePictures& pictures,
+                       const TextLayout& layout, cairo_t* cr);
+
+}  // namespace emu
