@@ -29,6 +29,7 @@ demo: deps build
 bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_hit_test
 	@$(BUILD)/bench/bench_startup
+	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_tool
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE)

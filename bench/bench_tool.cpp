@@ -1,0 +1,244 @@
+// The labels tool in the host, as a user drives it: the hover at every mouse move (the host's
+// MouseMove: "AI Track Cursor" to the tool, then the annotation pass) on a page of 100 000 path
+// segments carrying 1 000 labels drawn by the tool, and one drag step of a label with 30 arrows.
+// Each reports its p50 and p99 per call; the hover's parts are timed alone beside it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSegments = 100'000;
+constexpr int kSegmentsPerPath = 10;
+constexpr int kLabels = 1'000;
+constexpr int kArrows = 30;  // the most a label can have
+constexpr float kPageWidth = 595, kPageHeight = 842;
+constexpr float kWalkStep = 20;
+constexpr const char* kTool = "Zidede Tool";
+
+// The 1 000 labels have their tips in the lower part of the page and reach this far up and to
+// the right of them; the 30-arrow label's tips lie along a row above all of them.
+constexpr float kLabelsTop = 500;
+constexpr host::RealPoint kLabelReach{40, 30};
+constexpr int kDragSteps = 3;
+constexpr float kArrowRowY = 780;
+constexpr float kArrowRowLeft = 40, kArrowRowStep = 17;
+constexpr host::RealPoint kDragTarget{300, 660};
+constexpr host::RealPoint kDragJiggle{6, 4};  // every other drag step moves by this much
+
+constexpr float kHoverTolerance = 8;  // the tool's factory DistanceMagnetisme
+constexpr float kSecondTolerance = 1;
+
+constexpr double kP50 = 0.50, kP99 = 0.99;
+
+// A session of the host with the plug-in, its page of random walks and its labels.
+struct Session {
+    std::ostringstream errors;
+    fs::path folder = fs::temp_directory_path() / ("zidede-bench-tool-" + std::to_string(::getpid()));
+    std::unique_ptr<emu::Host> host;
+    host::HitTestSuite* hits = nullptr;
+
+    Session() {
+        fs::create_directories(folder);
+        emu::HostOptions options;
+        options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+        options.preferencesFile = folder / "preferences.json";
+        options.errors = &errors;
+        host = std::make_unique<emu::Host>(options);
+        host->Launch();
+        hits = host->Suites().Find<host::HitTestSuite>();
+        AddRandomWalks(*host->CurrentDocument());
+        if (host->SelectTool(kTool) != host::kNoErr) throw std::runtime_error("no tool titled Zidede Tool");
+        DrawLabels();
+    }
+    ~Session() {
+        host.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // Random walks over the page, every other segment a curve, as bench_hit_test draws them.
+    static void AddRandomWalks(emu::Document& document) {
+        std::mt19937 random(42);
+        std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight), step(-kWalkStep, kWalkStep);
+        emu::Art* top = document.Layers()[0]->group;
+        for (int made = 0; made < kSegments; made += kSegmentsPerPath) {
+            emu::Art* path = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, top);
+            std::vector<host::PathSegment> segments;
+            host::RealPoint at{x(random), y(random)};
+            for (int i = 0; i <= kSegmentsPerPath; ++i) {
+                host::PathSegment s{at, at, at, true};
+                if (i % 2 == 1) {
+                    s.in = {at.x + step(random), at.y + step(random)};
+                    s.out = {2 * at.x - s.in.x, 2 * at.y - s.in.y};
+                    s.corner = false;
+                }
+                segments.push_back(s);
+                at = {std::clamp(at.x + step(random), 0.0f, kPageWidth),
+                      std::clamp(at.y + step(random), 0.0f, kPageHeight)};
+            }
+            document.SetSegments(*path, std::move(segments));
+        }
+    }
+
+    // One label a drag, as the user draws it: move to the tip, press, drag, release.
+    void DrawLabels() {
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> x(0, kPageWidth - kLabelReach.x), y(0, kLabelsTop);
+        for (int i = 0; i < kLabels; ++i) {
+            const host::RealPoint tip{x(random), y(random)};
+            host->MouseMove(tip, 0);
+            host->MouseDown(tip, 0);
+            for (int s = 1; s <= kDragSteps; ++s) {
+                const float f = static_cast<float>(s) / kDragSteps;
+                host->MouseDrag({tip.x + f * kLabelReach.x, tip.y + f * kLabelReach.y}, 0);
+            }
+            host->MouseUp({tip.x + kLabelReach.x, tip.y + kLabelReach.y}, 0);
+        }
+    }
+};
+
+Session& Shared() {
+    static Session session;
+    return session;
+}
+
+// Per-call times in microseconds, reported as counters: p50, p99 and the worst.
+class Times {
+public:
+    explicit Times(std::size_t expected) { micros_.reserve(expected); }
+    void Add(Clock::time_point start, Clock::time_point end) {
+        micros_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    void Report(benchmark::State& state) {
+        if (micros_.empty()) return;
+        std::sort(micros_.begin(), micros_.end());
+        auto at = [&](double q) {
+            return micros_[static_cast<std::size_t>(q * static_cast<double>(micros_.size() - 1))];
+        };
+        state.counters["p50_us"] = at(kP50);
+        state.counters["p99_us"] = at(kP99);
+        state.counters["max_us"] = micros_.back();
+    }
+
+private:
+    std::vector<double> micros_;
+};
+
+constexpr std::size_t kExpectedCalls = 1 << 16;
+
+// The hover: the host's MouseMove at random points of the page with the tool selected.
+void BM_Hover(benchmark::State& state) {
+    Session& session = Shared();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
+    Times times(kExpectedCalls);
+    for (auto _ : state) {
+        const host::RealPoint point{x(random), y(random)};
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(session.host->MouseMove(point, 0));
+        times.Add(start, Clock::now());
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_Hover)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The hover's parts alone, each on its own run of the same random points, so that none finds
+// the caches warmed by another: the tool's cursor tracking ("AI Track Cursor" alone), the
+// annotation pass after it (timed alone), and the hit tests the tracking makes, without the
+// plug-in (the first at the tool's tolerance; over a segment a second one at 1 point, here
+// without the lock the tool puts on the first one's path).
+void BM_HoverTrackCursor(benchmark::State& state) {
+    emu::Host& host = *Shared().host;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
+    Times times(kExpectedCalls);
+    for (auto _ : state) {
+        const host::RealPoint point{x(random), y(random)};
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(host.SendTool(host::kSelectorTrackCursor, point, 0));
+        times.Add(start, Clock::now());
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_HoverTrackCursor)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_HoverAnnotations(benchmark::State& state) {
+    emu::Host& host = *Shared().host;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
+    Times times(kExpectedCalls);
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.SendTool(host::kSelectorTrackCursor, {x(random), y(random)}, 0);
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(host.DrawAnnotations());
+        times.Add(start, Clock::now());
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_HoverAnnotations)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_HoverHitTests(benchmark::State& state) {
+    Session& session = Shared();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
+    Times times(kExpectedCalls);
+    for (auto _ : state) {
+        const host::RealPoint point{x(random), y(random)};
+        host::HitData first, second;
+        const auto start = Clock::now();
+        session.hits->HitTest(nullptr, point, kHoverTolerance, host::kHitRequestKnownKinds, &first);
+        if (first.hit && first.type == host::kHitSegment)
+            session.hits->HitTest(nullptr, point, kSecondTolerance, host::kHitRequestKnownKinds, &second);
+        times.Add(start, Clock::now());
+        benchmark::DoNotOptimize(second);
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_HoverHitTests)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// One drag step of a label with 30 arrows: every pole, arrowhead, the text and the shape
+// redrawn towards the cursor, which moves a little at each step.
+void BM_DragStep30Arrows(benchmark::State& state) {
+    Session& session = Shared();
+    emu::Host& host = *session.host;
+    for (int k = 0; k < kArrows; ++k) {
+        const host::RealPoint tip{kArrowRowLeft + kArrowRowStep * static_cast<float>(k), kArrowRowY};
+        host.MouseMove(tip, 0);
+        host.MouseDown(tip, 0);
+        if (k + 1 < kArrows) host.MouseUp(tip, 0);
+    }
+    Times times(kExpectedCalls);
+    bool jiggle = false;
+    for (auto _ : state) {
+        const host::RealPoint cursor =
+            jiggle ? host::RealPoint{kDragTarget.x + kDragJiggle.x, kDragTarget.y + kDragJiggle.y} : kDragTarget;
+        jiggle = !jiggle;
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(host.MouseDrag(cursor, 0));
+        times.Add(start, Clock::now());
+    }
+    host.MouseUp(kDragTarget, 0);
+    times.Report(state);
+}
+BENCHMARK(BM_DragStep30Arrows)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
