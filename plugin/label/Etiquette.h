@@ -43,3 +43,7 @@ extern Etiquette etiquette;
 
 // True while `art` designates live art of the current document; false for null.
 bool ArtVivant(host::ArtHandle art);
+
+// The pending label's arrows: NombrePointesMultiples held to 0..kMaxFleches, so that a loop over
+// them never passes the tables.
+int NombreFleches();

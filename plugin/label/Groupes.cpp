@@ -1,13 +1,12 @@
 #include "label/Groupes.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "host/ArtSuite.h"
 #include "label/Etiquette.h"
 #include "settings/Reglages.h"
+#include "suites/Alerte.h"
 #include "suites/SuitesHote.h"
-#include "tool/EtatOutil.h"
 
 using host::ErrCode;
 using host::kNoErr;
@@ -29,8 +28,6 @@ constexpr std::int32_t kEtiqEditable = 4;
 
 // The arrowhead kinds whose tag in the arrows set is "FlEl" (the others' is "FlTri").
 bool PointeFlEl(std::int32_t numero) { return numero == 0 || numero == 3; }
-
-int NombreFleches() { return std::clamp<int>(etiquette.NombrePointesMultiples, 0, kMaxFleches); }
 
 // The locked-layer alert, answered as "nothing made".
 ErrCode Verrouille(bool* verrouille) {

@@ -1,6 +1,5 @@
 #include "label/RezedudeviTexte.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,11 +15,9 @@
 #include "label/Placement.h"
 #include "label/RezedudeviTraces.h"
 #include "label/Utilitaires.h"
-#include "panel/Affichage.h"
-#include "panel/Items.h"
 #include "settings/Reglages.h"
+#include "suites/Alerte.h"
 #include "suites/SuitesHote.h"
-#include "tool/EtatOutil.h"
 
 namespace {
 
@@ -293,15 +290,14 @@ bool ValeurAutoSuivante(std::string_view valeur, std::int32_t increment, std::st
                              : LettresSuivantes(valeur, increment, suivante);
 }
 
+std::int32_t IncrementMaxAuto(std::string_view valeur) {
+    return EstNombre(valeur) ? kIncrementMaxNombre : kIncrementMaxLettres;
+}
+
 ErrCode AfficheProchainTexteAuto(bool commande) {
     const ErrCode erreur = commande ? kNoErr : TraceTexte(false);
     const std::string_view valeur = reglages.PtrTexteAuto.Vue();
     reglages.NombreAuto = EstNombre(valeur) ? 1 : 0;
-    // The increment field takes the bound of the value's kind; the setting keeps what the field
-    // holds.
-    const std::int32_t maximum = reglages.NombreAuto ? kIncrementMaxNombre : kIncrementMaxLettres;
-    MontreMaximum(item::Increment, static_cast<float>(maximum));
-    reglages.IncrementNbr = std::min(reglages.IncrementNbr, maximum);
     std::string suivante;
     if (!ValeurAutoSuivante(valeur, reglages.IncrementNbr, &suivante)) {
         if (reglages.NombreAuto) AlerteOutil(kAlerteNombreTropGrand);

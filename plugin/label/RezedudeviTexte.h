@@ -15,6 +15,10 @@ inline constexpr const char* kAlerteNombreTropGrand = "The number has to be smal
 inline constexpr std::int32_t kIncrementMaxNombre = 32767;
 inline constexpr std::int32_t kIncrementMaxLettres = 26;
 
+// The largest increment of the automatic value `valeur`'s kind: kIncrementMaxNombre for digits
+// only (empty counts as a number), kIncrementMaxLettres for any other value.
+std::int32_t IncrementMaxAuto(std::string_view valeur);
+
 // Rewrites the content and the character and paragraph features of AHTexte: the automatic text
 // (before, value, after, assembled into PtrAvantTexteApresAuto) or the free text, in the size
 // Corps, the font NumeroPolice + KPOLICE of the host's list (kept when the list has no such
@@ -42,8 +46,9 @@ host::ErrCode TraceTexte(bool avecTexte);
 bool ValeurAutoSuivante(std::string_view valeur, std::int32_t increment, std::string* suivante);
 
 // At the release that finishes a label: re-places the text unless `commande` (COMMAND was held:
-// the text was moved by hand), then advances the automatic value PtrTexteAuto by IncrementNbr;
-// NombreAuto tells whether it is a number. A number that would overflow shows the tool's alert
-// kAlerteNombreTropGrand and stays; letters that cannot advance stay without an alert. The code
-// of the re-placing (kOutOfMemoryErr when the new value has no buffer; the old one stays).
+// the text was moved by hand), then advances the automatic value PtrTexteAuto by IncrementNbr
+// as it stands (the caller holds it to IncrementMaxAuto first); NombreAuto tells whether the
+// value is a number. A number that would overflow shows the alert kAlerteNombreTropGrand
+// (AlerteOutil) and stays; letters that cannot advance stay without an alert. The code of the
+// re-placing (kOutOfMemoryErr when the new value has no buffer; the old one stays).
 host::ErrCode AfficheProchainTexteAuto(bool commande);

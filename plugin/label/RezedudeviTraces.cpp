@@ -160,7 +160,7 @@ ErrCode EcritHampe(host::ArtHandle hampe, const RealPoint (&points)[N]) {
 
 // The arrow whose pole carries the spine in modes 1 and 2.
 int ProprietaireEpine() {
-    const int nombre = std::clamp<int>(etiquette.NombrePointesMultiples, 0, kMaxFleches);
+    const int nombre = NombreFleches();
     return etiquette.FlagOrientation && nombre > 0 ? nombre - 1 : 0;
 }
 
@@ -300,6 +300,20 @@ ErrCode TraceHampeHorizontale(std::int8_t k, host::ArtHandle hampe) { return Tra
 
 ErrCode TraceHampeVerticale(std::int8_t k, host::ArtHandle hampe) { return TraceHampeEpine(k, hampe, false); }
 
+float DirectionPointe(int k, float angle) {
+    if (!FlecheValide(k)) return angle;
+    const RealPoint clic = etiquette.Clic[k];
+    const RealPoint curseur = etiquette.PosCurseur;
+    switch (reglages.TypeHampes) {
+        case kHampesHorizontales:
+            return curseur.x > clic.x ? kDroite : kGauche;
+        case kHampesVerticales:
+            return curseur.y > clic.y ? kHaut : kVersBas;
+        default:
+            return angle;
+    }
+}
+
 ErrCode TraceFleche(std::int8_t k, RealPoint pointe, float angle, bool avecTexte) {
     if (!FlecheValide(k)) return host::kBadParameterErr;
     const Reglages& r = reglages;
@@ -308,24 +322,14 @@ ErrCode TraceFleche(std::int8_t k, RealPoint pointe, float angle, bool avecTexte
 
     TraceHampeAttache(k, etiquette.AHHampe[k]);
 
-    if (r.Zoom != 0) {
-        const RealPoint clic = etiquette.Clic[k];
-        const RealPoint curseur = etiquette.PosCurseur;
-        float direction = angle;
-        if (r.TypeHampes == kHampesHorizontales) {
-            direction = curseur.x > clic.x ? kDroite : kGauche;
-        } else if (r.TypeHampes == kHampesVerticales) {
-            direction = curseur.y > clic.y ? kHaut : kVersBas;
-        }
-        TraceFlecheOuPoint(k, pointe, direction);
-    }
+    if (r.Zoom != 0) TraceFlecheOuPoint(k, pointe, DirectionPointe(k, angle));
 
     TraceTexte(avecTexte);
     return TraceEtiquette();
 }
 
 ErrCode RetraceEtiquette(bool avecTexte) {
-    const int nombre = std::clamp<int>(etiquette.NombrePointesMultiples, 0, kMaxFleches);
+    const int nombre = NombreFleches();
     ErrCode erreur = kNoErr;
     for (int k = 0; k < nombre; ++k) {
         erreur =

@@ -55,12 +55,18 @@ host::ErrCode TraceHampeNormale(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeHorizontale(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeVerticale(std::int8_t k, host::ArtHandle hampe);
 
+// The direction of arrow k's arrowhead, in degrees, for the pole mode of TypeHampes: `angle` for
+// normal poles (and any other mode); on horizontal poles 0 when PosCurseur lies right of Clic[k],
+// else 180; on vertical poles 90 when it lies above, else -90. `angle` for k outside
+// 0..kMaxFleches-1.
+float DirectionPointe(int k, float angle);
+
 // Redraws arrow k of the pending label: the stroke widths of StyleHampe and StyleEtiquette from
-// Epaisseur, its pole AHHampe[k], its arrowhead at `pointe` (unless Zoom is 0) turned by `angle`
-// in the normal mode, along the run to the spine otherwise (0 or 180 degrees, 90 or -90), the
-// text (TraceTexte, rebuilt with `avecTexte`) and the shape (TraceEtiquette). Members that are
-// no longer live art are skipped and the others drawn. The code of the last step (the shape);
-// kBadParameterErr, drawing nothing, for k outside 0..kMaxFleches-1.
+// Epaisseur, its pole AHHampe[k], its arrowhead at `pointe` (unless Zoom is 0) turned by
+// DirectionPointe(k, `angle`), the text (TraceTexte, rebuilt with `avecTexte`) and the shape
+// (TraceEtiquette). Members that are no longer live art are skipped and the others drawn. The
+// code of the last step (the shape); kBadParameterErr, drawing nothing, for k outside
+// 0..kMaxFleches-1.
 host::ErrCode TraceFleche(std::int8_t k, host::RealPoint pointe, float angle, bool avecTexte);
 
 // Redraws every arrow of the pending label, arrow 0 first (the others end where it ends); the

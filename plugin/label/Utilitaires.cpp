@@ -4,9 +4,19 @@
 
 namespace {
 constexpr float kDegresParDemiTour = 180;
+constexpr float kDegresParTour = 360;
+// A turn in radians, as single precision holds 2π.
+constexpr float kDeuxPi = 6.2831855f;
 }  // namespace
 
 float EnRadians(float degres) { return degres * kPi / kDegresParDemiTour; }
+
+float AngleVers(host::RealPoint de, host::RealPoint vers) {
+    float radians = std::atan2(vers.y - de.y, vers.x - de.x);
+    if (radians < 0) radians += kDeuxPi;
+    const float degres = radians / kPi * kDegresParDemiTour;
+    return degres < kDegresParTour ? degres : 0;
+}
 
 host::RealPoint Somme(host::RealPoint a, host::RealPoint b) { return {a.x + b.x, a.y + b.y}; }
 host::RealPoint Difference(host::RealPoint a, host::RealPoint b) { return {a.x - b.x, a.y - b.y}; }

@@ -11,6 +11,10 @@ inline constexpr float kCercleBezier = 0.5522848f;
 inline constexpr float kRacineDeTrois = 1.7320508f;
 
 float EnRadians(float degres);
+// The direction from `de` to `vers` in degrees, in [0, 360): atan2's angle in radians, a turn
+// (2π in single precision) added when it is negative, then converted; a result that reaches
+// 360 in single precision is 0. 0 when the two points are the same.
+float AngleVers(host::RealPoint de, host::RealPoint vers);
 
 host::RealPoint Somme(host::RealPoint a, host::RealPoint b);
 host::RealPoint Difference(host::RealPoint a, host::RealPoint b);

@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "panel/Bulles.h"
 #include "panel/Items.h"
+#include "settings/ItemsDialogue.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 
-host::ItemHandle ItemPanneau(std::int32_t numero) {
-    if (reglages.PaletteFlo == nullptr || hote.Dialog == nullptr || hote.Item == nullptr) return nullptr;
-    host::ItemHandle item = nullptr;
-    if (hote.Dialog->GetItem(reglages.PaletteFlo, numero, &item) != host::kNoErr) return nullptr;
-    return item;
+host::ItemHandle ItemPanneau(std::int32_t numero) { return ItemDialogue(reglages.PaletteFlo, numero); }
+
+host::EntryHandle LitEntreeChoisie(host::ItemHandle item) {
+    host::ListHandle liste = nullptr;
+    host::EntryHandle entree = nullptr;
+    if (hote.Item->GetList(item, &liste) != host::kNoErr || hote.List->GetActiveEntry(liste, &entree) != host::kNoErr)
+        return nullptr;
+    return entree;
 }
 
 void MontreReel(std::int32_t numero, float valeur) {
@@ -65,7 +70,5 @@ void MontreMinimum(std::int32_t numero, float minimum) {
 }
 
 void BulleCadenas() {
-    static constexpr const char* kEgales = "Horizontal margin and vertical margin will be equal.";
-    static constexpr const char* kIndependantes = "Horizontal margin and vertical margin will be independent.";
-    BulleItem(item::CadenasMarges, reglages.Cadenas ? kEgales : kIndependantes);
+    BulleItem(item::CadenasMarges, reglages.Cadenas ? kBulleMargesEgales : kBulleMargesIndependantes);
 }

@@ -1,5 +1,6 @@
-// Small writes to the panel's items by number, for the panel's own code and for the tool that
-// shows values in it. Each does nothing while the panel (PaletteFlo) or the item does not exist.
+// Small writes to the panel's items, by number, for the panel's own code and for the tool that
+// shows values in it; each does nothing while the panel (PaletteFlo) or the item does not exist.
+// Reads of an item and the notification filters are those of every dialog (settings/ItemsDialogue.h).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,9 @@
 
 // The item `numero` of the panel; null while the panel or the item does not exist.
 host::ItemHandle ItemPanneau(std::int32_t numero);
+
+// The selected entry of the item's list; null when the item has no list or nothing is selected.
+host::EntryHandle LitEntreeChoisie(host::ItemHandle item);
 
 // The item shows `valeur` (a number in its units) / `texte` (UTF-8) / the boolean `valeur`.
 void MontreReel(std::int32_t numero, float valeur);

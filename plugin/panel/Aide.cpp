@@ -1,16 +1,13 @@
 #include "panel/Aide.h"
 
 #include "panel/Affichage.h"
+#include "panel/Bulles.h"
 #include "panel/EtatPanneau.h"
 #include "panel/Items.h"
+#include "settings/ItemsDialogue.h"
 #include "settings/Reglages.h"
-#include "suites/SuitesHote.h"
 
 namespace {
-
-constexpr const char* kBulleSuivante = "Help next page.";
-constexpr const char* kBullePrecedente = "Help previous page.";
-constexpr const char* kBullePremiere = "Help first page.";
 
 // The pages; "\r" ends a line, an empty line separates paragraphs.
 constexpr const char* kPages[kNombrePagesAide] = {
@@ -70,14 +67,6 @@ constexpr const char* kPages[kNombrePagesAide] = {
     "directly the Shape Editor… ",
 };
 
-// A committed change: the item's default handling first. False for any other notification.
-bool ChangementValide(host::ItemHandle item, host::DialogNotifier notifier) {
-    if (hote.DialogNotifier == nullptr || !hote.DialogNotifier->IsNotifierType(notifier, host::kUserChangedNotifier))
-        return false;
-    hote.Item->DefaultNotify(item, notifier);
-    return true;
-}
-
 // The page number shows the page, and the page is shown.
 void MontrePage() {
     MontreEntier(item::PageAide, panneau.PageAide);
@@ -96,23 +85,23 @@ void TexteAide(host::DialogHandle) {
 }
 
 void FlecheDroiteCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    if (!ChangementValide(item, notifier)) return;
+    if (!ChangementUtilisateur(item, notifier)) return;
     ++panneau.PageAide;
     if (panneau.PageAide >= panneau.NbrPages) panneau.PageAide = panneau.NbrPages;
-    BulleItem(item::AideSuivante, kBulleSuivante);
+    BulleItem(item::AideSuivante, kBulleAideSuivante);
     ActiveItem(item::AideSuivante, panneau.PageAide < panneau.NbrPages);
     ActiveItem(item::AidePrecedente, true);
-    BulleItem(item::AidePrecedente, kBullePrecedente);
+    BulleItem(item::AidePrecedente, kBulleAidePrecedente);
     MontrePage();
 }
 
 void FlecheGaucheCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    if (!ChangementValide(item, notifier)) return;
+    if (!ChangementUtilisateur(item, notifier)) return;
     --panneau.PageAide;
     if (panneau.PageAide <= 1) panneau.PageAide = 1;
-    BulleItem(item::AidePrecedente, panneau.PageAide > 1 ? kBullePrecedente : kBullePremiere);
+    BulleItem(item::AidePrecedente, panneau.PageAide > 1 ? kBulleAidePrecedente : kBulleAidePremiere);
     ActiveItem(item::AidePrecedente, panneau.PageAide > 1);
     ActiveItem(item::AideSuivante, true);
-    BulleItem(item::AideSuivante, kBulleSuivante);
+    BulleItem(item::AideSuivante, kBulleAideSuivante);
     MontrePage();
 }

@@ -9,6 +9,7 @@
 #include "label/RezedudeviTraces.h"
 #include "panel/Affichage.h"
 #include "panel/Items.h"
+#include "settings/ItemsDialogue.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 
@@ -65,11 +66,6 @@ host::PixelRect Retrait(host::PixelRect rect, std::int32_t marge) {
 }
 
 host::PixelPoint Coin(const host::PixelRect& rect) { return {rect.left, rect.top}; }
-
-std::int32_t NumeroItem(host::ItemHandle item) {
-    std::int32_t numero = 0;
-    return hote.Item->GetID(item, &numero) == host::kNoErr ? numero : 0;
-}
 
 // An icon on its zone wiped clean first.
 void IconeSurZone(host::Drawer drawer, const host::PixelRect& zone, std::int32_t icone) {

@@ -1,6 +1,5 @@
 #include "panel/MenuPanneau.h"
 
-#include <algorithm>
 #include <string>
 
 #include "colours/DialogueCouleurs.h"
@@ -10,10 +9,13 @@
 #include "label/Groupes.h"
 #include "label/RezedudeviTraces.h"
 #include "panel/Affichage.h"
+#include "panel/Bulles.h"
 #include "panel/Controles.h"
 #include "panel/Items.h"
+#include "panel/Raccourcis.h"
 #include "panel/RezedudeviDialogue.h"
 #include "settings/DialogueModal.h"
+#include "settings/ItemsDialogue.h"
 #include "settings/Reglages.h"
 #include "settings/RezedudeviPrefs.h"
 #include "suites/SuitesHote.h"
@@ -22,10 +24,6 @@ namespace {
 
 // Menu entry texts are short; a longer one is cut, which only its first letter matters for.
 constexpr std::size_t kTailleTexteEntree = 64;
-
-bool ModificationUtilisateur(host::DialogNotifier notifier) {
-    return hote.DialogNotifier->IsNotifierType(notifier, host::kUserChangedNotifier);
-}
 
 // The panel menu's entry `numero` (1 to entree::Derniere); null when the menu has no such entry.
 host::EntryHandle EntreeMenu(std::int32_t numero) {
@@ -121,8 +119,7 @@ void ChoisitHampes(std::int32_t numero) {
 }  // namespace
 
 void MenuCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    hote.Item->DefaultNotify(item, notifier);
-    if (!ModificationUtilisateur(notifier)) return;
+    if (!DefautPuisChangementUtilisateur(item, notifier)) return;
     std::int32_t position = -1;
     if (hote.Item->GetIntValue(item, &position) != host::kNoErr) return;
     switch (const std::int32_t numero = position + 1) {
@@ -158,8 +155,7 @@ void MenuCBP(host::ItemHandle item, host::DialogNotifier notifier) {
 }
 
 void QEVCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    hote.Item->DefaultNotify(item, notifier);
-    if (!ModificationUtilisateur(notifier)) return;
+    if (!DefautPuisChangementUtilisateur(item, notifier)) return;
     Reglages& r = reglages;
 
     r.Epaisseur = r.EpaisseurDefaut;
@@ -213,23 +209,17 @@ void QEVCBP(host::ItemHandle item, host::DialogNotifier notifier) {
     RedessinePanneau();
     AdapteNomGroupe(1);
 
-    const int fleches = std::clamp<int>(etiquette.NombrePointesMultiples, 0, kMaxFleches);
+    const int fleches = NombreFleches();
     for (int k = 0; k < fleches; ++k)
         TraceFleche(static_cast<std::int8_t>(k), etiquette.Clic[k], etiquette.AngleHampe[k], true);
 }
 
 bool QEVTrackProc(host::ItemHandle item, host::Tracker tracker) {
-    host::TrackAction action = host::kTrackNoAction;
-    if (hote.Tracker->GetAction(tracker, &action) == host::kNoErr && action == host::kTrackButtonPressedAction &&
-        hote.Tracker->TestModifiers(tracker, host::kTrackCommandModifier))
-        DetruitTrace(etiquette.AHGroupe);
-    bool fini = false;
-    hote.Item->DefaultTrack(item, tracker, &fini);
-    return fini;
+    if (Appui(tracker, host::kTrackCommandModifier)) DetruitTrace(etiquette.AHGroupe);
+    return SuiteParDefaut(item, tracker);
 }
 
 void URLCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    hote.Item->DefaultNotify(item, notifier);
-    if (!ModificationUtilisateur(notifier) || hote.WebBrowser == nullptr) return;
+    if (!DefautPuisChangementUtilisateur(item, notifier) || hote.WebBrowser == nullptr) return;
     hote.WebBrowser->OpenURL(kPageWeb);
 }

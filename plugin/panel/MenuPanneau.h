@@ -18,11 +18,8 @@ inline constexpr const char* kCacherAide = "Hide help";
 // The maker's web page, opened by the web-page button (and named by the About dialog).
 inline constexpr const char* kPageWeb = "https://zidede.example.org/";
 
-// The tooltip of the tie-line field and its zone (items 26 and 27) by pole mode: normal poles
-// take tie lines of either sign, horizontal and vertical ones only positive lengths, at least
-// the field's minimum.
-inline constexpr const char* kBulleAttacheSignee = "Length of the tie line (+ or -).";
-inline constexpr const char* kBulleAttachePositive = "Length of the tie line (positive only).";
+// The minimum of the tie-line field (item 26) by pole mode: normal poles take tie lines of either
+// sign, horizontal and vertical ones only positive lengths (their tooltips are in Bulles.h).
 inline constexpr float kMinimumAttacheSignee = -10000;
 inline constexpr float kMinimumAttachePositive = 0.01f;
 // Pole 0's angle when vertical poles are chosen.

@@ -2,19 +2,23 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 #include "colours/Couleurs.h"
 #include "host/Utf8.h"
 #include "label/Etiquette.h"
 #include "panel/Affichage.h"
 #include "panel/Aide.h"
-#include "panel/Controles.h"
+#include "panel/Bulles.h"
+#include "panel/ControlesTexte.h"
 #include "panel/Dessin.h"
 #include "panel/EtatPanneau.h"
 #include "panel/Items.h"
 #include "panel/MenuPanneau.h"
+#include "panel/TableItems.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Reglages.h"
+#include "settings/ValeursProposees.h"
 #include "suites/SuitesHote.h"
 
 namespace {
@@ -22,11 +26,9 @@ namespace {
 using host::ErrCode;
 using host::kNoErr;
 
-// The panel's menu: its resource, the number of its first entry, and the entries Init sets.
+// The panel's menu: its resource and the number of its first entry (entree::Options).
 constexpr std::int32_t kMenuPanneau = 128;
-constexpr std::int32_t kPremiereEntreeMenu = 1;
-constexpr std::int32_t kEntreeOptions = 1;
-constexpr std::int32_t kEntreeHampesNormales = 3;
+constexpr std::int32_t kPremiereEntreeMenu = entree::Options;
 
 // Pictures and icons.
 constexpr std::int32_t kPictureQEV = 1001;
@@ -50,62 +52,17 @@ constexpr float kPasFin = 0.1f;
 constexpr float kPasZoom = 5;
 constexpr float kGrandPasZoom = 50;
 constexpr float kGrandPasCorps = 4;
-constexpr float kIncrementMin = 1;
 
-// The popup values of the line weight (points, one decimal) and of the arrowhead size (percent).
-constexpr float kEpaisseursProposees[] = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2, 3, 4, 5, 10, 15, 20};
-constexpr std::int32_t kDecimalesEpaisseurs = 1;
-constexpr float kZoomsProposes[] = {100, 125, 150, 175, 200, 225, 250, 275, 300};
 // An entry of a list that no procedure looks up by number.
 constexpr std::int32_t kNumeroSeparateur = -1;
 
-// The text kinds of item 37, by entry number.
-constexpr std::int32_t kEntreeAutomatique = 0;
-constexpr std::int32_t kEntreeTexteLibre = 1;
-// "Modify…" in the preferred free texts' menu.
-constexpr std::int32_t kEntreeModifier = 10;
-
-// A font name as the host gives it; a docking group's name.
-constexpr std::size_t kTailleNomPolice = 1024;
+// A docking group's name.
 constexpr std::size_t kTailleGroupe = 256;
 
 // The curve level the panel's construction sets.
 constexpr std::int32_t kNiveauBezier = 4;
 
-// Tooltips.
-constexpr const char* kBulleCouverture = "Click the panel to activate the tool.";
-constexpr const char* kBulleQEV = "QEV•Tools. Click: the default values; COMMAND-click: the pending label goes too.";
-constexpr const char* kBulleMargeHoriz = "Horizontal margin.";
-constexpr const char* kBulleMargeVerti = "Vertical margin.";
-constexpr const char* kBullePointes = "Arrowheads shape.";
-constexpr const char* kBullePointeEditable = "Arrowheads shape or Arrows Editor dialog…(ALT key pressed).";
-constexpr const char* kBulleEpaisseur = "Lines weights.";
-constexpr const char* kBulleCouleurs = "Display the colors dialog.";
-constexpr const char* kBulleZoom = "Arrowheads size.";
-constexpr const char* kBulleFlechesOuPoints = "Arrows/Points.";
-constexpr const char* kBulleAttache = "Length of the tie line (+ or -).";
-constexpr const char* kBulleLongueurHampe = "Label's pole length.";
-constexpr const char* kBulleAngle = "Label's pole angle (from 0° to 360°).";
-constexpr const char* kBulleAngleAugmente = "Increase the label angle (shift to increase from 10° to 10°).";
-constexpr const char* kBulleAngleDiminue = "Decrease the label angle (shift to decrease from 10° to 10°).";
-constexpr const char* kBullePolices = "Names of the installed fonts.";
-constexpr const char* kBulleCorps = "Size of the text.";
-constexpr const char* kBulleDecalageVerti = "Vertical text gap (+ or -).";
-constexpr const char* kBulleDecalageHoriz = "Horizontal text gap (+ or -).";
-constexpr const char* kBulleTypeTexte = "Number/Text automatic or free text.";
-constexpr const char* kBulleTexteAvant = "Fixed text before the variable label's text.";
-constexpr const char* kBulleTexteApres = "Fixed text after the variable label's text.";
-constexpr const char* kBulleIncrement = "Increment (will be added to the current label's texte).";
-constexpr const char* kBulleTexteAuto = "Label with number or letters automatic text.";
-constexpr const char* kBulleTexteAide = "Help text.";
-constexpr const char* kBulleAideSuivante = "Help next page.";
-constexpr const char* kBulleAidePremiere = "Help first page.";
-constexpr const char* kBulleNumeroPage = "Help page number.";
-
-// Entry texts ("Free Text" is also a tooltip).
-constexpr const char* kTexteAutomatique = "Automatic";
-constexpr const char* kTexteLibre = "Free Text";
-constexpr const char* kTexteModifier = "Modify…";
+// The help strip's "/" between the page and the number of pages.
 constexpr const char* kBarreAide = "/";
 
 // The first failure of a run of host calls; the later calls still run.
@@ -120,139 +77,6 @@ public:
 private:
     ErrCode erreur_ = kNoErr;
 };
-
-// The item types, shortly, for the tables below.
-constexpr const char* kBouton = host::kPicturePushButtonType;
-constexpr const char* kRadio = host::kPictureRadioButtonType;
-constexpr const char* kCurseur = host::kSliderType;
-constexpr const char* kStatique = host::kTextStaticType;
-constexpr const char* kSaisie = host::kTextEditType;
-constexpr const char* kSpin = host::kSpinEditType;
-constexpr const char* kSpinPopup = host::kSpinEditPopupType;
-
-// An item as the panel creates it: number, type, rectangle, procedures (null: the host's
-// default) and tooltip (null: none).
-struct DescriptionItem {
-    std::int32_t numero;
-    const char* type;
-    host::PixelRect rect;
-    host::ItemNotifyProc notify;
-    host::ItemTrackProc track;
-    host::ItemDrawProc draw;
-    const char* bulle;
-};
-
-// clang-format off
-// The items, group by group, each in its order of creation.
-constexpr DescriptionItem kCouverture = {item::PanneauInerte, host::kPictureStaticType,
-    {0, 0, kHauteurGrandPanneau, kLargeurPanneau}, ReveillePanneauCBP, nullptr, BidonPanneauDraw, kBulleCouverture};
-
-constexpr DescriptionItem kReglages[] = {
-    {item::BoutonQEV, kBouton, {4, 182, 24, 202}, QEVCBP, QEVTrackProc, nullptr, kBulleQEV},
-    {item::BoutonWeb, kBouton, {12, 172, 22, 182}, URLCBP, nullptr, nullptr, kPageWeb},
-    {item::CadenasMarges, kRadio, {32, 0, 44, 24}, CadenasCBP, nullptr, CadenasDraw, nullptr},
-    {item::MargeHoriz, kCurseur, {30, 25, 37, 182}, MargeHorizCBP, nullptr, nullptr, kBulleMargeHoriz},
-    {item::LectureMargeHoriz, kStatique, {26, 180, 36, 208}, nullptr, nullptr, ZoneMargeHorizTexteDraw,
-     kBulleMargeHoriz},
-    {item::MargeVerti, kCurseur, {45, 25, 52, 182}, MargeVertiCBP, nullptr, nullptr, kBulleMargeVerti},
-    {item::LectureMargeVerti, kStatique, {41, 180, 51, 208}, nullptr, nullptr, ZoneMargeVertiTexteDraw,
-     kBulleMargeVerti},
-    {item::Epaisseur, kSpinPopup, {79, 25, 98, 99}, EpaisCBP, nullptr, nullptr, kBulleEpaisseur},
-    {item::FocusEpaisseur, kBouton, {79, 15, 98, 23}, MotCBP, EpaisTrackProc, BidonPanneauDraw, kBulleEpaisseur},
-    {item::ZoneCouleurs, kBouton, {79, 0, 98, 14}, AppelDialogueCouleursCBP, nullptr, BidonDraw, kBulleCouleurs},
-    {item::Zoom, kSpinPopup, {58, 25, 77, 99}, ZoomCBP, nullptr, nullptr, kBulleZoom},
-    {item::FocusZoom, kBouton, {58, 8, 75, 20}, MotCBP, ZoomTrackProc, BidonPanneauDraw, kBulleZoom},
-    {item::FlechesOuPoints, kBouton, {58, 0, 74, 8}, FlechesOuPointsCBP, nullptr, BidonPanneauDraw,
-     kBulleFlechesOuPoints},
-    {item::Attache, kSpin, {58, 128, 77, 202}, AttacheCBP, nullptr, nullptr, kBulleAttache},
-    {item::FocusAttache, kBouton, {58, 104, 77, 127}, MotCBP, AttacheTrackProc, BidonDraw, kBulleAttache},
-    {item::LongueurHampe, kSpin, {79, 128, 98, 202}, LongueurHampeCBP, nullptr, nullptr, kBulleLongueurHampe},
-    {item::FocusLongueurHampe, kBouton, {79, 104, 98, 127}, MotCBP, nullptr, BidonDraw, kBulleLongueurHampe},
-    {item::AngleHampe, kCurseur, {106, 25, 113, 182}, RotationEtiqCBP, nullptr, nullptr, kBulleAngle},
-    {item::LectureAngle, kStatique, {101, 180, 111, 208}, nullptr, nullptr, ZoneAngleRotationDraw, nullptr},
-    {item::AngleAugmente, kBouton, {103, 0, 111, 24}, nullptr, AngleHampeAugmenteTrackProc, BidonPanneauDraw,
-     kBulleAngleAugmente},
-    {item::AngleDiminue, kBouton, {111, 0, 119, 24}, nullptr, AngleHampeDiminueTrackProc, BidonPanneauDraw,
-     kBulleAngleDiminue},
-};
-
-// Shape buttons 17 pixels apart; the last opens the shape editor with ALT.
-constexpr DescriptionItem kFormes[] = {
-    {item::PremiereForme, kRadio, {6, 4, 22, 20}, RadioEtiqCBP, nullptr, EtiqDraw, "No label."},
-    {item::PremiereForme + 1, kRadio, {6, 21, 22, 37}, RadioEtiqCBP, nullptr, EtiqDraw, "Rectangular label."},
-    {item::PremiereForme + 2, kRadio, {6, 38, 22, 54}, RadioEtiqCBP, nullptr, EtiqDraw, "Round or oval label."},
-    {item::PremiereForme + 3, kRadio, {6, 55, 22, 71}, RadioEtiqCBP, nullptr, EtiqDraw,
-     "Triangular or trapezoid-shaped label."},
-    {item::FormeEditable, kRadio, {6, 72, 22, 88}, RadioEtiqCBP, RezedudevIpecialeTrackProc, EtiqDraw,
-     "Customizable label."},
-};
-
-// Arrowhead buttons 17 pixels apart; the last opens the arrows editor with ALT.
-constexpr DescriptionItem kPointes[] = {
-    {item::PremierePointe, kRadio, {6, 99, 22, 115}, RadioPointesFlechesCBP, nullptr, RadioFlechesDraw,
-     kBullePointes},
-    {item::PremierePointe + 1, kRadio, {6, 116, 22, 132}, RadioPointesFlechesCBP, nullptr, RadioFlechesDraw,
-     kBullePointes},
-    {item::PremierePointe + 2, kRadio, {6, 133, 22, 149}, RadioPointesFlechesCBP, nullptr, RadioFlechesDraw,
-     kBullePointes},
-    {item::PointeEditable, kRadio, {6, 150, 22, 166}, RadioPointesFlechesCBP, FlecheSpecialeTrackProc,
-     RadioFlechesDraw, kBullePointeEditable},
-};
-
-constexpr DescriptionItem kPolices[] = {
-    {item::Polices, host::kTextEditScrollingPopupType, {164, 3, 184, 99}, NomsPolicesCBP, nullptr, nullptr,
-     kBullePolices},
-    {item::Corps, kSpin, {164, 128, 184, 202}, CorpsCBP, nullptr, nullptr, kBulleCorps},
-    {item::FocusCorps, kBouton, {167, 109, 180, 125}, MotCBP, nullptr, CorpsDraw, kBulleCorps},
-    {item::ZoneCouleurTexte, kBouton, {167, 89, 180, 109}, AppelDialogueCouleursCBP, nullptr, BidonPanneauDraw,
-     kBulleCouleurs},
-};
-
-constexpr DescriptionItem kTextes[] = {
-    {item::DecalageVerti, kSpin, {123, 170, 142, 202}, DecalageVertiTexteEtiquetteCBP, nullptr, nullptr,
-     kBulleDecalageVerti},
-    {item::FocusDecalageVerti, kBouton, {123, 146, 142, 169}, MotCBP, DecalageVertiTrackProc, BidonDraw,
-     kBulleDecalageVerti},
-    {item::DecalageHoriz, kSpin, {123, 128, 142, 160}, DecalageHorizTexteEtiquetteCBP, nullptr, nullptr,
-     kBulleDecalageHoriz},
-    {item::FocusDecalageHoriz, kBouton, {123, 104, 142, 127}, MotCBP, DecalageHorizTrackProc, BidonDraw,
-     kBulleDecalageHoriz},
-    {item::TypeTexte, host::kPopupListType, {123, 4, 142, 99}, ListeTypeTexteCBP, nullptr, nullptr, kBulleTypeTexte},
-    {item::ZoneTexteAvant, kBouton, {144, 3, 162, 53}, InvisibleAvantCBP, nullptr, BidonDraw, kBulleTexteAvant},
-    {item::TexteAvant, kSaisie, {144, 3, 162, 53}, TexteAvantCBP, nullptr, nullptr, kBulleTexteAvant},
-    {item::TexteAuto, kSaisie, {144, 56, 162, 106}, ChoixDepartCBP, nullptr, nullptr, nullptr},
-    {item::FocusTexteAuto, kBouton, {144, 52, 162, 56}, MotCBP, nullptr, BidonDraw, nullptr},
-    {item::ZoneTexteApres, kBouton, {144, 109, 162, 159}, InvisibleApresCBP, nullptr, BidonDraw, kBulleTexteApres},
-    {item::TexteApres, kSaisie, {144, 109, 162, 159}, TexteApresCBP, nullptr, nullptr, kBulleTexteApres},
-    {item::Increment, kSaisie, {144, 169, 162, 201}, IncrementCBP, nullptr, nullptr, kBulleIncrement},
-    {item::FocusIncrement, kBouton, {147, 160, 162, 169}, MotCBP, nullptr, IncrementDraw, kBulleIncrement},
-    {item::TextesLibresPreferes, host::kPopupMenuType, {145, 184, 162, 200}, ChoixTexteLibreCBP, nullptr, nullptr,
-     kTexteLibre},
-    {item::TexteLibre, kSaisie, {144, 3, 163, 185}, TexteLibreCBP, nullptr, nullptr, nullptr},
-};
-
-// The help strip, right of the panel's normal width.
-constexpr DescriptionItem kAide[] = {
-    {item::TexteAide, host::kTextStaticMultiLineType, {2, 210, 169, 408}, nullptr, nullptr, nullptr,
-     kBulleTexteAide},
-    {item::AideSuivante, kBouton, {171, 375, 182, 388}, FlecheDroiteCBP, nullptr, nullptr, kBulleAideSuivante},
-    {item::AidePrecedente, kBouton, {171, 226, 182, 239}, FlecheGaucheCBP, nullptr, nullptr, kBulleAidePremiere},
-    {item::PageAide, kStatique, {171, 280, 185, 300}, nullptr, nullptr, nullptr, kBulleNumeroPage},
-    {item::BarreAide, kStatique, {171, 300, 185, 310}, nullptr, nullptr, nullptr, nullptr},
-    {item::NombrePagesAide, kStatique, {171, 310, 185, 330}, nullptr, nullptr, nullptr, nullptr},
-};
-// clang-format on
-
-// Creates the item with its procedures and tooltip; null when the host refused it.
-host::ItemHandle Cree(host::DialogHandle dialogue, const DescriptionItem& d, PremiereErreur& erreur) {
-    host::ItemHandle item = nullptr;
-    if (erreur(hote.Item->Create(dialogue, d.numero, d.type, d.rect, &item)) != kNoErr) return nullptr;
-    if (d.notify != nullptr) erreur(hote.Item->SetNotifyProc(item, d.notify));
-    if (d.track != nullptr) erreur(hote.Item->SetTrackProc(item, d.track));
-    if (d.draw != nullptr) erreur(hote.Item->SetDrawProc(item, d.draw));
-    if (d.bulle != nullptr) erreur(hote.Item->SetTipString(item, d.bulle));
-    return item;
-}
 
 // A picture push button's pictures, unpressed.
 void Pictures(host::ItemHandle item, std::int32_t picture, std::int32_t enfonce, PremiereErreur& erreur) {
@@ -330,7 +154,7 @@ void CreationMenu(host::DialogHandle dialogue) {
     if (hote.Item->GetList(menu, &liste) != kNoErr || liste == nullptr) return;
     if (hote.List->SetMenuID(liste, kMenuPanneau, kPremiereEntreeMenu) != kNoErr) return;
     host::EntryHandle normales = nullptr;
-    if (hote.List->GetEntry(liste, kEntreeHampesNormales, &normales) == kNoErr) hote.Entry->Check(normales, true);
+    if (hote.List->GetEntry(liste, entree::HampesNormales, &normales) == kNoErr) hote.Entry->Check(normales, true);
 }
 
 // Entry 1 of the panel's menu names the next size.
@@ -340,7 +164,7 @@ void TexteEntreeOptions(host::DialogHandle dialogue) {
     host::EntryHandle entree = nullptr;
     if (hote.Dialog->GetItem(dialogue, item::Menu, &menu) == kNoErr && menu != nullptr &&
         hote.Item->GetList(menu, &liste) == kNoErr && liste != nullptr &&
-        hote.List->GetEntry(liste, kEntreeOptions, &entree) == kNoErr)
+        hote.List->GetEntry(liste, entree::Options, &entree) == kNoErr)
         hote.Entry->SetText(entree, reglages.PanneauGrand ? kCacherOptions : kMontrerOptions);
 }
 
@@ -387,7 +211,7 @@ void EtatInitial(host::DialogHandle dialogue, host::ItemHandle i, std::int32_t n
             FixeNombre(i, {kPointUnits, true, 0, false, 0, kPasFin, 1}, r.Epaisseur, e);
             break;
         case item::Zoom: {
-            const float zero[] = {0};
+            const float zero[] = {kZoomNul};
             AjouteValeurs(i, zero, kPercentUnits, 0, 0, e);
             AjouteEntree(i, kNumeroSeparateur, nullptr, e);
             AjouteValeurs(i, kZoomsProposes, kPercentUnits, 0, 1, e);
@@ -421,7 +245,7 @@ void EtatInitial(host::DialogHandle dialogue, host::ItemHandle i, std::int32_t n
             break;
         case item::TypeTexte:
             AjouteEntree(i, kEntreeAutomatique, kTexteAutomatique, e);
-            AjouteEntree(i, kEntreeTexteLibre, kTexteLibre, e);
+            AjouteEntree(i, kEntreeTexteLibre, kBulleTexteLibre, e);
             SelectionneEntree(i, r.FlagAuto ? kEntreeAutomatique : kEntreeTexteLibre);
             break;
         case item::TexteAvant:
@@ -484,12 +308,13 @@ void EtatInitial(host::DialogHandle dialogue, host::ItemHandle i, std::int32_t n
 }
 
 // Creates the items in their order, each with its initial state.
-template <std::size_t N>
-ErrCode CreeItems(host::DialogHandle dialogue, const DescriptionItem (&items)[N]) {
+ErrCode CreeItems(host::DialogHandle dialogue, std::span<const DescriptionItem> items) {
     PremiereErreur erreur;
-    for (const DescriptionItem& description : items)
-        if (host::ItemHandle i = Cree(dialogue, description, erreur))
-            EtatInitial(dialogue, i, description.numero, erreur);
+    for (const DescriptionItem& description : items) {
+        host::ItemHandle i = nullptr;
+        erreur(CreeItem(dialogue, description, &i));
+        if (i != nullptr) EtatInitial(dialogue, i, description.numero, erreur);
+    }
     return erreur.Valeur();
 }
 
@@ -535,16 +360,16 @@ host::ErrCode RezedudeviDialogue::Init() {
     panneau.NiveauBezier = kNiveauBezier;
     ValeursCourantesDepuisDefauts();
 
-    Cree(dialogue, kCouverture, erreur);
+    erreur(CreeItem(dialogue, kItemCouverture, nullptr));
     CreationMenu(dialogue);
-    erreur(CreeItems(dialogue, kReglages));
+    erreur(CreeItems(dialogue, kItemsReglages));
     erreur(CreationRadioRezedudevi(dialogue));
     erreur(CreationRadioFleches(dialogue));
     erreur(CreationPolices(dialogue));
     erreur(CreationPourTexte(dialogue));
     panneau.PageAide = 1;
     panneau.NbrPages = kNombrePagesAide;
-    erreur(CreeItems(dialogue, kAide));
+    erreur(CreeItems(dialogue, kItemsAide));
 
     char groupe[kTailleGroupe] = "";
     std::int32_t code = 0;
@@ -569,13 +394,17 @@ host::ErrCode RezedudeviDialogue::Init() {
 }
 
 host::ErrCode RezedudeviDialogue::CreationRadioRezedudevi(host::DialogHandle dialog) {
-    return CreeItems(dialog, kFormes);
+    return CreeItems(dialog, kItemsFormes);
 }
 host::ErrCode RezedudeviDialogue::CreationRadioFleches(host::DialogHandle dialog) {
-    return CreeItems(dialog, kPointes);
+    return CreeItems(dialog, kItemsPointes);
 }
-host::ErrCode RezedudeviDialogue::CreationPolices(host::DialogHandle dialog) { return CreeItems(dialog, kPolices); }
-host::ErrCode RezedudeviDialogue::CreationPourTexte(host::DialogHandle dialog) { return CreeItems(dialog, kTextes); }
+host::ErrCode RezedudeviDialogue::CreationPolices(host::DialogHandle dialog) {
+    return CreeItems(dialog, kItemsPolices);
+}
+host::ErrCode RezedudeviDialogue::CreationPourTexte(host::DialogHandle dialog) {
+    return CreeItems(dialog, kItemsTextes);
+}
 
 std::int32_t RechercheNomsPolices(host::ItemHandle item, const char* nom) {
     host::ListHandle liste = nullptr;
@@ -649,7 +478,7 @@ void RezedudeviDialogue::ActiveZones(int active) {
         montreTous({item::Increment, item::FocusIncrement, item::TexteAuto, item::FocusTexteAuto, item::TexteAvant,
                     item::ZoneTexteAvant, item::ZoneTexteApres, item::TexteApres},
                    false, false);
-        BulleItem(item::TypeTexte, kTexteLibre);
+        BulleItem(item::TypeTexte, kBulleTexteLibre);
     }
 
     activeTous({item::CadenasMarges, item::MargeVerti, item::MargeHoriz}, actif);

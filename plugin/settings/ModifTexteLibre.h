@@ -6,8 +6,11 @@
 inline constexpr std::int32_t kRessourceModifTexteLibre = 17200;
 inline constexpr const char* kNomDialogueModifTexteLibre = "bidon";
 
-// Initialisation routine, run by the dialog manager when the dialog opens. For now the window
-// opens empty and the routine answers 0; the controls come with the dialog's own code.
+// Initialisation routine, run by the dialog manager when the dialog opens: the dialog at
+// PosDialModifTexteLibre (490 x 220) with its title; each provisional free text a copy of its
+// text, shown in its field (ModifTexteLibreCBP.h), item 12 with the keyboard focus; the Cancel,
+// Default and OK buttons; DialModifTexteLibreAffiche set. Answers the host's code when an item
+// cannot be made (the dialog then does not open), else 0.
 host::ErrCode DialModifTexteLibreProc(host::DialogHandle dialog);
 
 // Runs the dialog modally, DialModifTexteLibreAffiche set while it runs; does nothing (kNoErr)

@@ -6,6 +6,7 @@
 #include "panel/EtatPanneau.h"
 #include "settings/Reglages.h"
 #include "shell/EtatCoquille.h"
+#include "suites/Alerte.h"
 #include "suites/SuitesHote.h"
 #include "tool/EtatOutil.h"
 
@@ -14,6 +15,7 @@ void EtatDeChargement() {
     etiquette = Etiquette{};
     couleurs = Couleurs{};
     outil = EtatOutil{};
+    alerte = EtatAlerte{};
     panneau = EtatPanneau{};
     coquille = Coquille{};
     hote = SuitesHote{};

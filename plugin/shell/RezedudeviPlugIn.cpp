@@ -9,10 +9,12 @@
 #include "label/Groupes.h"
 #include "panel/RezedudeviDialogue.h"
 #include "settings/ClesPrefs.h"
+#include "settings/DialogueModal.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Reglages.h"
 #include "settings/RezedudeviPrefs.h"
 #include "shell/EtatCoquille.h"
+#include "suites/Alerte.h"
 #include "suites/SuitesHote.h"
 #include "tool/Annotations.h"
 #include "tool/EtatOutil.h"
@@ -233,7 +235,7 @@ ErrCode RezedudeviPlugIn::ShutdownPlugin(host::InterfaceMessage* message) {
 
 ErrCode RezedudeviPlugIn::SelectTool(host::ToolMessage*) {
     etiquette.PointesMultiplesTerminees = true;
-    outil.AlerteOuverte = 0;
+    alerte.AlerteOuverte = 0;
     host::DocumentColourModel modele = host::kDocumentRgb;
     if (hote.Document->GetDocumentColourModel(&modele) == kNoErr)
         couleurs.ModeCouleurDoc = static_cast<std::int16_t>(modele);
@@ -250,11 +252,10 @@ ErrCode RezedudeviPlugIn::DeselectTool(host::ToolMessage*) {
     return hote.Annotator->SetAnnotatorActive(Annotateur, false);
 }
 
+// A double click on the tool: the preferences dialog, unless it is up. What the dialog answers
+// is not the tool's answer.
 ErrCode RezedudeviPlugIn::EditTool(host::ToolMessage*) {
-    if (reglages.DialPrefsAffiche) return kNoErr;
-    std::int32_t item = 0;
-    hote.Dialog->Modal(Panneau != nullptr ? Panneau->GetPluginRef() : GetPluginRef(), kNomDialoguePrefs,
-                       kRessourcePrefs, host::kModalDialogStyle, ValeursDefautProcPrefs, nullptr, 0, &item);
+    OuvreDialogueModal(reglages.DialPrefsAffiche, kNomDialoguePrefs, kRessourcePrefs, ValeursDefautProcPrefs);
     return kNoErr;
 }
 

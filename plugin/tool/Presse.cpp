@@ -32,10 +32,7 @@ namespace {
 constexpr std::int32_t kPremiereForme = 0;
 constexpr std::int32_t kDerniereForme = 4;
 
-// Angles: a turn in radians as the pole's angle is computed, half a turn in degrees, and the
-// step SHIFT holds the first pole to.
-constexpr float kDeuxPi = 6.2831855f;
-constexpr float kDemiTour = 180;
+// The step SHIFT holds the first pole's angle to, in degrees.
 constexpr float kPas45 = 45;
 // A quotient this close to a whole number of steps is that number: the angle of an exact
 // diagonal or vertical drag comes out of single precision a few millionths off its multiple.
@@ -55,14 +52,7 @@ std::int32_t FormeSuivante(std::int32_t forme) {
     return forme >= kPremiereForme && forme < kDerniereForme ? forme + 1 : kPremiereForme;
 }
 
-// The direction from `de` to `vers` in degrees, 0 to 360.
-float AngleVers(RealPoint de, RealPoint vers) {
-    float a = std::atan2(vers.y - de.y, vers.x - de.x);
-    if (a < 0) a += kDeuxPi;
-    return a / kPi * kDemiTour;
-}
-
-// `degres` (0 to 360) rounded up to the next multiple of 45 degrees; a multiple, or an angle
+// `degres` (in [0, 360)) rounded up to the next multiple of 45 degrees; a multiple, or an angle
 // within single precision's reach of one, stays as it is (10 -> 45, 90 -> 90, 316 -> 360).
 float ArrondiA45(float degres) {
     const float q = degres / kPas45;
@@ -70,8 +60,6 @@ float ArrondiA45(float degres) {
     const float pas = std::fabs(q - proche) <= kToleranceMultiple ? proche : std::ceil(q);
     return pas * kPas45;
 }
-
-int NombreFleches() { return std::clamp<int>(etiquette.NombrePointesMultiples, 0, kMaxFleches); }
 
 // The first arrow of a new label: the label's groups, its text and its shape, on the layer
 // CreationGroupes chooses. *verrouille tells that the locked-layer alert stopped it.
@@ -257,6 +245,11 @@ ErrCode RelacheOutil(const host::ToolMessage& message) {
     Reglages& r = reglages;
     // A drag with no arrow under way (after an ALT or SHIFT click, a locked layer) drew nothing.
     if (!etiquette.PointesMultiplesTerminees || !r.FlagAuto || NombreFleches() == 0) return kNoErr;
+    // The increment field takes the bound of the value's kind; the setting keeps what the field
+    // holds.
+    const std::int32_t maximum = IncrementMaxAuto(r.PtrTexteAuto.Vue());
+    MontreMaximum(item::Increment, static_cast<float>(maximum));
+    r.IncrementNbr = std::min(r.IncrementNbr, maximum);
     const ErrCode erreur = AfficheProchainTexteAuto(Tient(message, host::kModifierCommand));
     MontreTexte(item::TexteAuto, r.PtrTexteAuto.Vue());
     r.LongueurAttache = r.LongueurAttacheEnCours;

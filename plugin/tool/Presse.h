@@ -31,7 +31,9 @@ host::ErrCode AppuiOutil(const host::ToolMessage& message, SuiteAppui* suite);
 // host's code of the last redraw (of the text's move with COMMAND); kNoErr without arrows.
 host::ErrCode GlisseOutil(const host::ToolMessage& message);
 
-// "AI Mouse Up". After a drag of a label with arrows and with automatic text: the automatic
-// value advances (the text re-placed unless COMMAND is held) and the tie length saved at the
-// press comes back. The host's code of that advance, else kNoErr.
+// "AI Mouse Up". After a drag of a label with arrows and with automatic text: the panel's
+// increment field (45) takes the bound of the automatic value's kind (IncrementMaxAuto) and
+// IncrementNbr is held to it, the automatic value advances (the text re-placed unless COMMAND is
+// held) and shows in item 40, and the tie length saved at the press comes back. The host's code
+// of that advance, else kNoErr.
 host::ErrCode RelacheOutil(const host::ToolMessage& message);

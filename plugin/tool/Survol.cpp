@@ -8,6 +8,7 @@
 #include "label/RezedudeviTraces.h"
 #include "label/Utilitaires.h"
 #include "settings/Reglages.h"
+#include "suites/Alerte.h"
 #include "suites/SuitesHote.h"
 #include "tool/EtatOutil.h"
 #include "tool/TextesPanneau.h"
@@ -108,7 +109,7 @@ ErrCode SecondeTouche(host::ArtHandle chemin, host::RealPoint curseur, host::Hit
 }  // namespace
 
 ErrCode SuiviCurseur(const host::ToolMessage& message) {
-    if (outil.AlerteOuverte) return kNoErr;
+    if (alerte.AlerteOuverte) return kNoErr;
 
     host::DocumentColourModel modele = host::kDocumentRgb;
     if (hote.Document->GetDocumentColourModel(&modele) == kNoErr &&

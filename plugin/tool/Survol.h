@@ -30,7 +30,7 @@ inline constexpr std::int32_t kCurseurHampesNormales = 1222;      // 0, and an u
 inline constexpr std::int32_t kCurseurHampesVerticales = 1223;    // 2
 inline constexpr std::int32_t kCurseurHampesHorizontales = 1224;  // 1
 
-// "AI Track Cursor". Nothing (kNoErr) while outil.AlerteOuverte is set. Otherwise: a document
+// "AI Track Cursor". Nothing (kNoErr) while alerte.AlerteOuverte is set. Otherwise: a document
 // colour model other than ModeCouleurDoc is taken (ChangeModeCouleur) and opens the colours
 // dialog unless it is up; then AfficheInfos with ALT and SHIFT as held; with ALT the cursor
 // kCurseurAlt and no hover test; else Survol, whose cursor stands when it found something, and

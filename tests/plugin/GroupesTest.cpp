@@ -6,7 +6,7 @@
 
 #include "ConstructionTestSupport.h"
 #include "label/Utilitaires.h"
-#include "tool/EtatOutil.h"
+#include "suites/Alerte.h"
 
 namespace zidede::testing {
 namespace {
@@ -98,7 +98,7 @@ TEST_F(GroupesTest, LockedLayerShowsTheAlertAndMakesNothing) {
             EXPECT_TRUE(journal.alerts.empty());
             EXPECT_TRUE(ArtVivant(etiquette.AHGroupe));
         }
-        EXPECT_EQ(outil.AlerteOuverte, 0);
+        EXPECT_EQ(alerte.AlerteOuverte, 0);
     }
 }
 

@@ -1,66 +1,21 @@
 // The panel's own menu, its command button and its web-page button, driven as a person would
 // through the dialog manager: the panel's rectangle, the menu's entries, the settings, the items
 // and the pending label's art are read back.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "EtiquetteTestSupport.h"
-#include "host/TextSuites.h"
-#include "label/Groupes.h"
-#include "panel/Items.h"
+#include "ControlesTestSupport.h"
 #include "panel/MenuPanneau.h"
-#include "panel/RezedudeviDialogue.h"
 
 namespace zidede::testing {
 namespace {
 
-using emu::DialogAction;
-using host::kNoErr;
-
-constexpr float kTol = 1e-3f;
-
-// Records the name and resource of each modal dialog it is given, then closes it.
-class Temoin final : public emu::ModalDriver {
-public:
-    std::vector<std::pair<std::string, std::int32_t>> vus;
-    void Run(emu::DialogManager& manager, host::DialogHandle dialogue) override {
-        const emu::DialogState etat = *manager.Inspect(dialogue);
-        vus.emplace_back(etat.name, etat.resourceId);
-        manager.Perform(DialogAction::Close());
-    }
-};
-
-class MenuPanneauTest : public EtiquetteTest {
+// The controls' fixture (ControlesTestSupport.h) with the panel's menu and a label drawn
+// by a count of arrows.
+class MenuPanneauTest : public ControlesTest {
 protected:
-    void SetUp() override {
-        EtiquetteTest::SetUp();
-        ASSERT_NE(reglages.PaletteFlo, nullptr);
-        ASSERT_EQ(host_->SelectTool("Zidede Tool"), kNoErr);
-        host_->Dialogs().SetModalDriver(&temoin_);
-    }
-    void TearDown() override {
-        if (host_ != nullptr) host_->Dialogs().SetModalDriver(&host_->ModalActions());
-        EtiquetteTest::TearDown();
-    }
-
-    host::ErrCode Agit(DialogAction action) { return host_->Dialogs().Perform(action.In(kNomPanneau)); }
-    void Fait(DialogAction action) {
-        const std::string quoi = action.Describe();
-        ASSERT_EQ(Agit(std::move(action)), kNoErr) << quoi;
-    }
     // Entry `numero` (1 to 15) of the panel's menu.
     host::ErrCode Choisit(std::int32_t numero) { return Agit(DialogAction::ChooseMenuEntry(numero - 1)); }
     void Menu(std::int32_t numero) { ASSERT_EQ(Choisit(numero), kNoErr) << "entry " << numero; }
 
     emu::DialogState Panneau() { return *host_->Dialogs().Inspect(reglages.PaletteFlo); }
-    emu::ItemState Item(std::int32_t numero) {
-        for (const emu::ItemState& item : Panneau().items)
-            if (item.number == numero) return item;
-        ADD_FAILURE() << "no item " << numero;
-        return {};
-    }
     emu::EntryState Entree(std::int32_t numero) {
         const std::vector<emu::EntryState> entrees = Item(item::Menu).entries;
         EXPECT_GE(entrees.size(), static_cast<std::size_t>(numero));
@@ -72,15 +27,7 @@ protected:
     // A pending label of `fleches` arrows, drawn with the tool.
     void Dessine(int fleches = 2) {
         const std::vector<host::RealPoint> pointes = {{100, 100}, {100, 160}, {160, 100}};
-        for (int i = 0; i < fleches; ++i) {
-            ASSERT_EQ(host_->MouseDown(pointes[i], 0), kNoErr);
-            if (i + 1 < fleches) {
-                ASSERT_EQ(host_->MouseUp(pointes[i], 0), kNoErr);
-            }
-        }
-        ASSERT_EQ(host_->MouseDrag({260, 240}, 0), kNoErr);
-        ASSERT_EQ(host_->MouseUp({260, 240}, 0), kNoErr);
-        ASSERT_EQ(etiquette.NombrePointesMultiples, fleches);
+        ControlesTest::Dessine({pointes.begin(), pointes.begin() + fleches}, {260, 240});
         ASSERT_TRUE(ArtVivant(etiquette.AHGroupe));
     }
 
@@ -102,8 +49,6 @@ protected:
         }
         return noms;
     }
-
-    Temoin temoin_;
 };
 
 // --- Sizes and help ------------------------------------------------------------------------
@@ -241,8 +186,8 @@ TEST_P(MenuDialogues, AnEntryOpensItsDialogOnlyWhileItIsNotUp) {
     const CasDialogue& cas = GetParam();
     Menu(cas.entree);
     ASSERT_EQ(temoin_.vus.size(), 1u);
-    EXPECT_EQ(temoin_.vus[0].first, cas.dialogue);
-    EXPECT_EQ(temoin_.vus[0].second, cas.ressource);
+    EXPECT_EQ(temoin_.vus[0].nom, cas.dialogue);
+    EXPECT_EQ(temoin_.vus[0].ressource, cas.ressource);
     EXPECT_EQ(reglages.*cas.affiche, 0);  // closed again
 
     reglages.*cas.affiche = 1;
@@ -265,7 +210,7 @@ TEST_F(MenuPanneauTest, TheArrowsEditorOpensFromTheMenuAlsoWithThePointsSet) {
     ASSERT_EQ(reglages.FlechesOuPoints, 0);
     Menu(entree::EditeurFleches);
     ASSERT_EQ(temoin_.vus.size(), 1u);
-    EXPECT_EQ(temoin_.vus[0].second, 17000);
+    EXPECT_EQ(temoin_.vus[0].ressource, 17000);
 }
 
 TEST_F(MenuPanneauTest, SeparatorsCannotBeChosen) {

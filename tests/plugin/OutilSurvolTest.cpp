@@ -7,6 +7,7 @@
 #include "ConstructionTestSupport.h"
 #include "label/Formes.h"
 #include "label/Utilitaires.h"
+#include "suites/Alerte.h"
 #include "tool/EtatOutil.h"
 #include "tool/Survol.h"
 
@@ -178,7 +179,7 @@ TEST_F(SurvolTest, NothingHappensWhileAnAlertIsUp) {
     NouveauTrace({Sommet({100, 100}), Sommet({200, 100})});
     EXPECT_EQ(Bouge({400, 400}), kCurseurRectangle);
     ASSERT_EQ(hote.Document->SetDocumentColourModel(host::kDocumentCmyk), kNoErr);
-    outil.AlerteOuverte = 1;
+    alerte.AlerteOuverte = 1;
     EXPECT_EQ(Bouge({150, 100}), kCurseurRectangle);
     EXPECT_EQ(Etat(), Survole::Rien);
     ExpectPoint(InfoPosition(), {400, 400});

@@ -9,6 +9,7 @@
 #include "settings/Reglages.h"
 #include "shell/EtatCoquille.h"
 #include "shell/EtatDeChargement.h"
+#include "suites/Alerte.h"
 #include "suites/SuitesHote.h"
 #include "tool/EtatOutil.h"
 
@@ -146,7 +147,8 @@ TEST_F(ReglagesTest, OneCallPutsEveryRecordBackToItsLoadState) {
     coquille.CodeAncragePris = true;
     couleurs.ModeCouleurDoc = 2;
     etiquette.PointesMultiplesTerminees = true;
-    outil.AlerteOuverte = 1;
+    alerte.AlerteOuverte = 1;
+    outil.SurModif = true;
     EtatDeChargement();
     EXPECT_EQ(reglages.Epaisseur, 0);
     EXPECT_TRUE(reglages.PtrTexteLibre4.EstNul());
@@ -155,7 +157,8 @@ TEST_F(ReglagesTest, OneCallPutsEveryRecordBackToItsLoadState) {
     EXPECT_FALSE(coquille.CodeAncragePris);
     EXPECT_EQ(couleurs.ModeCouleurDoc, 0);
     EXPECT_FALSE(etiquette.PointesMultiplesTerminees);
-    EXPECT_EQ(outil.AlerteOuverte, 0);
+    EXPECT_EQ(alerte.AlerteOuverte, 0);
+    EXPECT_FALSE(outil.SurModif);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "label/RezedudeviTexte.h"
 #include "label/RezedudeviTraces.h"
 #include "label/Utilitaires.h"
-#include "tool/EtatOutil.h"
+#include "suites/Alerte.h"
 
 namespace zidede::testing {
 namespace {
@@ -479,7 +479,7 @@ TEST_F(TexteTest, ANumberPastTheLargestAlertsAndStays) {
     ASSERT_EQ(journal.alerts.size(), 1u);
     EXPECT_EQ(journal.alerts[0].kind, host::kErrorAlert);
     EXPECT_EQ(journal.alerts[0].text, kAlerteNombreTropGrand);
-    EXPECT_EQ(outil.AlerteOuverte, 0);
+    EXPECT_EQ(alerte.AlerteOuverte, 0);
 }
 
 TEST_F(TexteTest, LettersThatCannotAdvanceStayWithoutAlert) {

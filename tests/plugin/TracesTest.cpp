@@ -182,5 +182,47 @@ TEST_F(TracesTest, DumpShowsNamesTagsAndStyles) {
     }
 }
 
+// The direction between two points in degrees, in [0, 360): just below the x axis the angle in
+// radians plus a turn rounds to 360 in single precision, which is 0.
+TEST(AngleVers, StaysInsideAHalfOpenTurn) {
+    const struct {
+        host::RealPoint vers;
+        float attendu;
+    } cas[] = {{{1, 0}, 0},    {{1, 1}, 45}, {{0, 1}, 90},     {{-1, 0}, 180},
+               {{0, -1}, 270}, {{0, 0}, 0},  {{1, -1e-7f}, 0}, {{1, -1e-8f}, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.vers.x << ", " << c.vers.y);
+        const float angle = AngleVers({0, 0}, c.vers);
+        EXPECT_NEAR(angle, c.attendu, 1e-4f);
+        EXPECT_GE(angle, 0);
+        EXPECT_LT(angle, 360);
+    }
+}
+
+// The arrowhead's direction by pole mode: the pole's angle on normal poles, towards PosCurseur
+// along the run to the spine otherwise.
+TEST_F(TracesTest, TheArrowheadTurnsAlongTheRunOfTheSpinePoles) {
+    const struct {
+        std::int32_t mode;
+        host::RealPoint curseur;
+        float attendu;
+    } cas[] = {{kHampesNormales, {50, 50}, 33},
+               {kHampesHorizontales, {150, 50}, 0},
+               {kHampesHorizontales, {50, 150}, 180},
+               {kHampesVerticales, {50, 150}, 90},
+               {kHampesVerticales, {150, 50}, -90}};
+    etiquette.Clic[1] = {100, 100};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+        reglages.TypeHampes = c.mode;
+        etiquette.PosCurseur = c.curseur;
+        EXPECT_FLOAT_EQ(DirectionPointe(1, 33), c.attendu);
+    }
+    // An arrow outside the table keeps the angle it is given.
+    reglages.TypeHampes = kHampesHorizontales;
+    EXPECT_FLOAT_EQ(DirectionPointe(kMaxFleches, 33), 33);
+    EXPECT_FLOAT_EQ(DirectionPointe(-1, 33), 33);
+}
+
 }  // namespace
 }  // namespace zidede::testing
