@@ -10,6 +10,7 @@
 #include "host/Utf8.h"
 #include "label/RezedudeviTraces.h"
 #include "settings/ClesPrefs.h"
+#include "settings/Ecrivain.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 
@@ -38,31 +39,6 @@ ErrCode LitChaine(const char* cle, char* valeur, std::size_t taille) {
 }
 
 // Writes in order. A refused checked write stops every later write; unchecked ones never do.
-class Ecrivain {
-public:
-    void Booleen(const char* cle, bool valeur, bool verifie = true) {
-        if (!Arrete()) Resultat(hote.Preference->PutBooleanPreference(kPrefixePrefs, cle, valeur), verifie);
-    }
-    void Entier(const char* cle, std::int32_t valeur, bool verifie = true) {
-        if (!Arrete()) Resultat(hote.Preference->PutIntegerPreference(kPrefixePrefs, cle, valeur), verifie);
-    }
-    void Reel(const char* cle, double valeur, bool verifie = true) {
-        if (!Arrete()) Resultat(hote.Preference->PutRealPreference(kPrefixePrefs, cle, valeur), verifie);
-    }
-    void Chaine(const char* cle, const char* valeur, bool verifie = true) {
-        if (!Arrete())
-            Resultat(hote.Preference->PutStringPreference(kPrefixePrefs, cle, valeur ? valeur : ""), verifie);
-    }
-    ErrCode Erreur() const { return erreur_; }
-
-private:
-    bool Arrete() const { return erreur_ != host::kNoErr || hote.Preference == nullptr; }
-    void Resultat(ErrCode erreur, bool verifie) {
-        if (verifie && erreur != host::kNoErr) erreur_ = erreur;
-    }
-    ErrCode erreur_ = host::kNoErr;
-};
-
 // Sets colour levels to their factory values and writes each under its key.
 template <std::size_t N>
 void InstalleNiveaux(Ecrivain& e, float* const (&niveaux)[N], const char* const (&cles)[N], const float (&valeurs)[N]) {

@@ -72,7 +72,7 @@ constexpr Etape kEtapes[] = {
     },
     [](Reglages& r, Ecrivain& e) {
         r.NumeroPoliceDefaut = r.NumeroPoliceProv;
-        e.Entier(kCleNumPolice, r.NumeroPoliceDefaut, kNonVerifiee);
+        e.Entier(cle::NumPolice, r.NumeroPoliceDefaut, kNonVerifiee);
     },
     [](Reglages& r, Ecrivain& e) {
         r.CorpsDefaut = r.CorpsProv;

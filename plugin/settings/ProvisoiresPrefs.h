@@ -5,9 +5,6 @@
 
 #include "host/HostTypes.h"
 
-// The key of the font's position, written on OK and never read.
-inline constexpr const char* kCleNumPolice = "NumPolice";
-
 // Every provisional value the dialog edits takes the setting it copies (the fixed texts and the
 // font name as copies); NumeroPoliceProv is left to the font list that the dialog fills.
 void RemplitPrefsProv();
