@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/DialogSuites.h"
+#include "settings/Identite.h"
 
 // The panel's heights without and with its options, its width, and its width with the help.
 inline constexpr std::int32_t kHauteurPetitPanneau = 117;
@@ -15,8 +16,6 @@ inline constexpr const char* kMontrerOptions = "Show options";
 inline constexpr const char* kMontrerAide = "Show help";
 inline constexpr const char* kCacherAide = "Hide help";
 
-// The maker's web page, opened by the web-page button (and named by the About dialog).
-inline constexpr const char* kPageWeb = "https://zidede.example.org/";
 
 // The minimum of the tie-line field (item 26) by pole mode: normal poles take tie lines of either
 // sign, horizontal and vertical ones only positive lengths (their tooltips are in Bulles.h).

@@ -2,8 +2,9 @@
 // dialog and opened from the panel.
 #pragma once
 
-// The plug-in's version, as the About dialog shows it.
-inline constexpr const char* kVersionZidede = "0.1.0";
+// The plug-in's version as its users know it: the About dialog shows it, the tool's tooltip and
+// the panel's title carry it.
+inline constexpr const char* kVersionZidede = "5.3";
 
 // The maker's web page, opened by the panel's web-page button and named by the About dialog.
 inline constexpr const char* kPageWeb = "https://zidede.example.org/";
