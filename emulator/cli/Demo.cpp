@@ -7,9 +7,10 @@ namespace emu {
 namespace {
 
 // A page of artwork, then labels drawn on it with the labels tool as a person would: mouse
-// moves, presses, drags and releases with their modifier keys, and a few panel controls. The
-// numbers advance 1 to 6 from the bottom label group to the top one; no label overlaps another
-// or the title. The two hover pictures come last.
+// moves, presses, drags and releases with their modifier keys, a few panel controls and the
+// panel's menu for the pole modes. The numbers advance 1 to 8 from the bottom label group to the
+// top one; no label overlaps another or the title. The panel's picture and the two hover pictures
+// come last.
 constexpr const char* kDemoScript = R"(# The demo's sample drawing.
 layer current "Layer 1"
 draw text 60 790 "Zidede: labels for artwork"
@@ -72,6 +73,26 @@ click 300 500 shift
 mouse move 130 260
 drag 130 260 100 340 steps 6
 
+# 7: a circle with horizontal poles (panel menu entry 5), on the ellipse's left edge: the pole
+# runs left from the tip, then down to the label.
+click 300 500 shift
+panel menu 5
+mouse move 320 655
+drag 320 655 265 545 steps 6
+
+# 8: a triangle with vertical poles (entry 4), on the curve: the pole rises from the tip, then
+# turns left to the label. Once drawn, the panel gives it a heavier line weight; then normal
+# poles again (entry 3).
+click 300 500 shift
+panel menu 4
+mouse move 132.2 453.8
+drag 132.2 453.8 80 540 steps 6
+panel set 16 1
+panel menu 3
+
+# The panel, large as a first launch shows it.
+snapshot panel demo-panel.png
+
 # What the tool shows as it hovers: over a segment, then over a label's pole.
 mouse move 60 650
 snapshot view demo-hover-segment.png
@@ -79,8 +100,8 @@ mouse move 498 678
 snapshot view demo-hover-pole.png
 )";
 
-// The pictures the script writes, in the output folder.
-constexpr const char* kHoverPictures[] = {"demo-hover-segment.png", "demo-hover-pole.png"};
+// The pictures the script writes, in the output folder, in the order it writes them.
+constexpr const char* kPictures[] = {"demo-panel.png", "demo-hover-segment.png", "demo-hover-pole.png"};
 
 }  // namespace
 
@@ -103,7 +124,7 @@ bool RunDemo(const std::filesystem::path& out, const std::filesystem::path* pref
     outputs.dump = out / "demo.json";
     // Named as if it lay in `out`, so that its pictures are written there.
     if (!RunScript(kDemoScript, (out / "demo").string(), {}, options, outputs, error)) return false;
-    for (const char* picture : kHoverPictures) report << "wrote " << (out / picture).string() << '\n';
+    for (const char* picture : kPictures) report << "wrote " << (out / picture).string() << '\n';
     for (const auto& file : {outputs.svg, outputs.png, outputs.pdf, outputs.dump})
         report << "wrote " << file.string() << '\n';
     return true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -18,9 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kHoverPictures[] = {"demo-hover-segment.png", "demo-hover-pole.png"};
+constexpr const char* kPictures[] = {"demo-panel.png", "demo-hover-segment.png", "demo-hover-pole.png"};
+constexpr const char* kPanelPicture = "demo-panel.png";
 constexpr const char* kDocumentFiles[] = {"demo.svg", "demo.png", "demo.pdf", "demo.json"};
 constexpr int kViewWidth = 1024, kViewHeight = 768;
+constexpr int kPanelWidth = 206, kLargePanelHeight = 184;
 constexpr std::int32_t kCursorModify = 1219;  // the "M" over a label's pole
 constexpr float kTolerance = 0.01f;
 
@@ -31,13 +34,21 @@ struct ExpectedLabel {
     const char* tipKind;
 };
 constexpr ExpectedLabel kLabels[] = {
-    {"Label (round square +)", 1, "FlEl"}, {"Label (circle)", 1, "FlEl"},  {"Label (triangle)", 1, "FlEl"},
-    {"Label (customized)", 3, "FlEl"},     {"Label (without)", 1, "FlPo"}, {"Label (round square +)", 1, "FlPo"},
+    {"Label (round square +)", 1, "FlEl"}, {"Label (circle)", 1, "FlEl"},   {"Label (triangle)", 1, "FlEl"},
+    {"Label (customized)", 3, "FlEl"},     {"Label (without)", 1, "FlPo"},  {"Label (round square +)", 1, "FlPo"},
+    {"Label (circle)", 1, "FlPo"},         {"Label (triangle)", 1, "FlPo"},
 };
 // Label 1 was taken up from this tip and redrawn to its left; label 5 was begun on the line
 // from (60, 110) to (400, 110) and dragged with ALT, which puts its tip at the line's middle.
 constexpr host::RealPoint kTakenUpTip{140, 710};
 constexpr host::RealPoint kMiddleOfLine{230, 110};
+// Label 7 was drawn with horizontal poles, label 8 with vertical ones; label 8 then had its line
+// weight changed from the panel while it was pending. Label 3 was drawn with normal poles.
+constexpr std::size_t kHorizontalPoles = 6, kVerticalPoles = 7, kNormalPoles = 2;
+constexpr std::size_t kReweighted = kVerticalPoles;
+constexpr float kFactoryWeight = 0.24f, kChangedWeight = 1.0f;
+constexpr const char* kMenuItem = "-5";  // the panel's menu in the dump
+constexpr std::size_t kNormalPolesEntry = 2, kVerticalPolesEntry = 3, kHorizontalPolesEntry = 4;
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -69,6 +80,15 @@ const emu::Art* Named(const emu::Art& group, const std::string& name) {
     for (const emu::Art* child : Children(group))
         if (child->name == name) return child;
     return nullptr;
+}
+
+// Whether every segment of a path runs horizontally or vertically.
+bool AxisAligned(const emu::Art& path) {
+    for (std::size_t i = 1; i < path.segments.size(); ++i) {
+        const host::RealPoint a = path.segments[i - 1].p, b = path.segments[i].p;
+        if (std::abs(a.x - b.x) > kTolerance && std::abs(a.y - b.y) > kTolerance) return false;
+    }
+    return true;
 }
 
 class DemoTest : public ::testing::Test {
@@ -120,16 +140,20 @@ std::string DemoTest::stdout_, DemoTest::stderr_;
 std::unique_ptr<emu::Document> DemoTest::saved_;
 std::string DemoTest::openError_;
 
-TEST_F(DemoTest, WritesTheDocumentAndTheHoverPicturesAndSaysSo) {
+TEST_F(DemoTest, WritesTheDocumentAndItsPicturesAndSaysSo) {
     ASSERT_EQ(status_, 0) << stderr_;
     EXPECT_EQ(stderr_, "");
     std::string expected;
-    for (const char* picture : kHoverPictures) expected += "wrote " + (Out() / picture).string() + "\n";
+    for (const char* picture : kPictures) expected += "wrote " + (Out() / picture).string() + "\n";
     for (const char* file : kDocumentFiles) expected += "wrote " + (Out() / file).string() + "\n";
     EXPECT_EQ(stdout_, expected);
     for (const char* file : kDocumentFiles) EXPECT_GT(fs::file_size(Out() / file), 100u) << file;
-    for (const char* picture : kHoverPictures)
-        EXPECT_EQ(PngSize(Out() / picture), (std::array<int, 2>{kViewWidth, kViewHeight})) << picture;
+    for (const char* picture : kPictures) {
+        const std::array<int, 2> size = std::string(picture) == kPanelPicture
+                                            ? std::array<int, 2>{kPanelWidth, kLargePanelHeight}
+                                            : std::array<int, 2>{kViewWidth, kViewHeight};
+        EXPECT_EQ(PngSize(Out() / picture), size) << picture;
+    }
     // The last hover was over a label's pole: the tool's "M" cursor stands.
     const auto dump = nlohmann::json::parse(Read(Out() / "demo.json"));
     EXPECT_EQ(dump["host"]["cursor"]["id"], kCursorModify);
@@ -185,6 +209,52 @@ TEST_F(DemoTest, TheTakenUpLabelAndTheAltDragEndWhereTheyShould) {
     ASSERT_GE(point->segments.size(), 3u);
     EXPECT_NEAR((point->segments[0].p.x + point->segments[2].p.x) / 2, kMiddleOfLine.x, kTolerance);
     EXPECT_NEAR((point->segments[0].p.y + point->segments[2].p.y) / 2, kMiddleOfLine.y, kTolerance);
+}
+
+TEST_F(DemoTest, ThePanelsPoleModesGiveHorizontalAndVerticalRuns) {
+    ASSERT_NE(saved_, nullptr) << openError_;
+    const auto labels = Labels(*saved_);
+    ASSERT_EQ(labels.size(), std::size(kLabels));
+    struct Case {
+        std::size_t label;
+        bool firstRunHorizontal;
+    };
+    for (const Case& c : {Case{kHorizontalPoles, true}, Case{kVerticalPoles, false}}) {
+        SCOPED_TRACE(c.label + 1);
+        for (const emu::Art* pole : Children(*Named(*labels[c.label], "Poles"))) {
+            ASSERT_GE(pole->segments.size(), 3u);
+            EXPECT_TRUE(AxisAligned(*pole));
+            // From the tip the pole first runs across (horizontal poles) or up (vertical poles),
+            // then turns.
+            const host::RealPoint start = pole->segments[0].p, bend = pole->segments[1].p;
+            EXPECT_NEAR(c.firstRunHorizontal ? start.y : start.x, c.firstRunHorizontal ? bend.y : bend.x, kTolerance);
+            EXPECT_GT(std::hypot(start.x - bend.x, start.y - bend.y), kTolerance);
+        }
+    }
+    // A label drawn with normal poles has a slanted pole.
+    EXPECT_FALSE(AxisAligned(*Named(*labels[kNormalPoles], "Poles")->top));
+
+    // The panel is back on normal poles: entry 3 alone checked.
+    const auto menu = nlohmann::json::parse(Read(Out() / "demo.json"))["panel"]["items"][kMenuItem]["entries"];
+    EXPECT_TRUE(menu[kNormalPolesEntry]["checked"]);
+    EXPECT_FALSE(menu[kVerticalPolesEntry]["checked"]);
+    EXPECT_FALSE(menu[kHorizontalPolesEntry]["checked"]);
+}
+
+TEST_F(DemoTest, TheLineWeightChangedFromThePanelShowsOnThePendingLabelOnly) {
+    ASSERT_NE(saved_, nullptr) << openError_;
+    const auto labels = Labels(*saved_);
+    ASSERT_EQ(labels.size(), std::size(kLabels));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const float weight = i == kReweighted ? kChangedWeight : kFactoryWeight;
+        std::vector<const emu::Art*> lines = Children(*Named(*labels[i], "Poles"));
+        if (const emu::Art* shape = Named(*labels[i], "Label")) lines.push_back(shape);
+        for (const emu::Art* line : lines) {
+            EXPECT_TRUE(line->style.strokePaint);
+            EXPECT_NEAR(line->style.stroke.width, weight, kTolerance);
+        }
+    }
 }
 
 TEST_F(DemoTest, NoLabelOverlapsAnotherOrTheArtworksText) {
