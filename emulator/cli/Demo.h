@@ -1,5 +1,6 @@
 // The embedded demo: a sample drawing labelled with the labels tool through mouse events,
-// written as SVG, PNG, PDF and a JSON dump, with a picture of the panel and two pictures of the tool's hover in the view.
+// written as SVG, PNG, PDF and a JSON dump, with a picture of the panel and two pictures of the tool's hover in the
+// view.
 #pragma once
 
 #include <filesystem>
