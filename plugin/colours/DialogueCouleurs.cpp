@@ -3,8 +3,6 @@
 #include "settings/DialogueModal.h"
 #include "settings/Reglages.h"
 
-host::ErrCode ValeursDefautCouleurs(host::DialogHandle) { return host::kNoErr; }
-
 host::ErrCode OuvreDialogueCouleurs(const char* nom) {
     return OuvreDialogueModal(reglages.DialCouleursAffiche, nom, kRessourceCouleurs, ValeursDefautCouleurs);
 }

@@ -8,8 +8,8 @@ inline constexpr std::int32_t kRessourceCouleurs = 16700;
 inline constexpr const char* kNomDialogueCouleurs = "ÉtiqBidon";
 inline constexpr const char* kNomDialogueCouleursPrefs = "ModèleBidon";
 
-// Initialisation routine, run by the dialog manager when the dialog opens. For now the window
-// opens empty and the routine answers 0; the controls come with the dialog's own code.
+// Initialisation routine, run by the dialog manager when the dialog opens: the variant of the
+// document's colour model, its items filled from the provisional copies (OuvertureCouleurs.cpp).
 host::ErrCode ValeursDefautCouleurs(host::DialogHandle dialog);
 
 // Runs the colours dialog modally under `nom`, DialCouleursAffiche set while it runs; does

@@ -36,6 +36,8 @@ inline constexpr const char* OutilsGroupe = "OutilsGroupe";
 inline constexpr const char* PanneauGrand = "PanneauGrand";
 inline constexpr const char* PanneauVisible = "PanneauVisible";
 inline constexpr const char* Police = "Police";
+inline constexpr const char* CadenasTexte =
+    "CadenasTexte";  // the colours' padlock: written by the colours dialog, not read
 inline constexpr const char* NumPolice =
     "NumPolice";  // the font's position: written by the preferences dialog, never read
 inline constexpr const char* RadioFleche = "RadioFleche";

@@ -1,6 +1,7 @@
 #include "shell/EtatDeChargement.h"
 
 #include "colours/Couleurs.h"
+#include "colours/EtatDialogueCouleurs.h"
 #include "framework/BaseADMDialog.h"
 #include "label/Etiquette.h"
 #include "panel/EtatPanneau.h"
@@ -14,6 +15,7 @@ void EtatDeChargement() {
     reglages = Reglages{};
     etiquette = Etiquette{};
     couleurs = Couleurs{};
+    RemetDialogueCouleurs();
     outil = EtatOutil{};
     alerte = EtatAlerte{};
     panneau = EtatPanneau{};
