@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EtiquetteTestSupport.h"
+#include "PersonneModale.h"
 #include "colours/Couleurs.h"
 #include "colours/DialogueCouleurs.h"
 #include "colours/EtatDialogueCouleurs.h"
@@ -22,42 +23,6 @@ namespace {
 using emu::DialogAction;
 using host::kNoErr;
 namespace ic = itemcouleurs;
-
-// Runs its steps on the open modal dialog: user actions and looks between them.
-class Pilote final : public emu::ModalDriver {
-public:
-    using Regard = std::function<void(emu::DialogManager&, host::DialogHandle)>;
-    Pilote& Fait(DialogAction action) {
-        etapes_.emplace_back(std::move(action));
-        return *this;
-    }
-    Pilote& Regarde(Regard regard) {
-        etapes_.emplace_back(std::move(regard));
-        return *this;
-    }
-    std::size_t Restantes() const { return etapes_.size(); }
-    void Run(emu::DialogManager& manager, host::DialogHandle dialogue) override {
-        while (manager.IsRunningModal(dialogue) && !etapes_.empty()) {
-            auto etape = std::move(etapes_.front());
-            etapes_.pop_front();
-            if (const auto* action = std::get_if<DialogAction>(&etape))
-                EXPECT_EQ(manager.Perform(*action), kNoErr) << action->Describe();
-            else
-                std::get<Regard>(etape)(manager, dialogue);
-        }
-    }
-
-private:
-    std::deque<std::variant<DialogAction, Regard>> etapes_;
-};
-
-emu::ItemState Item(emu::DialogManager& m, host::DialogHandle d, std::int32_t numero) {
-    if (const auto etat = m.Inspect(d))
-        for (const emu::ItemState& item : etat->items)
-            if (item.number == numero) return item;
-    ADD_FAILURE() << "no item " << numero;
-    return {};
-}
 
 std::int32_t Hauteur(emu::DialogManager& m, host::DialogHandle d) {
     const auto etat = m.Inspect(d);
@@ -117,7 +82,7 @@ protected:
     }
     std::map<std::string, emu::PreferenceStore::Value> Magasin() { return Entrees(host_->Preferences()); }
 
-    Pilote pilote_;
+    Personne pilote_;
 };
 
 TEST_F(CouleursDialogTest, CmykLayoutShowsFourSlidersAndPercentSigns) {

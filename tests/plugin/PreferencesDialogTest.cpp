@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "EtiquetteTestSupport.h"
+#include "PersonneModale.h"
 #include "colours/Couleurs.h"
 #include "host/TextSuites.h"
 #include "panel/Items.h"
@@ -34,44 +35,6 @@ namespace ip = itemprefs;
 
 constexpr float kTol = 1e-4f;
 constexpr const char* kNote = "* The next time Illustrator will be launched.";
-
-// Runs its steps on the modal dialogs it is given, one after the other as the scripted driver
-// does, with looks at the dialog in front between the actions.
-class Personne final : public emu::ModalDriver {
-public:
-    using Regard = std::function<void(emu::DialogManager&, host::DialogHandle)>;
-    Personne& Fait(DialogAction action) {
-        etapes_.emplace_back(std::move(action));
-        return *this;
-    }
-    Personne& Regarde(Regard regard) {
-        etapes_.emplace_back(std::move(regard));
-        return *this;
-    }
-    std::size_t Restantes() const { return etapes_.size(); }
-    void Run(emu::DialogManager& manager, host::DialogHandle dialogue) override {
-        while (manager.IsRunningModal(dialogue) && !etapes_.empty()) {
-            auto etape = std::move(etapes_.front());
-            etapes_.pop_front();
-            if (const auto* action = std::get_if<DialogAction>(&etape))
-                EXPECT_EQ(manager.Perform(*action), kNoErr) << action->Describe();
-            else
-                std::get<Regard>(etape)(manager, dialogue);
-        }
-    }
-
-private:
-    std::deque<std::variant<DialogAction, Regard>> etapes_;
-};
-
-emu::ItemState Item(emu::DialogManager& m, host::DialogHandle d, std::int32_t numero) {
-    const std::optional<emu::DialogState> etat = m.Inspect(d);
-    if (etat)
-        for (const emu::ItemState& item : etat->items)
-            if (item.number == numero) return item;
-    ADD_FAILURE() << "no item " << numero;
-    return {};
-}
 
 // Whether the drawing shows `texte`; the pictures and icons that `item` draws (0: the dialog).
 bool Montre(const emu::DisplayList& liste, const std::string& texte) {
