@@ -115,18 +115,6 @@ std::int32_t IconeHampe() {
     }
 }
 
-// A shape or arrowhead button: its picture, then sunken with its face inverted when selected,
-// raised otherwise.
-void DessineBouton(host::Drawer drawer, std::int32_t image, bool choisi) {
-    hote.Drawer->DrawResourcePicture(drawer, image, kPositionImageBouton);
-    if (choisi) {
-        hote.Drawer->DrawSunkenRect(drawer, kBordsBouton);
-        hote.Drawer->InvertRect(drawer, kFaceBouton);
-    } else {
-        hote.Drawer->DrawRaisedRect(drawer, kBordsBouton);
-    }
-}
-
 // A readout: its text in black, small font, in the item's own rectangle wiped clean.
 void DessineLecture(host::Drawer drawer, const char* texte) {
     host::PixelRect boite;
@@ -152,6 +140,16 @@ void DessineMarge(host::Drawer drawer, float marge) {
 }
 
 }  // namespace
+
+void DessineBouton(host::Drawer drawer, std::int32_t image, bool choisi) {
+    hote.Drawer->DrawResourcePicture(drawer, image, kPositionImageBouton);
+    if (choisi) {
+        hote.Drawer->DrawSunkenRect(drawer, kBordsBouton);
+        hote.Drawer->InvertRect(drawer, kFaceBouton);
+    } else {
+        hote.Drawer->DrawRaisedRect(drawer, kBordsBouton);
+    }
+}
 
 void PersoDraw(host::DialogHandle dialog, host::Drawer drawer) {
     const Reglages& r = reglages;

@@ -12,6 +12,9 @@
 // open for editing; the background picture 17000 recoloured at (4, 4) and the angle icon; the
 // tie-line and pole-length icons of the pole mode; the two text-gap icons.
 void PersoDraw(host::DialogHandle dialog, host::Drawer drawer);
+// A shape or arrowhead button of 16 x 16: picture `image` at (1, 1), then sunken with its face
+// inverted when `choisi`, raised otherwise (the panel's and the preferences dialog's buttons).
+void DessineBouton(host::Drawer drawer, std::int32_t image, bool choisi);
 // The swatch of the lines' and background colours, its top-left corner at (haut, gauche): a black
 // frame 17 high and 10 wide filled with the lines' colour around an inner box of the background's
 // colour, or, without a background (AvecFond 0), a white box crossed by one red stroke.

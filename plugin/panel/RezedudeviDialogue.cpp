@@ -17,6 +17,7 @@
 #include "panel/MenuPanneau.h"
 #include "panel/TableItems.h"
 #include "settings/EcritLitPrefs.h"
+#include "settings/ItemsDialogue.h"
 #include "settings/Reglages.h"
 #include "settings/ValeursProposees.h"
 #include "suites/SuitesHote.h"
@@ -65,72 +66,12 @@ constexpr std::int32_t kNiveauBezier = 4;
 // The help strip's "/" between the page and the number of pages.
 constexpr const char* kBarreAide = "/";
 
-// The first failure of a run of host calls; the later calls still run.
-class PremiereErreur {
-public:
-    ErrCode operator()(ErrCode erreur) {
-        if (erreur_ == kNoErr) erreur_ = erreur;
-        return erreur;
-    }
-    ErrCode Valeur() const { return erreur_; }
-
-private:
-    ErrCode erreur_ = kNoErr;
-};
-
 // A picture push button's pictures, unpressed.
 void Pictures(host::ItemHandle item, std::int32_t picture, std::int32_t enfonce, PremiereErreur& erreur) {
     if (item == nullptr) return;
     erreur(hote.Item->SetPictureID(item, picture));
     if (enfonce != 0) erreur(hote.Item->SetSelectedPictureID(item, enfonce));
     erreur(hote.Item->SetBooleanValue(item, false));
-}
-
-// A number field: units, bounds (the minimum before the maximum, both before the value), steps
-// and value.
-struct Nombre {
-    host::Units unites = host::kNoUnits;
-    bool borneMin = false;
-    float min = 0;
-    bool borneMax = false;
-    float max = 0;
-    float petitPas = 0, grandPas = 0;  // 0: the host's
-};
-
-void FixeNombre(host::ItemHandle item, const Nombre& n, float valeur, PremiereErreur& erreur) {
-    if (item == nullptr) return;
-    erreur(hote.Item->SetUnits(item, n.unites));
-    if (n.borneMin) erreur(hote.Item->SetMinFloatValue(item, n.min));
-    if (n.borneMax) erreur(hote.Item->SetMaxFloatValue(item, n.max));
-    if (n.petitPas != 0) erreur(hote.Item->SetSmallIncrement(item, n.petitPas));
-    if (n.grandPas != 0) erreur(hote.Item->SetLargeIncrement(item, n.grandPas));
-    erreur(hote.Item->SetFloatValue(item, valeur));
-}
-
-// Appends an entry numbered `numero` to the item's list: the text `texte`, or a separator when
-// `texte` is null. Null when the item has no list or the host refused the entry.
-host::EntryHandle AjouteEntree(host::ItemHandle item, std::int32_t numero, const char* texte, PremiereErreur& erreur) {
-    host::ListHandle liste = nullptr;
-    host::EntryHandle entree = nullptr;
-    if (item == nullptr || erreur(hote.Item->GetList(item, &liste)) != kNoErr || liste == nullptr) return nullptr;
-    if (erreur(hote.List->InsertEntry(liste, -1, &entree)) != kNoErr) return nullptr;
-    if (texte != nullptr)
-        erreur(hote.Entry->SetText(entree, texte));
-    else
-        erreur(hote.Entry->MakeSeparator(entree, true));
-    erreur(hote.Entry->SetID(entree, numero));
-    return entree;
-}
-
-// Appends the popup values `valeurs` numbered from `premier`, as the host writes them in `unites`.
-template <std::size_t N>
-void AjouteValeurs(host::ItemHandle item, const float (&valeurs)[N], host::Units unites, std::int32_t decimales,
-                   std::int32_t premier, PremiereErreur& erreur) {
-    for (std::size_t k = 0; k < N; ++k) {
-        char texte[64] = "";
-        erreur(hote.BasicServices->ValueToText(valeurs[k], unites, decimales, texte, sizeof texte));
-        AjouteEntree(item, premier + static_cast<std::int32_t>(k), texte, erreur);
-    }
 }
 
 // Selects the entry numbered `numero` of the item's list.
@@ -186,9 +127,9 @@ void TexteFixe(host::ItemHandle item, const Texte& texte, PremiereErreur& e) {
 void EtatInitial(host::DialogHandle dialogue, host::ItemHandle i, std::int32_t numero, PremiereErreur& e) {
     using namespace host;
     Reglages& r = reglages;
-    const Nombre marge{kPointUnits, true, kMargeMin, true, kMargeMax};
-    const Nombre decalage{kPointUnits, false, 0, false, 0, kPasFin, 1};
-    const Nombre longueur{kMillimetreUnits, false, 0, false, 0, kMillimetre, kDixMillimetres};
+    const FormatNombre marge{kPointUnits, true, kMargeMin, true, kMargeMax};
+    const FormatNombre decalage{kPointUnits, false, 0, false, 0, kPasFin, 1};
+    const FormatNombre longueur{kMillimetreUnits, false, 0, false, 0, kMillimetre, kDixMillimetres};
     switch (numero) {
         case item::BoutonQEV:
             Pictures(i, kPictureQEV, kPictureQEVEnfonce, e);
@@ -222,7 +163,7 @@ void EtatInitial(host::DialogHandle dialogue, host::ItemHandle i, std::int32_t n
             FixeNombre(i, longueur, r.LongueurAttache, e);
             break;
         case item::LongueurHampe: {
-            Nombre positive = longueur;
+            FormatNombre positive = longueur;
             positive.borneMin = true;
             FixeNombre(i, positive, etiquette.LongueurHampe[0], e);
             break;

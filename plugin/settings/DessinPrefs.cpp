@@ -36,9 +36,6 @@ constexpr const char* kNoteTexte = "* The next time Illustrator will be launched
 constexpr std::int32_t kLargeurLegende = 42;
 
 // A button: the picture inside its edges, the edges, the face.
-constexpr host::PixelPoint kPositionImageBouton{1, 1};
-constexpr host::PixelRect kBordsBouton{0, 0, 16, 16};
-constexpr host::PixelRect kFaceBouton{1, 1, 15, 15};
 
 // The text colour's swatch on the glyph of item 112.
 constexpr host::PixelRect kCadrePastilleTexte{2, 6, 11, 15};
@@ -46,16 +43,6 @@ constexpr host::PixelRect kPastilleTexte{3, 7, 10, 14};
 
 host::PixelRect Retrait(host::PixelRect rect, std::int32_t marge) {
     return {rect.top + marge, rect.left + marge, rect.bottom - marge, rect.right - marge};
-}
-
-void DessineBouton(host::Drawer drawer, std::int32_t image, bool choisi) {
-    hote.Drawer->DrawResourcePicture(drawer, image, kPositionImageBouton);
-    if (choisi) {
-        hote.Drawer->DrawSunkenRect(drawer, kBordsBouton);
-        hote.Drawer->InvertRect(drawer, kFaceBouton);
-    } else {
-        hote.Drawer->DrawRaisedRect(drawer, kBordsBouton);
-    }
 }
 
 // A fixed text whose field is hidden: a framed box in the field's place, its caption, its text.
