@@ -68,11 +68,6 @@ bool PictureOf(Host& host, FirstView* first, ViewPicture* view, std::string* err
     return true;
 }
 
-cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // Draws an opaque picture of width by height pixels with `draw` and writes it whole as PNG over
 // `file`; `what` names the picture in the error of a size outside 1..kMaxImageSide.
 bool WritePicture(const char* what, std::int32_t width, std::int32_t height, const std::filesystem::path& file,
@@ -84,21 +79,7 @@ bool WritePicture(const char* what, std::int32_t width, std::int32_t height, con
         *error = message.str();
         return false;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    draw(cr);
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    std::string png;
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-    if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(surface, AppendToString, &png);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        *error = "cannot draw " + file.string() + " (" + cairo_status_to_string(status) + ")";
-        return false;
-    }
-    return WriteFileAtomically(file, png, error);
+    return WritePng(width, height, file, error, draw);
 }
 
 }  // namespace

@@ -206,7 +206,16 @@ bool CheckPage(const Document& document, std::string* error) {
     return false;
 }
 
-// Draws an opaque picture of width by height pixels with `draw` and writes it as PNG over `file`.
+// Finite, with an inverse cairo can compute.
+bool Invertible(const cairo_matrix_t& m) {
+    for (const double value : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
+        if (!std::isfinite(value)) return false;
+    cairo_matrix_t inverse = m;
+    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
 bool WritePng(int width, int height, const std::filesystem::path& file, std::string* error,
               const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -233,16 +242,6 @@ bool WritePng(int width, int height, const std::filesystem::path& file, std::str
     cairo_surface_destroy(surface);
     return done;
 }
-
-// Finite, with an inverse cairo can compute.
-bool Invertible(const cairo_matrix_t& m) {
-    for (const double value : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
-        if (!std::isfinite(value)) return false;
-    cairo_matrix_t inverse = m;
-    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
-}
-
-}  // namespace
 
 void DrawDocument(const Document& document, cairo_t* cr) {
     if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;

@@ -59,4 +59,9 @@ bool ExportViewPng(const Document& document, const ViewPicture& view, const std:
 // never falls into an error state because of the document.
 void DrawDocument(const Document& document, cairo_t* cr);
 
+// Draws an opaque picture of `width` by `height` pixels (each 1 or more) with `draw` and writes it
+// whole as PNG over `file`; false with the reason in *error when it cannot be drawn or written.
+bool WritePng(int width, int height, const std::filesystem::path& file, std::string* error,
+              const std::function<void(cairo_t*)>& draw);
+
 }  // namespace emu
