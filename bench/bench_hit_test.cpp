@@ -8,14 +8,15 @@
 #include <random>
 #include <string>
 
+#include "RandomWalks.h"
 #include "base/SuiteRegistry.h"
 #include "document/DocumentSuites.h"
 
 namespace {
 
 constexpr int kSegments = 100'000;
-constexpr int kSegmentsPerPath = 10;
-constexpr float kPageWidth = 595, kPageHeight = 842;
+using bench::kPageHeight;
+using bench::kPageWidth;
 
 struct Page {
     emu::FontCatalogue fonts;
@@ -28,27 +29,7 @@ struct Page {
         emu::SuiteRegistry offered;
         suites.OfferSuites(offered);
         hits = offered.Find<host::HitTestSuite>();
-        // Random walks over the page: every other segment a curve.
-        std::mt19937 random(42);
-        std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight), step(-20, 20);
-        emu::Art* top = document.Layers()[0]->group;
-        for (int made = 0; made < kSegments; made += kSegmentsPerPath) {
-            emu::Art* path = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, top);
-            std::vector<host::PathSegment> segments;
-            host::RealPoint at{x(random), y(random)};
-            for (int i = 0; i <= kSegmentsPerPath; ++i) {
-                host::PathSegment s{at, at, at, true};
-                if (i % 2 == 1) {
-                    s.in = {at.x + step(random), at.y + step(random)};
-                    s.out = {2 * at.x - s.in.x, 2 * at.y - s.in.y};
-                    s.corner = false;
-                }
-                segments.push_back(s);
-                at = {std::clamp(at.x + step(random), 0.0f, kPageWidth),
-                      std::clamp(at.y + step(random), 0.0f, kPageHeight)};
-            }
-            document.SetSegments(*path, std::move(segments));
-        }
+        bench::AddRandomWalks(document, kSegments);
     }
 };
 

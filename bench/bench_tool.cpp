@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomWalks.h"
 #include "core/Host.h"
 
 namespace {
@@ -23,11 +24,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSegments = 100'000;
-constexpr int kSegmentsPerPath = 10;
 constexpr int kLabels = 1'000;
 constexpr int kArrows = 30;  // the most a label can have
-constexpr float kPageWidth = 595, kPageHeight = 842;
-constexpr float kWalkStep = 20;
+using bench::kPageHeight;
+using bench::kPageWidth;
 constexpr const char* kTool = "Zidede Tool";
 
 // The 1 000 labels have their tips in the lower part of the page and reach this far up and to
@@ -61,7 +61,7 @@ struct Session {
         host = std::make_unique<emu::Host>(options);
         host->Launch();
         hits = host->Suites().Find<host::HitTestSuite>();
-        AddRandomWalks(*host->CurrentDocument());
+        bench::AddRandomWalks(*host->CurrentDocument(), kSegments);
         if (host->SelectTool(kTool) != host::kNoErr) throw std::runtime_error("no tool titled Zidede Tool");
         DrawLabels();
     }
@@ -69,30 +69,6 @@ struct Session {
         host.reset();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-    }
-
-    // Random walks over the page, every other segment a curve, as bench_hit_test draws them.
-    static void AddRandomWalks(emu::Document& document) {
-        std::mt19937 random(42);
-        std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight), step(-kWalkStep, kWalkStep);
-        emu::Art* top = document.Layers()[0]->group;
-        for (int made = 0; made < kSegments; made += kSegmentsPerPath) {
-            emu::Art* path = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, top);
-            std::vector<host::PathSegment> segments;
-            host::RealPoint at{x(random), y(random)};
-            for (int i = 0; i <= kSegmentsPerPath; ++i) {
-                host::PathSegment s{at, at, at, true};
-                if (i % 2 == 1) {
-                    s.in = {at.x + step(random), at.y + step(random)};
-                    s.out = {2 * at.x - s.in.x, 2 * at.y - s.in.y};
-                    s.corner = false;
-                }
-                segments.push_back(s);
-                at = {std::clamp(at.x + step(random), 0.0f, kPageWidth),
-                      std::clamp(at.y + step(random), 0.0f, kPageHeight)};
-            }
-            document.SetSegments(*path, std::move(segments));
-        }
     }
 
     // One label a drag, as the user draws it: move to the tip, press, drag, release.
