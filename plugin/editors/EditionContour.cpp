@@ -275,7 +275,9 @@ void SelectionVoisine(EtatEdition& e, int nb, int sens) {
         return;
     }
     const int base = BaseSelection(e.PtClique), k = e.PtClique - base;
-    const int suivant = ((k + (sens > 0 ? 1 : -1)) % nb + nb) % nb;
+    // An index at or past the count (a stale code) wraps like one past the last.
+    const int depuis = k < nb ? k : (sens > 0 ? nb - 1 : 0);
+    const int suivant = ((depuis + (sens > 0 ? 1 : -1)) % nb + nb) % nb;
     e.PtClique = static_cast<std::int16_t>(base + suivant);
 }
 
