@@ -9,8 +9,9 @@ namespace {
 // A page of artwork, then labels drawn on it with the labels tool as a person would: mouse
 // moves, presses, drags and releases with their modifier keys, a few panel controls and the
 // panel's menu for the pole modes. The numbers advance 1 to 8 from the bottom label group to the
-// top one; no label overlaps another or the title. The panel's picture and the two hover pictures
-// come last.
+// top one; no label overlaps another or the title. The last label's lines are recoloured through
+// the colours dialog; that dialog and the preferences dialog are pictured while open. The panel's
+// picture and the two hover pictures come last.
 constexpr const char* kDemoScript = R"(# The demo's sample drawing.
 layer current "Layer 1"
 draw text 60 790 "Zidede: labels for artwork"
@@ -81,14 +82,31 @@ mouse move 320 655
 drag 320 655 265 545 steps 6
 
 # 8: a triangle with vertical poles (entry 4), on the curve: the pole rises from the tip, then
-# turns left to the label. Once drawn, the panel gives it a heavier line weight; then normal
-# poles again (entry 3).
+# turns left to the label. Once drawn, the panel gives it a heavier line weight.
 click 300 500 shift
 panel menu 4
 mouse move 132.2 453.8
 drag 132.2 453.8 80 540 steps 6
 panel set 16 1
+
+# Then its lines turn red through the colours dialog, opened from the panel's colour swatch: the
+# red slider, then the green and blue fields of the RGB rows; the dialog is pictured with the new
+# colour, then OK. OK redraws the pending label, its text from the panel's number and its poles in
+# the panel's mode: its number is typed back first (the release advanced it), and the poles go
+# back to normal (entry 3) only after.
+panel text 40 "8"
+panel click 21
+dialog set 120 220
+dialog set 131 40
+dialog set 132 40
+snapshot dialog demo-colours.png
+dialog click 1
 panel menu 3
+
+# The preferences dialog, pictured as it opens, then cancelled.
+tool options
+snapshot dialog demo-preferences.png
+dialog click 2
 
 # The panel, large as a first launch shows it.
 snapshot panel demo-panel.png
@@ -101,7 +119,8 @@ snapshot view demo-hover-pole.png
 )";
 
 // The pictures the script writes, in the output folder, in the order it writes them.
-constexpr const char* kPictures[] = {"demo-panel.png", "demo-hover-segment.png", "demo-hover-pole.png"};
+constexpr const char* kPictures[] = {"demo-colours.png", "demo-preferences.png", "demo-panel.png",
+                                     "demo-hover-segment.png", "demo-hover-pole.png"};
 
 }  // namespace
 

@@ -19,11 +19,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kPictures[] = {"demo-panel.png", "demo-hover-segment.png", "demo-hover-pole.png"};
-constexpr const char* kPanelPicture = "demo-panel.png";
 constexpr const char* kDocumentFiles[] = {"demo.svg", "demo.png", "demo.pdf", "demo.json"};
 constexpr int kViewWidth = 1024, kViewHeight = 768;
 constexpr int kPanelWidth = 206, kLargePanelHeight = 184;
+// The colours dialog of an RGB document editing RGB lines, and the preferences dialog.
+constexpr int kColoursWidth = 318, kColoursHeight = 280;
+constexpr int kPreferencesWidth = 376, kPreferencesHeight = 290;
+// The pictures the demo writes, in its order, with their sizes.
+struct ExpectedPicture {
+    const char* name;
+    std::array<int, 2> size;
+};
+constexpr ExpectedPicture kPictures[] = {
+    {"demo-colours.png", {kColoursWidth, kColoursHeight}},
+    {"demo-preferences.png", {kPreferencesWidth, kPreferencesHeight}},
+    {"demo-panel.png", {kPanelWidth, kLargePanelHeight}},
+    {"demo-hover-segment.png", {kViewWidth, kViewHeight}},
+    {"demo-hover-pole.png", {kViewWidth, kViewHeight}},
+};
 constexpr std::int32_t kCursorModify = 1219;  // the "M" over a label's pole
 constexpr float kTolerance = 0.01f;
 
@@ -47,7 +60,12 @@ constexpr host::RealPoint kMiddleOfLine{230, 110};
 constexpr std::size_t kHorizontalPoles = 6, kVerticalPoles = 7, kNormalPoles = 2;
 constexpr std::size_t kReweighted = kVerticalPoles;
 constexpr float kFactoryWeight = 0.24f, kChangedWeight = 1.0f;
-constexpr const char* kMenuItem = "-5";  // the panel's menu in the dump
+// Label 8's lines were then set to this colour in the colours dialog (levels 0 to 255).
+constexpr std::size_t kRecoloured = kVerticalPoles;
+constexpr float kLevels = 255;
+constexpr float kSetRed = 220, kSetGreen = 40, kSetBlue = 40;
+constexpr float kColourTolerance = 0.5f / kLevels;  // the SVG keeps 8 bits a channel
+constexpr const char* kMenuItem = "-5";             // the panel's menu in the dump
 constexpr std::size_t kNormalPolesEntry = 2, kVerticalPolesEntry = 3, kHorizontalPolesEntry = 4;
 
 std::string Read(const fs::path& file) {
@@ -144,16 +162,12 @@ TEST_F(DemoTest, WritesTheDocumentAndItsPicturesAndSaysSo) {
     ASSERT_EQ(status_, 0) << stderr_;
     EXPECT_EQ(stderr_, "");
     std::string expected;
-    for (const char* picture : kPictures) expected += "wrote " + (Out() / picture).string() + "\n";
+    for (const ExpectedPicture& picture : kPictures) expected += "wrote " + (Out() / picture.name).string() + "\n";
     for (const char* file : kDocumentFiles) expected += "wrote " + (Out() / file).string() + "\n";
     EXPECT_EQ(stdout_, expected);
     for (const char* file : kDocumentFiles) EXPECT_GT(fs::file_size(Out() / file), 100u) << file;
-    for (const char* picture : kPictures) {
-        const std::array<int, 2> size = std::string(picture) == kPanelPicture
-                                            ? std::array<int, 2>{kPanelWidth, kLargePanelHeight}
-                                            : std::array<int, 2>{kViewWidth, kViewHeight};
-        EXPECT_EQ(PngSize(Out() / picture), size) << picture;
-    }
+    for (const ExpectedPicture& picture : kPictures)
+        EXPECT_EQ(PngSize(Out() / picture.name), picture.size) << picture.name;
     // The last hover was over a label's pole: the tool's "M" cursor stands.
     const auto dump = nlohmann::json::parse(Read(Out() / "demo.json"));
     EXPECT_EQ(dump["host"]["cursor"]["id"], kCursorModify);
@@ -253,6 +267,38 @@ TEST_F(DemoTest, TheLineWeightChangedFromThePanelShowsOnThePendingLabelOnly) {
         for (const emu::Art* line : lines) {
             EXPECT_TRUE(line->style.strokePaint);
             EXPECT_NEAR(line->style.stroke.width, weight, kTolerance);
+        }
+    }
+}
+
+TEST_F(DemoTest, TheColoursDialogRecoloursThePendingLabelsLinesOnly) {
+    ASSERT_NE(saved_, nullptr) << openError_;
+    const auto labels = Labels(*saved_);
+    ASSERT_EQ(labels.size(), std::size(kLabels));
+    // Every line of a label: its poles and its shape, if any.
+    auto lines = [](const emu::Art& label) {
+        std::vector<const emu::Art*> found = Children(*Named(label, "Poles"));
+        if (const emu::Art* shape = Named(label, "Label")) found.push_back(shape);
+        return found;
+    };
+    auto same = [](const host::Colour& a, const host::Colour& b) {
+        return a.kind == b.kind && std::abs(a.red - b.red) <= kColourTolerance &&
+               std::abs(a.green - b.green) <= kColourTolerance && std::abs(a.blue - b.blue) <= kColourTolerance;
+    };
+    host::Colour set;
+    set.kind = host::ColourKind::Rgb;
+    set.red = kSetRed / kLevels;
+    set.green = kSetGreen / kLevels;
+    set.blue = kSetBlue / kLevels;
+    const host::Colour others = lines(*labels.front()).front()->style.stroke.colour;
+    EXPECT_FALSE(same(others, set));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const std::vector<const emu::Art*> found = lines(*labels[i]);
+        ASSERT_FALSE(found.empty());
+        for (const emu::Art* line : found) {
+            ASSERT_TRUE(line->style.strokePaint);
+            EXPECT_TRUE(same(line->style.stroke.colour, i == kRecoloured ? set : others));
         }
     }
 }
