@@ -54,5 +54,8 @@ bool Restart(const NoArguments& command, Context& context);  // the session's wh
 // a dialog's picture is queued as a dialog line and taken while that dialog is in front. A
 // picture that cannot be made or written fails the line with why.
 bool TakeSnapshot(const Snapshot& command, Context& context);
+// `dialog dump`: a dialog line that writes the session's JSON dump (Dump.h) while the dialog is
+// in front, its "dialog" member that dialog. A file that cannot be written fails the line with why.
+bool DumpWithDialog(const FileName& command, Context& context);
 
 }  // namespace emu::cmd

@@ -236,6 +236,7 @@ std::vector<CommandRow> MakeTable() {
         Row("dialog choose", ParseChooseEntry, QueueForModalDialog, kModal),
         Reserved("dialog menu"),
         Row("dialog drag", ParseItemDrag, QueueForModalDialog, kModal),
+        Row("dialog dump", ParseFileName, DumpWithDialog, kModal),
         Row("smart-guides", ParseSmartGuides, SetSmartGuides),
         Row("screen", ParseScreen, SetScreen),
         Row("restart", ParseNothing, Restart),

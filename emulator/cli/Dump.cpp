@@ -6,6 +6,7 @@
 #include "core/Host.h"
 #include "dialogs/ItemKinds.h"
 #include "document/TextCodec.h"
+#include "io/AtomicFile.h"
 
 namespace emu {
 
@@ -221,21 +222,16 @@ ordered_json EntriesJson(const std::vector<EntryState>& entries) {
     return out;
 }
 
-// The plug-in's floating panel: the last floating dialog made. Drawings are those of a fresh
-// draw pass: the panel's in its pixels, each item's in its own.
-ordered_json PanelJson(Host& host) {
-    DialogManager& dialogs = host.Dialogs();
-    host::DialogHandle handle = nullptr;
-    std::optional<DialogState> panel;
-    for (host::DialogHandle dialog : dialogs.AllDialogs())
-        if (auto state = dialogs.Inspect(dialog); state && !state->modal) {
-            panel = std::move(state);
-            handle = dialog;
-        }
-    if (!panel) return nullptr;
+// A dialog as a person sees it: name, visibility, screen rectangle, its own records of a fresh
+// draw pass (dialog pixels) and its items by number, each drawn item's records from a pass of
+// that item alone (item pixels). Null when `handle` is null or no live dialog's.
+ordered_json DialogJson(DialogManager& dialogs, host::DialogHandle handle) {
+    if (handle == nullptr) return nullptr;
+    const std::optional<DialogState> dialog = dialogs.Inspect(handle);
+    if (!dialog) return nullptr;
     const DisplayList background = dialogs.Render(handle);
     ordered_json items = ordered_json::object();
-    for (const ItemState& item : panel->items) {
+    for (const ItemState& item : dialog->items) {
         ordered_json out = {{"value", Real(item.value)},
                             {"text", item.text},
                             {"visible", item.visible},
@@ -250,11 +246,19 @@ ordered_json PanelJson(Host& host) {
             out["drawing"] = DrawingJson(dialogs.RenderItem(itemHandle), item.number);
         items[std::to_string(item.number)] = std::move(out);
     }
-    return {{"name", panel->name},
-            {"visible", panel->visible},
-            {"rectangle", PixelRectJson(panel->bounds)},
+    return {{"name", dialog->name},
+            {"visible", dialog->visible},
+            {"rectangle", PixelRectJson(dialog->bounds)},
             {"drawing", DrawingJson(background, 0)},
             {"items", std::move(items)}};
+}
+
+// The plug-in's floating panel: the last floating dialog made.
+ordered_json PanelJson(DialogManager& dialogs) {
+    host::DialogHandle panel = nullptr;
+    for (host::DialogHandle dialog : dialogs.AllDialogs())
+        if (auto state = dialogs.Inspect(dialog); state && !state->modal) panel = dialog;
+    return DialogJson(dialogs, panel);
 }
 
 ordered_json PreferencesJson(const PreferenceStore& store) {
@@ -289,9 +293,14 @@ std::string DumpSession(Host& host) {
     ordered_json dump;
     dump["document"] = host.CurrentDocument() ? DocumentJson(*host.CurrentDocument()) : ordered_json(nullptr);
     dump["host"] = HostJson(host);
-    dump["panel"] = PanelJson(host);
+    dump["panel"] = PanelJson(host.Dialogs());
+    dump["dialog"] = DialogJson(host.Dialogs(), host.Dialogs().FrontModal());
     dump["preferences"] = PreferencesJson(host.Preferences());
     return dump.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+bool WriteDump(Host& host, const std::filesystem::path& file, std::string* error) {
+    return WriteFileAtomically(file, DumpSession(host), error);
 }
 
 }  // namespace emu

@@ -1,13 +1,19 @@
-// The JSON dump of a session: the document, the host's journal, the panel and the preferences.
-// Its fields are documented in docs/dump.md.
+// The JSON dump of a session: the document, the host's journal, the panel, the modal dialog in
+// front and the preferences. Its fields are documented in docs/dump.md.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace emu {
 
 class Host;
 
+// The dump of `host` as it is now; "dialog" is null unless a modal dialog runs.
 std::string DumpSession(Host& host);
+
+// Writes DumpSession(host) to `file` whole or not at all; false with *error saying why, naming
+// the file.
+bool WriteDump(Host& host, const std::filesystem::path& file, std::string* error);
 
 }  // namespace emu

@@ -1,5 +1,6 @@
-// The handlers of `smart-guides`, `screen`, `restart` and `snapshot`.
+// The handlers of `smart-guides`, `screen`, `restart`, `snapshot` and `dialog dump`.
 #include "cli/CommandHandlers.h"
+#include "cli/Dump.h"
 #include "cli/Session.h"
 #include "cli/Snapshot.h"
 
@@ -42,6 +43,19 @@ bool TakeSnapshot(const Snapshot& command, Context& context) {
                                                              : SnapshotView(core, file, &error, &warnings);
     for (const std::string& warning : warnings) core.Warn(line + warning);
     return written || context.Fail(error);
+}
+
+bool DumpWithDialog(const FileName& command, Context& context) {
+    const std::string line = "line " + std::to_string(context.Line()) + ": ";
+    const std::filesystem::path file = context.File(command.file);
+    Host& core = context.Core();
+    // A modal line, as `snapshot dialog` is: the dump is written when the driver comes to it.
+    core.ModalActions().QueueObserver([&core, file, line](DialogManager&, host::DialogHandle, std::string* error) {
+        if (WriteDump(core, file, error)) return true;
+        *error = line + *error;
+        return false;
+    });
+    return true;
 }
 
 }  // namespace emu::cmd

@@ -2,7 +2,6 @@
 
 #include "cli/Dump.h"
 #include "cli/Session.h"
-#include "io/AtomicFile.h"
 #include "io/Render.h"
 #include "io/SvgReader.h"
 #include "io/SvgWriter.h"
@@ -20,8 +19,7 @@ bool WriteOutputs(Host& host, const Outputs& outputs, std::string* error) {
         *error = "zidede-host: no document is open";
         return false;
     }
-    if (!outputs.dump.empty() && !WriteFileAtomically(outputs.dump, DumpSession(host), &why))
-        return failed(outputs.dump);
+    if (!outputs.dump.empty() && !WriteDump(host, outputs.dump, &why)) return failed(outputs.dump);
     if (!outputs.svg.empty()) {
         SvgError svgError;
         if (!SaveSvg(*document, outputs.svg, &svgError)) {

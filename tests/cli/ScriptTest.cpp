@@ -281,6 +281,45 @@ TEST_F(ScriptTest, TheDumpShowsThePanelsItemsListsAndDrawings) {
     EXPECT_EQ(items["18"]["drawing"][0]["colour"], json::array({65535, 0, 0}));
 }
 
+// `dialog dump`, a dialog line: the whole dump, written while the labels tool's preferences
+// dialog is in front, with that dialog shown as the panel is; no dialog in the dump after it.
+TEST_F(ScriptTest, ADialogDumpShowsTheModalDialogInFront) {
+    options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    emu::Session session(options_);
+    session.Launch();
+    ASSERT_EQ(Run(session, "tool select \"Zidede Tool\"\ntool options\ndialog dump x.json\ndialog click 2\n"), "");
+    EXPECT_EQ(session.Core().Dialogs().FrontModal(), nullptr);
+    const json d = json::parse(Read(folder_ / "x.json"));
+    std::vector<std::string> members;
+    const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(Read(folder_ / "x.json"));
+    for (auto member = ordered.begin(); member != ordered.end(); ++member) members.push_back(member.key());
+    EXPECT_EQ(members, (std::vector<std::string>{"document", "host", "panel", "dialog", "preferences"}));
+    EXPECT_EQ(d["host"]["selectedTool"], "Zidede Tool");
+    EXPECT_TRUE(d["panel"].is_object());
+    const json& dialog = d["dialog"];
+    ASSERT_TRUE(dialog.is_object());
+    EXPECT_EQ(dialog["name"], "bidon");
+    EXPECT_EQ(dialog["visible"], true);
+    EXPECT_EQ(dialog["rectangle"].size(), 4u);
+    EXPECT_TRUE(dialog["drawing"].is_array());
+    ASSERT_FALSE(dialog["items"].empty());
+    int drawn = 0;
+    for (const auto& [number, item] : dialog["items"].items()) {
+        SCOPED_TRACE(number);
+        ASSERT_EQ(item["rectangle"].size(), 4u);
+        EXPECT_LT(item["rectangle"][0], item["rectangle"][2]);
+        EXPECT_EQ(item["type"].get<std::string>().rfind("ADM ", 0), 0u);
+        if (item.contains("drawing")) drawn += !item["drawing"].empty();
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(json::parse(emu::DumpSession(session.Core()))["dialog"].is_null());
+
+    // A dump that cannot be written fails the line that opened the dialog, naming its own.
+    const std::string error = Run(session, "tool options\ndialog dump missing/x.json\ndialog click 2\n");
+    EXPECT_EQ(error.rfind("1: modal dialog \"bidon\": line 2: ", 0), 0u) << error;
+    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+}
+
 TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {
     emu::Session session(options_);
     session.Launch();
