@@ -1,6 +1,7 @@
 #include "colours/Couleurs.h"
 
 #include "host/DocumentSuite.h"
+#include "suites/SuitesHote.h"
 
 Couleurs couleurs;
 
@@ -29,6 +30,13 @@ std::uint16_t CanalEcran(float niveau) {
     if (!(niveau > 0)) return 0;
     if (niveau >= kMaxCanal) return static_cast<std::uint16_t>(kMaxCanal);
     return static_cast<std::uint16_t>(niveau);
+}
+
+std::uint16_t CanalPreferenceHote(const char* cle, double secours) {
+    double fraction = secours;
+    if (hote.Preference == nullptr || hote.Preference->GetRealPreference(nullptr, cle, &fraction) != host::kNoErr)
+        fraction = secours;
+    return CanalEcran(static_cast<float>(fraction) * kMaxCanal);
 }
 
 void InitialiseStyles() {
@@ -115,23 +123,23 @@ CouleurStockee CouleurDuTexteProv() {
 }
 
 host::Colour CouleurHote(const CouleurStockee& couleur, std::int16_t modele) {
-    host::Colour hote;
+    host::Colour resultat;
     if (modele == kModeCMJN) {
-        hote.kind = host::ColourKind::FourColour;
-        hote.cyan = couleur.cyan / kPourCent;
-        hote.magenta = couleur.magenta / kPourCent;
-        hote.yellow = couleur.jaune / kPourCent;
-        hote.black = couleur.noir / kPourCent;
+        resultat.kind = host::ColourKind::FourColour;
+        resultat.cyan = couleur.cyan / kPourCent;
+        resultat.magenta = couleur.magenta / kPourCent;
+        resultat.yellow = couleur.jaune / kPourCent;
+        resultat.black = couleur.noir / kPourCent;
     } else if (couleur.rvb) {
-        hote.kind = host::ColourKind::Rgb;
-        hote.red = couleur.rougeGris / kMaxNiveauRVB;
-        hote.green = couleur.vert / kMaxNiveauRVB;
-        hote.blue = couleur.bleu / kMaxNiveauRVB;
+        resultat.kind = host::ColourKind::Rgb;
+        resultat.red = couleur.rougeGris / kMaxNiveauRVB;
+        resultat.green = couleur.vert / kMaxNiveauRVB;
+        resultat.blue = couleur.bleu / kMaxNiveauRVB;
     } else {
-        hote.kind = host::ColourKind::Gray;
-        hote.gray = couleur.rougeGris / kPourCent;
+        resultat.kind = host::ColourKind::Gray;
+        resultat.gray = couleur.rougeGris / kPourCent;
     }
-    return hote;
+    return resultat;
 }
 
 host::RGBColour16 CouleurEcran(const CouleurStockee& couleur, std::int16_t modele) {

@@ -50,6 +50,11 @@ bool ChangeModeCouleur(std::int16_t modele);
 // hold (a gray above 100 % kept through a switch from RGB, NaN) is held to 0..65535, not wrapped.
 std::uint16_t CanalEcran(float niveau);
 
+// A screen channel from one of the host's own colour preferences (`cle` read without a prefix,
+// a fraction 0 to 1): the fraction times 65535 through CanalEcran; `secours` stands for the
+// fraction when the host does not answer.
+std::uint16_t CanalPreferenceHote(const char* cle, double secours);
+
 // Screen colour of CMYK fractions (0 to 1), in single precision, channels truncated toward
 // zero: black 1 gives (0, 0, 0), all 0 gives (65535, 65535, 65535). A channel outside 0..65535
 // (fractions outside 0..1) is held to it.

@@ -16,22 +16,10 @@ namespace ic = itemcouleurs;
 
 constexpr const char* kTitreCMJN = "CMYK colors (QEV•Zidede).";
 constexpr const char* kTitreRVB = "RGB colors (QEV•Zidede).";
-constexpr std::uint32_t kMasqueApercus = 0x20046;  // press, release, drag and hover
 constexpr float kAngleMax = 90, kMargeMin = -10, kPasMarge = 1, kGrandPasMarge = 10;
 
-struct Commun {
-    std::int32_t numero;
-    const char* type;
-    host::PixelRect rect;
-    host::ItemNotifyProc notify;
-    host::ItemDrawProc draw;
-    host::ItemTrackProc track;
-    const char* bulle;  // null: chosen by the provisional values
-    const char* texte;
-};
-
 // clang-format off
-constexpr Commun kCommuns[] = {
+constexpr DefinitionItem kCommuns[] = {
     {ic::Angle1, host::kSpinEditType, {7, 38, 29, 92}, AnglePointe1CBP, nullptr, nullptr,
      "Arrowheads angle (from 0° to 90°).", nullptr},
     {ic::AnglePt1, host::kPicturePushButtonType, {2, 10, 32, 34}, nullptr, AnglePt1Draw, Angle1TracProc,
@@ -64,20 +52,6 @@ constexpr Commun kCommuns[] = {
 };
 // clang-format on
 
-host::ItemHandle Cree(host::DialogHandle dialog, const Commun& c, PremiereErreur& erreur) {
-    host::ItemHandle item = nullptr;
-    if (erreur(hote.Item->Create(dialog, c.numero, c.type, c.rect, &item)) != host::kNoErr) return nullptr;
-    if (c.notify != nullptr) erreur(hote.Item->SetNotifyProc(item, c.notify));
-    if (c.draw != nullptr) erreur(hote.Item->SetDrawProc(item, c.draw));
-    if (c.track != nullptr) {
-        erreur(hote.Item->SetTrackProc(item, c.track));
-        erreur(hote.Item->SetMask(item, kMasqueApercus));
-    }
-    if (c.bulle != nullptr) erreur(hote.Item->SetTipString(item, c.bulle));
-    if (c.texte != nullptr) erreur(hote.Item->SetText(item, c.texte));
-    return item;
-}
-
 // Each common item's initial value, the provisional copies filled first.
 void ValeursCommunes(host::DialogHandle dialog, PremiereErreur& erreur) {
     const Reglages& r = reglages;
@@ -107,7 +81,7 @@ host::ErrCode ValeursDefautCouleurs(host::DialogHandle dialog) {
         CreationCouleursRVBDialogue(dialog);
     erreur(hote.Dialog->SetText(dialog, cmjn ? kTitreCMJN : kTitreRVB));
     RemplitReglagesProv();
-    for (const Commun& c : kCommuns) Cree(dialog, c, erreur);
+    CreeItems(dialog, kCommuns, erreur);
     ValeursCommunes(dialog, erreur);
     AppliqueRegleItems(dialog);
     if (erreur.Valeur() != host::kNoErr) return erreur.Valeur();

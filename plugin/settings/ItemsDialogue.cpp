@@ -15,6 +15,32 @@ constexpr std::size_t kTailleTexteValeur = 64;
 
 }  // namespace
 
+namespace {
+constexpr std::uint32_t kMasqueSuivi = host::kTrackButtonDown | host::kTrackButtonUp | host::kTrackMouseDragged |
+                                       host::kTrackMouseMoved;
+}  // namespace
+
+host::ItemHandle CreeItem(host::DialogHandle dialogue, const DefinitionItem& d, PremiereErreur& erreur) {
+    host::ItemHandle item = nullptr;
+    if (hote.Item == nullptr) return nullptr;
+    if (erreur(hote.Item->Create(dialogue, d.numero, d.type, d.rect, &item)) != kNoErr) return nullptr;
+    if (d.notify != nullptr) erreur(hote.Item->SetNotifyProc(item, d.notify));
+    if (d.draw != nullptr) erreur(hote.Item->SetDrawProc(item, d.draw));
+    if (d.track != nullptr) {
+        erreur(hote.Item->SetTrackProc(item, d.track));
+        erreur(hote.Item->SetMask(item, kMasqueSuivi));
+    }
+    if (d.bulle != nullptr) erreur(hote.Item->SetTipString(item, d.bulle));
+    if (d.texte != nullptr) erreur(hote.Item->SetText(item, d.texte));
+    if (d.image != 0) erreur(hote.Item->SetPictureID(item, d.image));
+    if (d.imageEnfoncee != 0) erreur(hote.Item->SetSelectedPictureID(item, d.imageEnfoncee));
+    return item;
+}
+
+void CreeItems(host::DialogHandle dialogue, std::span<const DefinitionItem> items, PremiereErreur& erreur) {
+    for (const DefinitionItem& d : items) CreeItem(dialogue, d, erreur);
+}
+
 host::ItemHandle ItemDialogue(host::DialogHandle dialogue, std::int32_t numero) {
     if (dialogue == nullptr || hote.Dialog == nullptr || hote.Item == nullptr) return nullptr;
     host::ItemHandle item = nullptr;

@@ -22,6 +22,27 @@ private:
     host::ErrCode erreur_ = host::kNoErr;
 };
 
+// One item of a dialog's table: created at `rect` with its procedures (null: none), tooltip and
+// text (null: none), picture and pressed picture (0: none).
+struct DefinitionItem {
+    std::int32_t numero;
+    const char* type;
+    host::PixelRect rect;
+    host::ItemNotifyProc notify = nullptr;
+    host::ItemDrawProc draw = nullptr;
+    host::ItemTrackProc track = nullptr;
+    const char* bulle = nullptr;
+    const char* texte = nullptr;
+    std::int32_t image = 0, imageEnfoncee = 0;
+};
+
+// Creates the item; a track procedure also sets the mask of press, release, drag and hover.
+// Null, the refusal kept in `erreur`, when the host does not create it; a later refusal is kept
+// and the item answered.
+host::ItemHandle CreeItem(host::DialogHandle dialogue, const DefinitionItem& definition, PremiereErreur& erreur);
+// Creates every item of `items` in order, the later ones after a refusal too.
+void CreeItems(host::DialogHandle dialogue, std::span<const DefinitionItem> items, PremiereErreur& erreur);
+
 // The item `numero` of `dialogue`; null while either does not exist.
 host::ItemHandle ItemDialogue(host::DialogHandle dialogue, std::int32_t numero);
 

@@ -233,16 +233,6 @@ void ValeursProposees(host::DialogHandle dialogue, PremiereErreur& erreur) {
     AjouteValeurs(zoom, kZoomsProposes, host::kPercentUnits, 0, kPremierZoomPropose, erreur);
 }
 
-host::ItemHandle Cree(host::DialogHandle dialogue, const DescriptionItem& d, PremiereErreur& erreur) {
-    host::ItemHandle item = nullptr;
-    if (erreur(hote.Item->Create(dialogue, d.numero, d.type, d.rect, &item)) != kNoErr) return nullptr;
-    if (d.notify != nullptr) erreur(hote.Item->SetNotifyProc(item, d.notify));
-    if (d.draw != nullptr) erreur(hote.Item->SetDrawProc(item, d.draw));
-    if (d.bulle != nullptr) erreur(hote.Item->SetTipString(item, d.bulle));
-    if (d.texte != nullptr) erreur(hote.Item->SetText(item, d.texte));
-    return item;
-}
-
 // The dialog is no longer open.
 void Ferme(host::DialogHandle dialogue) {
     reglages.DialPrefsAffiche = 0;
@@ -282,7 +272,8 @@ host::ErrCode ValeursDefautProcPrefs(host::DialogHandle dialog) {
     erreur(hote.Dialog->SetNotifyProc(dialog, FermePrefsCBP));
 
     RemplitPrefsProv();
-    for (const DescriptionItem& description : kItems) Cree(dialog, description, erreur);
+    for (const DescriptionItem& d : kItems)
+        CreeItem(dialog, {d.numero, d.type, d.rect, d.notify, d.draw, nullptr, d.bulle, d.texte}, erreur);
     ValeursProposees(dialog, erreur);
     MontreProvisoires(dialog, erreur);
     r.NumeroPoliceProv = RechercheNomsPolices(ItemDialogue(dialog, ip::Polices), r.NomPoliceProv);

@@ -2,6 +2,7 @@
 
 #include "colours/Couleurs.h"
 #include "colours/EtatDialogueCouleurs.h"
+#include "editors/EtatEditeurs.h"
 #include "framework/BaseADMDialog.h"
 #include "label/Etiquette.h"
 #include "panel/EtatPanneau.h"
@@ -16,6 +17,7 @@ void EtatDeChargement() {
     etiquette = Etiquette{};
     couleurs = Couleurs{};
     RemetDialogueCouleurs();
+    RemetEditeurs();
     outil = EtatOutil{};
     alerte = EtatAlerte{};
     panneau = EtatPanneau{};

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kPrefRougeGuides = "snapomatic/Color/red";
 constexpr const char* kPrefVertGuides = "snapomatic/Color/green";
 constexpr const char* kPrefBleuGuides = "snapomatic/Color/blue";
-constexpr float kMaxCanal = 65535;
 
 // The text box about the cursor's pixel (v, h): v - 8 to v + 4, h + 12 to h + 112.
 constexpr std::int32_t kTexteHaut = 8;
@@ -37,11 +36,7 @@ constexpr float kLargeurTrait = 1;
 ErrCode Premier(ErrCode premier, ErrCode second) { return premier != kNoErr ? premier : second; }
 
 // One channel of the smart guides' colour; 0 when the host does not answer.
-std::uint16_t CanalGuides(const char* cle) {
-    double fraction = 0;
-    hote.Preference->GetRealPreference(nullptr, cle, &fraction);
-    return CanalEcran(static_cast<float>(fraction) * kMaxCanal);
-}
+std::uint16_t CanalGuides(const char* cle) { return CanalPreferenceHote(cle, 0); }
 
 ErrCode EnPixels(const host::AnnotatorMessage& message, host::RealPoint point, host::PixelPoint* pixel) {
     return hote.View->ArtworkPointToViewPoint(message.view, point, pixel);
