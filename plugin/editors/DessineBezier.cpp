@@ -56,25 +56,37 @@ void DessineBezier(const host::Bezier& pixels, int niveau, std::vector<Ligne>& l
     Aplatit(pixels, niveau, &lignes, nullptr);
 }
 
-TraceContour DessineContour(const Contour& c, GenreContour genre, int niveau) {
+Projection ProjectionEditeur(GenreContour genre) {
+    const double origine = OrigineEditeur(genre);
+    return {origine, origine, kEchelleEditeur, kEchelleEditeur};
+}
+
+TraceContour DessineContour(const Contour& c, GenreContour genre, const Projection& projection, int niveau) {
     TraceContour trace;
     const bool fleche = genre == GenreContour::Fleche;
     const bool creuse = !fleche || c.creuse;
     trace.rempli = !creuse;
     const int nb = NombrePoints(c);
     const int segments = fleche ? NombreSegments(c) : std::max(nb - 1, 0);  // the shape is open
+    const auto px = [&](host::RealPoint p) {
+        return host::RealPoint{static_cast<float>(projection.origineH + projection.echelleH * p.x),
+                               static_cast<float>(projection.origineV + projection.echelleV * p.y)};
+    };
     const auto ancre = [&](int k) {
-        const host::PixelPoint p =
-            Tronque({static_cast<float>(VersPixel(genre, c.X[k])), static_cast<float>(VersPixel(genre, c.Y[k]))});
+        const host::PixelPoint p = Tronque(px({c.X[k], c.Y[k]}));
         AjoutePoint(trace.poly, {p.v, p.h});
     };
     for (int s = 0; s < segments; ++s) {
         const bool fermeture = fleche && c.fermee && s == nb - 1;
         if (fermeture && !creuse) ancre(nb - 1);  // the last anchor after the last open segment
-        const host::Bezier px = SegmentEnPixels(genre, SegmentContour(c, s));
+        const host::Bezier b = SegmentContour(c, s);
         if (!creuse) ancre(DebutSegment(s));
-        DessineBezier(px, niveau, trace, creuse);
+        DessineBezier({px(b.p0), px(b.p1), px(b.p2), px(b.p3)}, niveau, trace, creuse);
     }
     if (!creuse && !(fleche && c.fermee) && nb > 0) ancre(nb - 1);
     return trace;
+}
+
+TraceContour DessineContour(const Contour& c, GenreContour genre, int niveau) {
+    return DessineContour(c, genre, ProjectionEditeur(genre), niveau);
 }

@@ -46,6 +46,19 @@ void DessineBezier(const host::Bezier& pixels, int niveau, TraceContour& trace, 
 // Shape: one segment in pixels as lines.
 void DessineBezier(const host::Bezier& pixels, int niveau, std::vector<Ligne>& lignes);
 
-// The whole outline in its editor's pixels: the arrowhead as lines (hollow) or as the fill
+// Where outline coordinates land in pixels: h = origineH + echelleH x X, v = origineV + echelleV x Y
+// (a negative scale mirrors that axis).
+struct Projection {
+    double origineH = 0, origineV = 0;
+    double echelleH = 1, echelleV = 1;
+};
+// The drawing area of the editor of `genre`: origin 130 (arrowhead) or 110 (shape), 20 pixels a
+// unit.
+Projection ProjectionEditeur(GenreContour genre);
+
+// The whole outline in the pixels of `projection`: the arrowhead as lines (hollow) or as the fill
 // polygon (solid), the closing segment last; the shape (always open) as lines.
+TraceContour DessineContour(const Contour& c, GenreContour genre, const Projection& projection,
+                            int niveau = kNiveauBezier);
+// In its editor's drawing area.
 TraceContour DessineContour(const Contour& c, GenreContour genre, int niveau = kNiveauBezier);

@@ -279,36 +279,50 @@ void InstalleTables(const TablesContour& t) {
     }
 }
 
+// The customised arrowhead's default copy as it stands: count, closed, hollow, symmetry, pole
+// start, then its tables (unchecked writes).
+void EcritFlecheEdit(Ecrivain& ecrivain) {
+    const Reglages& r = reglages;
+    ecrivain.Entier(cle::NbPtsFlEdit, r.NbPtsFlecheEditDefaut, false);
+    ecrivain.Booleen(cle::FouOEdit, r.FlagFlecheEditableFermee != 0, false);
+    ecrivain.Booleen(cle::CouPEdit, r.FlagFlecheEditableCreuse != 0, false);
+    ecrivain.Booleen(cle::SymetriEdit, r.SymetriEditeur != 0, false);
+    ecrivain.Reel(cle::DebEditSegX, r.DebutTraitEditableSegment.x, false);
+    ecrivain.Reel(cle::DebEditSegY, r.DebutTraitEditableSegment.y, false);
+    EcritTables(TablesFleche(), r.NbPtsFlecheEditDefaut, ecrivain);
+}
+
+// The customised label corner as it stands: count, symmetry, the corners top-left, bottom-left,
+// bottom-right, top-right, then its tables (unchecked writes).
+void EcritArrondiEdit(Ecrivain& ecrivain) {
+    const Reglages& r = reglages;
+    ecrivain.Entier(cle::NbPtsArrondiEdit, r.NbPtsArrondiDefaut, false);
+    ecrivain.Booleen(cle::SymetrieArrondiEdit, r.SymetriEditeur != 0, false);
+    ecrivain.Booleen(cle::CoinHG, r.CoinHG != 0, false);
+    ecrivain.Booleen(cle::CoinBG, r.CoinBG != 0, false);
+    ecrivain.Booleen(cle::CoinBD, r.CoinBD != 0, false);
+    ecrivain.Booleen(cle::CoinHD, r.CoinHD != 0, false);
+    EcritTables(TablesArrondi(), r.NbPtsArrondiDefaut, ecrivain);
+}
+
 void InstalleFlecheEdit(Ecrivain& ecrivain) {
     Reglages& r = reglages;
     FixeNbPtsFlecheDefaut(usine::NbPtsFlecheEdit);
-    ecrivain.Entier(cle::NbPtsFlEdit, usine::NbPtsFlecheEdit, false);
     r.FlagFlecheEditableFermee = 1;
-    ecrivain.Booleen(cle::FouOEdit, true, false);
     r.FlagFlecheEditableCreuse = 0;
-    ecrivain.Booleen(cle::CouPEdit, false, false);
     r.SymetriEditeur = 0;
-    ecrivain.Booleen(cle::SymetriEdit, false, false);
     r.DebutTraitEditableSegment = usine::DebutTraitEditableSegment;
-    ecrivain.Reel(cle::DebEditSegX, r.DebutTraitEditableSegment.x, false);
-    ecrivain.Reel(cle::DebEditSegY, r.DebutTraitEditableSegment.y, false);
     InstalleTables(TablesFleche());
-    EcritTables(TablesFleche(), r.NbPtsFlecheEditDefaut, ecrivain);
+    EcritFlecheEdit(ecrivain);
 }
 
 void InstalleArrondiEdit(Ecrivain& ecrivain) {
     Reglages& r = reglages;
     r.NbPtsArrondiDefaut = usine::NbPtsArrondiEdit;
-    ecrivain.Entier(cle::NbPtsArrondiEdit, usine::NbPtsArrondiEdit, false);
     r.SymetriEditeur = 0;
-    ecrivain.Booleen(cle::SymetrieArrondiEdit, false, false);
     r.CoinHG = r.CoinBG = r.CoinBD = r.CoinHD = 1;
-    ecrivain.Booleen(cle::CoinHG, true, false);
-    ecrivain.Booleen(cle::CoinBG, true, false);
-    ecrivain.Booleen(cle::CoinBD, true, false);
-    ecrivain.Booleen(cle::CoinHD, true, false);
     InstalleTables(TablesArrondi());
-    EcritTables(TablesArrondi(), r.NbPtsArrondiDefaut, ecrivain);
+    EcritArrondiEdit(ecrivain);
 }
 
 // The point count of a customised outline. False when the factory outline had to be installed
@@ -600,6 +614,16 @@ void EcritFlecheEditDefaut() {
 void EcritArrondiEditDefaut() {
     Ecrivain ecrivain;
     InstalleArrondiEdit(ecrivain);
+}
+
+void EcritFlecheEditStockee() {
+    Ecrivain ecrivain;
+    EcritFlecheEdit(ecrivain);
+}
+
+void EcritArrondiEditStockee() {
+    Ecrivain ecrivain;
+    EcritArrondiEdit(ecrivain);
 }
 
 void EcritTablesFlecheEdit() {

@@ -24,7 +24,14 @@ host::ErrCode EcritPrefs();
 void EcritFlecheEditDefaut();
 void EcritArrondiEditDefaut();
 
-// Write the six tables of the customised arrowhead or corner: entries 0 to 9, and 10 to 19 when
-// its point count is more than 9; each value stored as the coordinate plus 6.
+// Write the customised arrowhead's default copy as it stands (NbPtsFlEdit, FouOEdit, CouPEdit,
+// SymetriEdit, DebEditSegX, DebEditSegY, then its tables), or the customised corner's
+// (NbPtsArrondiEdit, SymetrieArrondiEdit, CoinHG, CoinBG, CoinBD, CoinHD, then its tables). The
+// tables hold entries 0 to 9, and 10 to 19 when the count is more than 9, each value stored as the
+// coordinate plus 6. Results not checked.
+void EcritFlecheEditStockee();
+void EcritArrondiEditStockee();
+
+// Write only the six tables of the customised arrowhead or corner, by the same rule.
 void EcritTablesFlecheEdit();
 void EcritTablesArrondiEdit();
