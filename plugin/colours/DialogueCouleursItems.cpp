@@ -169,11 +169,6 @@ void CreeRangsCMJN(host::DialogHandle dialog) {
 
 }  // namespace
 
-host::DialogHandle DialogueDeItem(host::ItemHandle item) {
-    host::DialogHandle dialog = nullptr;
-    if (item != nullptr) hote.Item->GetDialog(item, &dialog);
-    return dialog;
-}
 
 void CreationCouleursCMJN(host::DialogHandle dialog) {
     ChoisitEditee(CouleurEditee::Contour);

@@ -41,6 +41,3 @@ void OKCouleursCBP(host::ItemHandle item, host::DialogNotifier notifier);
 
 // The tooltips of items 110 and 118 as FlagFlecheCreuseProv and CadenasCouleurProv choose them.
 void BullesAngle2EtCadenas(host::DialogHandle dialog);
-
-// The dialog of `item`; null when there is none.
-host::DialogHandle DialogueDeItem(host::ItemHandle item);

@@ -108,8 +108,7 @@ void DessineGrille(host::Drawer drawer, GenreContour genre);
 void DessineCadreZone(host::Drawer drawer, GenreContour genre);
 // Handles with their lines, anchors, then the selected element, in the handles' colour.
 void DessinePoignees(host::Drawer drawer, GenreContour genre);
-// The outline's lines or its filled polygon, in the lines' colour, as DessineContour makes them
-// in the drawing area's pixels.
+// The outline's lines or its filled polygon as DessineContour made them, in the drawer's colour.
 void DessineTrace(host::Drawer drawer, const TraceContour& trace);
 
 // The selection buttons' markers (27 to 29; 30 the pole start): a filled 4 x 4 square or disc

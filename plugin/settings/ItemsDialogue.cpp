@@ -41,6 +41,12 @@ void CreeItems(host::DialogHandle dialogue, std::span<const DefinitionItem> item
     for (const DefinitionItem& d : items) CreeItem(dialogue, d, erreur);
 }
 
+host::DialogHandle DialogueDeItem(host::ItemHandle item) {
+    host::DialogHandle dialogue = nullptr;
+    if (item != nullptr && hote.Item != nullptr) hote.Item->GetDialog(item, &dialogue);
+    return dialogue;
+}
+
 host::ItemHandle ItemDialogue(host::DialogHandle dialogue, std::int32_t numero) {
     if (dialogue == nullptr || hote.Dialog == nullptr || hote.Item == nullptr) return nullptr;
     host::ItemHandle item = nullptr;

@@ -43,6 +43,9 @@ host::ItemHandle CreeItem(host::DialogHandle dialogue, const DefinitionItem& def
 // Creates every item of `items` in order, the later ones after a refusal too.
 void CreeItems(host::DialogHandle dialogue, std::span<const DefinitionItem> items, PremiereErreur& erreur);
 
+// The dialog of `item`; null when there is none.
+host::DialogHandle DialogueDeItem(host::ItemHandle item);
+
 // The item `numero` of `dialogue`; null while either does not exist.
 host::ItemHandle ItemDialogue(host::DialogHandle dialogue, std::int32_t numero);
 
