@@ -19,6 +19,8 @@ constexpr std::int32_t kPanelMenuEntries = 15;
 constexpr std::int32_t kSmallestScreenWidth = 320;
 constexpr std::int32_t kSmallestScreenHeight = 240;
 constexpr std::int32_t kLargestScreenSide = 16384;
+// Item pixels a script may name: whole numbers, from an item's top left corner, on the largest screen.
+constexpr std::int32_t kLargestPixel = kLargestScreenSide - 1;
 
 // The parsers: each reads the words after its command's name, in the order the language gives.
 
@@ -126,10 +128,30 @@ bool ParseTypeText(Args& args, DialogLine* command) {
     return true;
 }
 
+// An item pixel: X then Y, whole numbers.
+bool ReadPixel(Args& args, host::PixelPoint* pixel) {
+    return args.Integer(&pixel->h, 0, kLargestPixel) && args.Integer(&pixel->v, 0, kLargestPixel);
+}
+
+// ITEM [X Y] [mods]: at the pixel when one is given, else at the item's centre.
 bool ParseItemClick(Args& args, DialogLine* command) {
     HeldModifiers modifiers;
-    if (!ParseItem(args, command) || !args.Modifiers(&modifiers) || !args.Done()) return false;
-    command->action = DialogAction::Click(command->item, modifiers.track);
+    host::PixelPoint pixel;
+    if (!ParseItem(args, command)) return false;
+    const bool at = args.AtNumber();
+    if ((at && !ReadPixel(args, &pixel)) || !args.Modifiers(&modifiers) || !args.Done()) return false;
+    command->action = at ? DialogAction::ClickAt(command->item, pixel, modifiers.track)
+                         : DialogAction::Click(command->item, modifiers.track);
+    return true;
+}
+
+// ITEM X Y [mods]: the mouse over the pixel, its button up.
+bool ParseItemHover(Args& args, DialogLine* command) {
+    HeldModifiers modifiers;
+    host::PixelPoint pixel;
+    if (!ParseItem(args, command) || !ReadPixel(args, &pixel) || !args.Modifiers(&modifiers) || !args.Done())
+        return false;
+    command->action = DialogAction::Hover(command->item, pixel, modifiers.track);
     return true;
 }
 
@@ -227,12 +249,14 @@ std::vector<CommandRow> MakeTable() {
         Row("panel set", ParseSetValue, ActOnPanel),
         Row("panel text", ParseTypeText, ActOnPanel),
         Row("panel click", ParseItemClick, ActOnPanel),
+        Row("panel hover", ParseItemHover, ActOnPanel),
         Row("panel choose", ParseChooseEntry, ActOnPanel),
         Row("panel menu", ParsePanelMenu, ActOnPanel),
         Reserved("panel drag"),
         Row("dialog set", ParseSetValue, QueueForModalDialog, kModal),
         Row("dialog text", ParseTypeText, QueueForModalDialog, kModal),
         Row("dialog click", ParseItemClick, QueueForModalDialog, kModal),
+        Row("dialog hover", ParseItemHover, QueueForModalDialog, kModal),
         Row("dialog choose", ParseChooseEntry, QueueForModalDialog, kModal),
         Reserved("dialog menu"),
         Row("dialog drag", ParseItemDrag, QueueForModalDialog, kModal),

@@ -108,4 +108,64 @@ TEST(CommandTableTest, ParsersFillTheirRecordsWithTheLanguagesDefaults) {
     EXPECT_EQ(action.points[2].h, 5);
 }
 
+// `click` and `hover` at an item pixel, on the panel and on the modal dialog: whole numbers in
+// range, modifiers after them; a click without a pixel stays at the item's centre.
+TEST(CommandTableTest, ClicksAndHoversAtAnItemPixelTakeWholeNumbers) {
+    using Kind = emu::DialogAction::Kind;
+    const struct {
+        Words words;
+        Kind kind;
+        std::vector<host::PixelPoint> points;  // none: the item's centre
+        std::uint32_t modifiers;
+    } good[] = {
+        {{"dialog", "click", "12", "30", "40"}, Kind::Click, {{30, 40}}, 0},
+        {{"dialog", "click", "12", "shift"}, Kind::Click, {}, host::kTrackShiftModifier},
+        {{"panel", "click", "12"}, Kind::Click, {}, 0},
+        {{"panel", "click", "0", "0", "16383", "alt", "cmd"},
+         Kind::Click,
+         {{0, 16383}},
+         host::kTrackAltModifier | host::kTrackCommandModifier},
+        {{"dialog", "hover", "12", "5", "7"}, Kind::Hover, {{5, 7}}, 0},
+        {{"panel", "hover", "3", "16383", "0", "ctrl"}, Kind::Hover, {{16383, 0}}, host::kTrackControlModifier},
+    };
+    for (const auto& c : good) {
+        SCOPED_TRACE(testing::PrintToString(c.words));
+        emu::cmd::Command command;
+        std::string error;
+        ASSERT_TRUE(emu::cmd::ParseCommand({1, c.words}, &command, &error)) << error;
+        EXPECT_EQ(command.row->modal, c.words[0] == "dialog");
+        const auto& line = std::get<emu::cmd::DialogLine>(command.args);
+        EXPECT_EQ(line.item, std::stoi(c.words[2]));
+        EXPECT_EQ(line.action.kind, c.kind);
+        EXPECT_EQ(line.action.item, line.item);
+        EXPECT_EQ(line.action.modifiers, c.modifiers);
+        ASSERT_EQ(line.action.points.size(), c.points.size());
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            EXPECT_EQ(line.action.points[i].h, c.points[i].h);
+            EXPECT_EQ(line.action.points[i].v, c.points[i].v);
+        }
+    }
+
+    const struct {
+        Words words;
+        std::string error;
+    } bad[] = {
+        {{"dialog", "click", "12", "30"}, "a whole number is missing"},
+        {{"dialog", "click", "12", "30.5", "40"}, "\"30.5\" is not a whole number from 0 to 16383"},
+        {{"panel", "click", "12", "30", "-1"}, "\"-1\" is not a whole number from 0 to 16383"},
+        {{"panel", "click", "12", "16384", "0"}, "\"16384\" is not a whole number from 0 to 16383"},
+        {{"dialog", "click", "12", "3", "4", "5"}, "\"5\" is not a modifier (shift, alt, ctrl, cmd)"},
+        {{"dialog", "hover", "12"}, "a whole number is missing"},
+        {{"dialog", "hover", "12", "shift"}, "\"shift\" is not a whole number from 0 to 16383"},
+        {{"panel", "hover", "12", "1e1", "3"}, "\"1e1\" is not a whole number from 0 to 16383"},
+        {{"panel", "hover", "12", "3", "4", "hyper"}, "\"hyper\" is not a modifier (shift, alt, ctrl, cmd)"},
+    };
+    for (const auto& c : bad) {
+        emu::cmd::Command command;
+        std::string error;
+        EXPECT_FALSE(emu::cmd::ParseCommand({1, c.words}, &command, &error)) << testing::PrintToString(c.words);
+        EXPECT_EQ(error, c.error) << testing::PrintToString(c.words);
+    }
+}
+
 }  // namespace

@@ -320,6 +320,33 @@ TEST_F(ScriptTest, ADialogDumpShowsTheModalDialogInFront) {
     EXPECT_FALSE(fs::exists(folder_ / "missing"));
 }
 
+// `dialog hover` and `dialog click` at an item pixel reach the item's tracker there: in the labels
+// tool's colours dialog, the second arrowhead's preview shows its hollow-or-solid cursor below
+// pixel row 21 (the drag cursor at its centre), and a press in the margins preview sets both
+// default margins from the pixel, (186 − h) ÷ 2 and (46 − v) ÷ 2, which OK stores.
+TEST_F(ScriptTest, DialogHoversAndClicksAtAPixelReachTheItemsTrackerThere) {
+    options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    emu::Session session(options_);
+    session.Launch();
+    ASSERT_EQ(Run(session,
+                  "tool select \"Zidede Tool\"\n"
+                  "panel click 21\n"
+                  "dialog hover 114 10 25\n"
+                  "dialog dump hover.json\n"
+                  "dialog click 113 100 20\n"
+                  "dialog click 1\n"),
+              "");
+    const json hover = json::parse(Read(folder_ / "hover.json"));
+    ASSERT_TRUE(hover["dialog"].is_object());
+    const bool hollow = hover["dialog"]["items"]["114"]["value"] != 0;
+    EXPECT_EQ(hover["host"]["cursor"]["id"], hollow ? 1204 : 1203);
+    double horizontal = 0, vertical = 0;
+    ASSERT_EQ(session.Core().Preferences().GetReal("QEVEtiquette", "MargeHorizTexte", &horizontal), host::kNoErr);
+    ASSERT_EQ(session.Core().Preferences().GetReal("QEVEtiquette", "MargeVertiTexte", &vertical), host::kNoErr);
+    EXPECT_EQ(horizontal, 43);
+    EXPECT_EQ(vertical, 13);
+}
+
 TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {
     emu::Session session(options_);
     session.Launch();
