@@ -9,7 +9,9 @@ namespace {
 // A page of artwork, then labels drawn on it with the labels tool as a person would: mouse
 // moves, presses, drags and releases with their modifier keys, a few panel controls and the
 // panel's menu for the pole modes. The numbers advance 1 to 8 from the bottom label group to the
-// top one; no label overlaps another or the title. The last label's lines are recoloured through
+// top one; no label overlaps another or the title. Labels 3 and 4 carry a customised arrowhead
+// drawn in the arrows editor, label 4 a customised shape drawn in the shape editor, both editors
+// pictured while open. The last label's lines are recoloured through
 // the colours dialog; that dialog and the preferences dialog are pictured while open. The panel's
 // picture and the two hover pictures come last.
 constexpr const char* kDemoScript = R"(# The demo's sample drawing.
@@ -41,13 +43,29 @@ click 300 500 shift
 mouse move 480 655
 drag 480 655 515 700 steps 6
 
-# 3: a triangle, on the curve.
+# 3: a triangle, on the curve, with the customised arrowhead: arrowhead no. 4 chosen on the panel,
+# then an ALT-click on it opens the arrows editor: predefined arrow 3, its upper barb (point 1)
+# dragged in, the lower one following by symmetry; the editor is pictured, then OK.
 click 300 500 shift
+panel click 15
+panel click 15 alt
+dialog click 20
+dialog drag 12 450 10 410 50 steps 10
+snapshot dialog demo-arrows-editor.png
+dialog click 1
 mouse move 272 390
 drag 272 390 330 480 steps 6
 
-# 4: the customised shape with three arrows: two presses, then a press and a drag.
+# 4: the customised shape with three arrows: two presses, then a press and a drag. The shape is
+# edited first in the shape editor, from the panel's menu: predefined shape 1 (a chamfer), its
+# point 0 dragged along the top edge to half its size, the last point following across the
+# diagonal; the editor is pictured, then OK.
 click 300 500 shift
+panel menu 11
+dialog click 18
+dialog drag 12 350 110 230 110 steps 30
+snapshot dialog demo-shape-editor.png
+dialog click 1
 mouse move 180 320
 click 180 320
 mouse move 380 300
@@ -59,8 +77,10 @@ mouse drag 470 360
 mouse up 470 360
 
 # 5: no shape, begun on the straight line: with ALT held during the drag the tip goes to the
-# middle of the segment. Then the panel switches the pending label to points.
+# middle of the segment, with arrowhead no. 1 again. Then the panel switches the pending label to
+# points.
 click 300 500 shift
+panel click 12
 mouse move 120 110
 mouse down 120 110
 mouse drag 200 80
@@ -119,8 +139,9 @@ snapshot view demo-hover-pole.png
 )";
 
 // The pictures the script writes, in the output folder, in the order it writes them.
-constexpr const char* kPictures[] = {"demo-colours.png", "demo-preferences.png", "demo-panel.png",
-                                     "demo-hover-segment.png", "demo-hover-pole.png"};
+constexpr const char* kPictures[] = {"demo-arrows-editor.png", "demo-shape-editor.png", "demo-colours.png",
+                                     "demo-preferences.png",   "demo-panel.png",        "demo-hover-segment.png",
+                                     "demo-hover-pole.png"};
 
 }  // namespace
 

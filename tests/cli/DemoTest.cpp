@@ -25,12 +25,16 @@ constexpr int kPanelWidth = 206, kLargePanelHeight = 184;
 // The colours dialog of an RGB document editing RGB lines, and the preferences dialog.
 constexpr int kColoursWidth = 318, kColoursHeight = 280;
 constexpr int kPreferencesWidth = 376, kPreferencesHeight = 290;
+constexpr int kArrowsEditorWidth = 500, kArrowsEditorHeight = 400;
+constexpr int kShapeEditorWidth = 500, kShapeEditorHeight = 600;
 // The pictures the demo writes, in its order, with their sizes.
 struct ExpectedPicture {
     const char* name;
     std::array<int, 2> size;
 };
 constexpr ExpectedPicture kPictures[] = {
+    {"demo-arrows-editor.png", {kArrowsEditorWidth, kArrowsEditorHeight}},
+    {"demo-shape-editor.png", {kShapeEditorWidth, kShapeEditorHeight}},
     {"demo-colours.png", {kColoursWidth, kColoursHeight}},
     {"demo-preferences.png", {kPreferencesWidth, kPreferencesHeight}},
     {"demo-panel.png", {kPanelWidth, kLargePanelHeight}},
@@ -65,6 +69,13 @@ constexpr std::size_t kRecoloured = kVerticalPoles;
 constexpr float kLevels = 255;
 constexpr float kSetRed = 220, kSetGreen = 40, kSetBlue = 40;
 constexpr float kColourTolerance = 0.5f / kLevels;  // the SVG keeps 8 bits a channel
+// Labels 3 and 4 carry the arrowhead edited in the arrows editor (predefined arrow 3: four
+// points, one dragged and its mirror following); label 4's shape is the corner edited in the shape
+// editor (a chamfer at each of the four corners: two points each).
+constexpr std::size_t kEditedArrowheads[] = {2, 3};
+constexpr std::size_t kEditedArrowheadPoints = 4;
+constexpr std::size_t kEditedShape = 3, kEditedShapePoints = 8;
+constexpr float kEditedChamfer = 6;
 constexpr const char* kMenuItem = "-5";             // the panel's menu in the dump
 constexpr std::size_t kNormalPolesEntry = 2, kVerticalPolesEntry = 3, kHorizontalPolesEntry = 4;
 
@@ -201,6 +212,29 @@ TEST_F(DemoTest, TheSavedDocumentHoldsEveryLabelTheToolDrew) {
         }
         for (const emu::Art* tip : Children(*arrows)) EXPECT_TRUE(tip->tags.contains(expected.tipKind));
     }
+}
+
+TEST_F(DemoTest, TheEditorsOutlinesAreTheOnesTheLabelsCarry) {
+    ASSERT_NE(saved_, nullptr) << openError_;
+    const auto labels = Labels(*saved_);
+    ASSERT_EQ(labels.size(), std::size(kLabels));
+    for (const std::size_t i : kEditedArrowheads) {
+        SCOPED_TRACE(i + 1);
+        for (const emu::Art* tip : Children(*Named(*labels[i], "Arrows")))
+            EXPECT_EQ(tip->segments.size(), kEditedArrowheadPoints);
+    }
+    const emu::Art* shape = Named(*labels[kEditedShape], "Label");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->segments.size(), kEditedShapePoints);
+    // Each corner cut off by a chamfer of 6 points, half the factory one: the points on the top edge
+    // stand 6 points in from either side.
+    const host::RealRect box = saved_->Bounds(*shape);
+    std::vector<float> top;
+    for (const host::PathSegment& segment : shape->segments)
+        if (std::abs(segment.p.y - box.top) < kTolerance) top.push_back(segment.p.x);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_NEAR(std::min(top[0], top[1]), box.left + kEditedChamfer, kTolerance);
+    EXPECT_NEAR(std::max(top[0], top[1]), box.right - kEditedChamfer, kTolerance);
 }
 
 TEST_F(DemoTest, TheTakenUpLabelAndTheAltDragEndWhereTheyShould) {

@@ -347,6 +347,52 @@ TEST_F(ScriptTest, DialogHoversAndClicksAtAPixelReachTheItemsTrackerThere) {
     EXPECT_EQ(vertical, 13);
 }
 
+// The arrows editor from a script: a predefined arrow, the add-or-delete tool hovering over and
+// pressing on its first segment, a point chosen by number and its Y typed, then OK, which stores
+// the edited outline.
+TEST_F(ScriptTest, ADialogScriptEditsTheCustomisedArrowhead) {
+    options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    emu::Session session(options_);
+    session.Launch();
+    // Predefined arrow 1: its first segment runs straight from (0, 0) to (10, -5), drawn from
+    // pixel (130, 130) to (330, 30); (230, 80) lies on it.
+    ASSERT_EQ(Run(session,
+                  "tool select \"Zidede Tool\"\n"
+                  "panel menu 10\n"
+                  "dialog click 18\n"
+                  "dialog click 9\n"
+                  "dialog hover 12 230 80\n"
+                  "dialog dump hover.json\n"
+                  "dialog click 12 230 80\n"
+                  "dialog click 8\n"
+                  "dialog text 26 \"1\"\n"
+                  "dialog text 11 \"-3\"\n"
+                  "dialog dump typed.json\n"
+                  "dialog click 1\n"),
+              "");
+    const json hover = json::parse(Read(folder_ / "hover.json"));
+    ASSERT_TRUE(hover["dialog"].is_object());
+    EXPECT_EQ(hover["host"]["cursor"]["id"], 1200);  // over a curve: a point can be added
+    EXPECT_EQ(hover["dialog"]["items"]["31"]["text"], "6 points.");
+    const json typed = json::parse(Read(folder_ / "typed.json"));
+    EXPECT_EQ(typed["dialog"]["items"]["31"]["text"], "7 points.");
+    EXPECT_EQ(typed["dialog"]["items"]["26"]["value"], 1);
+    EXPECT_EQ(typed["dialog"]["items"]["11"]["value"], -3);
+
+    emu::PreferenceStore& store = session.Core().Preferences();
+    std::int32_t count = 0;
+    ASSERT_EQ(store.GetInteger("QEVEtiquette", "NbPtsFlEdit", &count), host::kNoErr);
+    EXPECT_EQ(count, 7);
+    // Stored as the coordinate plus 6: the new point 1 at (5, -3), its mirror, point 6, at (10, 3).
+    const std::pair<const char*, double> stored[] = {
+        {"PtFlEditX1", 5 + 6}, {"PtFlEditY1", -3 + 6}, {"PtFlEditX6", 10 + 6}, {"PtFlEditY6", 3 + 6}};
+    for (const auto& [key, value] : stored) {
+        double read = 0;
+        ASSERT_EQ(store.GetReal("QEVEtiquette", key, &read), host::kNoErr) << key;
+        EXPECT_NEAR(read, value, 1e-5) << key;
+    }
+}
+
 TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {
     emu::Session session(options_);
     session.Launch();
