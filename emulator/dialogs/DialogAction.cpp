@@ -136,7 +136,7 @@ std::string DialogAction::Describe() const {
             break;
         case Kind::Drag: {
             line = "drag " + target;
-            for (host::PixelPoint point : points) line += " " + Point(point);
+            for (host::PixelPoint point : points) (line += ' ') += Point(point);
             line += Modifiers(modifiers);
             break;
         }

@@ -39,9 +39,15 @@ std::string Printable(std::string_view text, std::size_t max = 80) {
     return out;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + Printable(text) + "\""; }
+// Appended rather than concatenated to a literal: GCC 12 warns falsely (-Wrestrict) on the latter.
+std::string InQuotes(const std::string& text) {
+    std::string quoted(1, '"');
+    (quoted += text) += '"';
+    return quoted;
+}
+std::string Quoted(std::string_view text) { return InQuotes(Printable(text)); }
 std::string QuotedPath(const std::filesystem::path& path) {
-    return "\"" + Printable(path.native(), std::string_view::npos) + "\"";
+    return InQuotes(Printable(path.native(), std::string_view::npos));
 }
 
 using Value = PreferenceStore::Value;

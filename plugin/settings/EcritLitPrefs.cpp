@@ -64,7 +64,12 @@ std::string Nombre(double valeur) {
     return texte;
 }
 
-std::string Cite(std::string_view texte) { return "\"" + std::string(texte) + "\""; }
+// Appended rather than concatenated to a literal: GCC 12 warns falsely (-Wrestrict) on the latter.
+std::string Cite(std::string_view texte) {
+    std::string cite(1, '"');
+    (cite += texte) += '"';
+    return cite;
+}
 
 // "<prefix>/<key> <what was wrong>: <what the setting holds now>".
 void Repare(const char* cle, const std::string& defaut, const std::string& remede) {

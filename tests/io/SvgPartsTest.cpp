@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/svg/JsonText.h"
@@ -20,10 +21,10 @@ class RecordingSink final : public emu::svg::PathSink {
 public:
     explicit RecordingSink(int limit = 1'000) : limit_(limit) {}
 
-    bool MoveTo(Point p) override { return Note("M" + Text(p)); }
-    bool LineTo(Point p) override { return Note("L" + Text(p)); }
-    bool CubicTo(Point c1, Point c2, Point p) override { return Note("C" + Text(c1) + " " + Text(c2) + " " + Text(p)); }
-    bool QuadraticTo(Point c, Point p) override { return Note("Q" + Text(c) + " " + Text(p)); }
+    bool MoveTo(Point p) override { return Note(Call('M', {p})); }
+    bool LineTo(Point p) override { return Note(Call('L', {p})); }
+    bool CubicTo(Point c1, Point c2, Point p) override { return Note(Call('C', {c1, c2, p})); }
+    bool QuadraticTo(Point c, Point p) override { return Note(Call('Q', {c, p})); }
     bool ArcTo(double rx, double ry, double angle, bool large, bool sweep, Point p) override {
         std::ostringstream out;
         out << "A" << rx << "," << ry << "," << angle << "," << large << sweep << " " << Text(p);
@@ -41,6 +42,14 @@ private:
     static std::string Text(Point p) {
         std::ostringstream out;
         out << p.x << "," << p.y;
+        return out.str();
+    }
+    // "C1,2 3,4 5,6": the call's letter, then its points.
+    static std::string Call(char letter, std::initializer_list<Point> points) {
+        std::ostringstream out;
+        out << letter;
+        const char* between = "";
+        for (const Point& p : points) out << std::exchange(between, " ") << Text(p);
         return out.str();
     }
     bool Note(std::string call) {

@@ -21,6 +21,12 @@
 namespace emu {
 namespace {
 
+// "r0", "r1", ... (appended: GCC 12 warns falsely, -Wrestrict, on a literal plus a temporary).
+std::string RealKey(std::size_t i) {
+    std::string key(1, 'r');
+    return key += std::to_string(i);
+}
+
 namespace fs = std::filesystem;
 
 using zidede::testing::Listing;
@@ -101,7 +107,7 @@ TEST_F(PreferenceStoreTest, FourKindsRoundTripThroughTheFile) {
         ASSERT_EQ(first.PutInteger("QEVEtiquette", "Min", std::numeric_limits<std::int32_t>::min()), host::kNoErr);
         ASSERT_EQ(first.PutInteger("QEVEtiquette", "Max", std::numeric_limits<std::int32_t>::max()), host::kNoErr);
         for (std::size_t i = 0; i < reals.size(); ++i)
-            ASSERT_EQ(first.PutReal("Reals", "r" + std::to_string(i), reals[i]), host::kNoErr);
+            ASSERT_EQ(first.PutReal("Reals", RealKey(i), reals[i]), host::kNoErr);
         ASSERT_EQ(first.PutString("QEVEtiquette", "Texte", text), host::kNoErr);
         ASSERT_EQ(first.PutString("QEVEtiquette", "Vide", ""), host::kNoErr);
         ASSERT_EQ(first.PutReal("", "snapomatic/Color/red", 0.5), host::kNoErr);
@@ -126,7 +132,7 @@ TEST_F(PreferenceStoreTest, FourKindsRoundTripThroughTheFile) {
     EXPECT_EQ(number, std::numeric_limits<std::int32_t>::max());
     for (std::size_t i = 0; i < reals.size(); ++i) {
         double real = 7;
-        ASSERT_EQ(second.GetReal("Reals", "r" + std::to_string(i), &real), host::kNoErr);
+        ASSERT_EQ(second.GetReal("Reals", RealKey(i), &real), host::kNoErr);
         if (std::isnan(reals[i])) {
             EXPECT_TRUE(std::isnan(real));
         } else {
