@@ -291,6 +291,8 @@ ordered_json PreferencesJson(const PreferenceStore& store) {
 
 std::string DumpSession(Host& host) {
     ordered_json dump;
+    dump["format"] = kDumpFormat;
+    dump["version"] = kDumpVersion;
     dump["document"] = host.CurrentDocument() ? DocumentJson(*host.CurrentDocument()) : ordered_json(nullptr);
     dump["host"] = HostJson(host);
     dump["panel"] = PanelJson(host.Dialogs());

@@ -9,6 +9,11 @@ namespace emu {
 
 class Host;
 
+// The dump's first two fields. The version rises when a field changes its meaning or type or goes
+// away; new fields come without a new version.
+inline constexpr const char* kDumpFormat = "zidede-host dump";
+inline constexpr int kDumpVersion = 1;
+
 // The dump of `host` as it is now; "dialog" is null unless a modal dialog runs.
 std::string DumpSession(Host& host);
 

@@ -206,6 +206,8 @@ TEST_F(ScriptTest, TheDumpTellsTheSession) {
                         outputs),
               "");
     const json d = json::parse(Read(dump));
+    EXPECT_EQ(d["format"], "zidede-host dump");
+    EXPECT_EQ(d["version"], 1);
     EXPECT_EQ(d["document"]["colourModel"], "cmyk");
     EXPECT_EQ(d["document"]["width"], 300);
     ASSERT_EQ(d["document"]["layers"].size(), 2u);
@@ -293,7 +295,8 @@ TEST_F(ScriptTest, ADialogDumpShowsTheModalDialogInFront) {
     std::vector<std::string> members;
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(Read(folder_ / "x.json"));
     for (auto member = ordered.begin(); member != ordered.end(); ++member) members.push_back(member.key());
-    EXPECT_EQ(members, (std::vector<std::string>{"document", "host", "panel", "dialog", "preferences"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"format", "version", "document", "host", "panel", "dialog", "preferences"}));
     EXPECT_EQ(d["host"]["selectedTool"], "Zidede Tool");
     EXPECT_TRUE(d["panel"].is_object());
     const json& dialog = d["dialog"];
