@@ -379,10 +379,8 @@ void LitArrondiEdit() {
     LitTables(TablesArrondi(), nombre);
 }
 
-// The red-or-gray level runs to 100 for a gray, to 255 for an RGB colour.
-float MaxRougeGris(Drapeau rvb) { return rvb ? 255.0f : 100.0f; }
-
-// The highest green, blue and CMYK levels.
+// The highest red-or-gray, green, blue and CMYK levels. A gray above 100 % is a stored state (the
+// colours dialog keeps the levels through a switch between RGB and gray), not damage.
 constexpr float kMaxNiveauRVB = 255;
 constexpr float kMaxNiveauCMJN = 100;
 
@@ -425,8 +423,7 @@ void LitCouleur(const CouleurReglee& c, Drapeau rvb, const float (&niveauxRVB)[3
                 bool secoursSilencieux = false) {
     LitDrapeau(c.cles.rvb, c.rvb, rvb, secoursSilencieux);
     for (int i = 0; i < 3; ++i)
-        LitReel(c.cles.niveauxRVB[i], *c.niveauxRVB[i], niveauxRVB[i], 0, i == 0 ? MaxRougeGris(c.rvb) : kMaxNiveauRVB,
-                secoursSilencieux);
+        LitReel(c.cles.niveauxRVB[i], *c.niveauxRVB[i], niveauxRVB[i], 0, kMaxNiveauRVB, secoursSilencieux);
     for (int i = 0; i < 4; ++i)
         LitReel(c.cles.niveauxCMJN[i], *c.niveauxCMJN[i], niveauxCMJN[i], 0, kMaxNiveauCMJN, secoursSilencieux);
 }

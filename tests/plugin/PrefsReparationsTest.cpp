@@ -132,8 +132,20 @@ const Mauvaise kMauvaises[] = {
      [] { EXPECT_EQ(reglages.DistanceMagnetisme, 8); }, "Magnetisme holds -4"},
     {"arrowhead angle above 90", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "AnglePointe1", 120); },
      [] { EXPECT_NEAR(reglages.AnglePointe1, 17, 1e-5f); }, "AnglePointe1 holds 120"},
-    {"gray above 100 %", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "RougeGrisF", 150); },
-     [] { EXPECT_NEAR(reglages.RougeGrisFond, 9, 1e-5f); }, "RougeGrisF holds 150"},
+    {"gray above 100 %: a stored state, kept", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "RougeGrisF", 150); },
+     [] { EXPECT_NEAR(reglages.RougeGrisFond, 150, 1e-5f); }, nullptr},
+    {"gray level above 255", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "RougeGrisF", 300); },
+     [] { EXPECT_NEAR(reglages.RougeGrisFond, 9, 1e-5f); }, "RougeGrisF holds 300"},
+    {"missing text red with a gray flag: its fallback is in range",
+     [](auto& s, auto& j) {
+         s.PutBoolean("QEVEtiquette", "RVBTexte", false);
+         j.caches.insert("RougeGrisTexte");
+     },
+     [] {
+         EXPECT_EQ(reglages.RVBTexte, 0);
+         EXPECT_NEAR(reglages.RougeGrisTexte, 196, 1e-4f);
+     },
+     nullptr},
 };
 
 void PrintTo(const Mauvaise& cas, std::ostream* sortie) { *sortie << cas.nom; }
