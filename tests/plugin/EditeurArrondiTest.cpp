@@ -405,5 +405,47 @@ TEST_F(EditeurArrondiTest, HiddenGridDrawsNeitherGridNorGuidesNorDiagonal) {
     Ouvre();
 }
 
+// The add-or-delete tool in the dialog: deletion refused at two points with its message, a press on
+// the segment adds a point at the mouse, a press on that point deletes it again; then the
+// angle/round button turns a point round and says what it will do next.
+TEST_F(EditeurArrondiTest, TheAddOrDeleteToolAddsDeletesAndRefusesAtTwoPoints) {
+    // The factory corner: one straight segment from (12, 0) to (0, 12), pixels (350, 110) to
+    // (110, 350); (230, 230) lies on it.
+    const host::PixelPoint ancre0{350, 110}, milieu{230, 230};
+    pilote_.Fait(DialogAction::Click(ie::OutilAjout))
+        .Fait(DialogAction::ClickAt(ie::Zone, ancre0))
+        .Regarde([&](emu::DialogManager& m, host::DialogHandle d) {
+            ASSERT_EQ(host_->Recorded().alerts.size(), 1u);
+            EXPECT_EQ(host_->Recorded().alerts[0].text, "Deletion impossible.");
+            EXPECT_EQ(Item(m, d, ie::NombrePoints).text, "2 points");
+        })
+        .Fait(DialogAction::ClickAt(ie::Zone, milieu))
+        .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
+            const Contour& c = editeurs.arrondi.prov;
+            ASSERT_EQ(NombrePoints(c), 3);
+            ExpectPoint({c.X[1], c.Y[1]}, {6, 6});
+            EXPECT_EQ(Item(m, d, ie::NombrePoints).text, "3 points");
+            EXPECT_EQ(Item(m, d, ie::Numero).maximum, 2);
+            EXPECT_FLOAT_EQ(Item(m, d, ie::ChampX).value, 6);
+        })
+        .Fait(DialogAction::ClickAt(ie::Zone, milieu))
+        .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
+            EXPECT_EQ(NombrePoints(editeurs.arrondi.prov), 2);
+            EXPECT_EQ(Item(m, d, ie::NombrePoints).text, "2 points");
+        })
+        .Fait(DialogAction::Click(ie::OutilDeplace))
+        .Fait(DialogAction::TypeText(ie::Numero, "1"))
+        .Fait(DialogAction::Click(ie::AngleArrondi))
+        .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
+            const Contour& c = editeurs.arrondi.prov;
+            EXPECT_FLOAT_EQ(c.InH[1], 0);  // the last point's In handle stays on the left edge
+            EXPECT_FLOAT_EQ(c.OutH[1], -1);
+            EXPECT_EQ(Item(m, d, ie::AngleArrondi).tooltip, "Transform the selected point into an angle point.");
+        })
+        .Fait(DialogAction::Click(ie::Annuler));
+    Ouvre();
+    EXPECT_EQ(reglages.NbPtsArrondiDefaut, 2);
+}
+
 }  // namespace
 }  // namespace zidede::testing
