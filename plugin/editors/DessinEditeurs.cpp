@@ -41,15 +41,6 @@ int DerniereLigneV(GenreContour genre) {
     return genre == GenreContour::Fleche ? kGrilleDerniereVFleches : kGrilleDerniereVArrondi;
 }
 
-// The kind of the selection: 0 anchors, kBaseSelectionIn, kBaseSelectionOut, the pole start;
-// kSelectionRien for nothing.
-int GenreSelection(std::int16_t code) {
-    if (code == kSelectionDebutTrait || code == kSelectionRien || code < 0) return code < 0 ? kSelectionRien : code;
-    if (code >= kBaseSelectionOut) return kBaseSelectionOut;
-    if (code >= kBaseSelectionIn) return kBaseSelectionIn;
-    return 0;
-}
-
 host::PixelPoint Centre(const host::PixelRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 bool RectItem(host::DialogHandle dialog, std::int32_t numero, host::PixelRect* rect) {

@@ -103,6 +103,12 @@ void SurAncre(Contour& c, int k) {
 
 }  // namespace
 
+int GenreSelection(std::int16_t code) {
+    if (code == kSelectionDebutTrait) return kSelectionDebutTrait;
+    if (code == kSelectionRien || code < 0) return kSelectionRien;
+    return BaseSelection(code);
+}
+
 int PointDeSelection(std::int16_t code, int nb) {
     if (code == kSelectionRien || code == kSelectionDebutTrait || code < 0) return -1;
     const int k = code - BaseSelection(code);

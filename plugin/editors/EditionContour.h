@@ -59,6 +59,9 @@ struct EtatEdition {
     bool PointAngle = false;
 };
 
+// The kind of selection `code`: 0 for an anchor, kBaseSelectionIn or kBaseSelectionOut for a
+// handle, kSelectionDebutTrait for the pole start, kSelectionRien for nothing (or a negative code).
+int GenreSelection(std::int16_t code);
 // The point that owns selection `code` (anchor, In or Out handle), or −1 for nothing, the pole
 // start or an index at or past the count.
 int PointDeSelection(std::int16_t code, int nb);

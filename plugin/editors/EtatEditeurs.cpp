@@ -1,6 +1,7 @@
 #include "editors/EtatEditeurs.h"
 
 #include <algorithm>
+#include <array>
 
 #include "colours/Couleurs.h"
 #include "label/Etiquette.h"
@@ -18,13 +19,6 @@ constexpr const char* kPrefGrilleVert = "Grid/Color/Lite/g";
 constexpr const char* kPrefGrilleBleu = "Grid/Color/Lite/b";
 
 std::uint16_t CanalTraits(float niveau) { return CanalEcran(static_cast<float>(static_cast<int>(niveau)) * kNiveauMax); }
-
-// Calls f(default table, outline table) for the six tables of one outline.
-template <typename F>
-void ChaqueTable(float* (&defaut)[6], Contour& c, F f) {
-    float* contour[6] = {c.X, c.Y, c.InH, c.InV, c.OutH, c.OutV};
-    for (int i = 0; i < 6; ++i) f(defaut[i], contour[i]);
-}
 
 }  // namespace
 
@@ -62,39 +56,34 @@ host::RGBColour16 CouleurTangentesArrondi() {
 
 namespace {
 
-// The default tables of each outline, in the order X, Y, InH, InV, OutH, OutV.
-struct TablesDefaut {
-    float* t[6];
-};
-TablesDefaut TablesFleche() {
-    Reglages& r = reglages;
-    return {{r.PtsFlecheEditXDefaut, r.PtsFlecheEditYDefaut, r.PtsFlecheEditInHDefaut, r.PtsFlecheEditInVDefaut,
-             r.PtsFlecheEditOutHDefaut, r.PtsFlecheEditOutVDefaut}};
-}
-TablesDefaut TablesArrondi() {
-    Reglages& r = reglages;
-    return {{r.PtsArrondiEditXDefaut, r.PtsArrondiEditYDefaut, r.PtsArrondiEditInHDefaut, r.PtsArrondiEditInVDefaut,
-             r.PtsArrondiEditOutHDefaut, r.PtsArrondiEditOutVDefaut}};
-}
+// A copy's six tables in one order: X, Y, InH, InV, OutH, OutV.
+std::array<float*, 6> EnOrdre(const TablesPoints& t) { return {t.X, t.Y, t.InH, t.InV, t.OutH, t.OutV}; }
 
-Contour Lit(TablesDefaut tables, int nombre) {
+// The outline's tables in the same order.
+std::array<float*, 6> TablesDe(Contour& c) { return {c.X, c.Y, c.InH, c.InV, c.OutH, c.OutV}; }
+std::array<const float*, 6> TablesDe(const Contour& c) { return {c.X, c.Y, c.InH, c.InV, c.OutH, c.OutV}; }
+
+Contour Lit(const TablesPoints& tables, int nombre) {
+    const auto defaut = EnOrdre(tables);
     Contour c;
     c.nb = std::clamp(nombre, 0, kMaxPointsContour);
-    ChaqueTable(tables.t, c, [&](const float* defaut, float* contour) { std::copy(defaut, defaut + c.nb, contour); });
+    const auto contour = TablesDe(c);
+    for (std::size_t i = 0; i < defaut.size(); ++i) std::copy(defaut[i], defaut[i] + c.nb, contour[i]);
     return c;
 }
 
-void Ecrit(TablesDefaut tables, const Contour& source) {
-    Contour c = source;
+void Ecrit(const TablesPoints& tables, const Contour& c) {
+    const auto defaut = EnOrdre(tables);
     const int nb = NombrePoints(c);
-    ChaqueTable(tables.t, c, [&](float* defaut, const float* contour) { std::copy(contour, contour + nb, defaut); });
+    const auto contour = TablesDe(c);
+    for (std::size_t i = 0; i < defaut.size(); ++i) std::copy(contour[i], contour[i] + nb, defaut[i]);
 }
 
 }  // namespace
 
 Contour FlecheEditDefaut() {
     const Reglages& r = reglages;
-    Contour c = Lit(TablesFleche(), r.NbPtsFlecheEditDefaut);
+    Contour c = Lit(TablesFlecheEditDefaut(), r.NbPtsFlecheEditDefaut);
     c.fermee = r.FlagFlecheEditableFermee != 0;
     c.creuse = r.FlagFlecheEditableCreuse != 0;
     c.debutTrait = r.DebutTraitEditableSegment;
@@ -104,15 +93,15 @@ Contour FlecheEditDefaut() {
 void FixeFlecheEditDefaut(const Contour& c) {
     Reglages& r = reglages;
     FixeNbPtsFlecheDefaut(NombrePoints(c));
-    Ecrit(TablesFleche(), c);
+    Ecrit(TablesFlecheEditDefaut(), c);
     r.FlagFlecheEditableFermee = c.fermee ? 1 : 0;
     r.FlagFlecheEditableCreuse = c.creuse ? 1 : 0;
     r.DebutTraitEditableSegment = c.debutTrait;
 }
 
-Contour ArrondiEditDefaut() { return Lit(TablesArrondi(), reglages.NbPtsArrondiDefaut); }
+Contour ArrondiEditDefaut() { return Lit(TablesArrondiEditDefaut(), reglages.NbPtsArrondiDefaut); }
 
 void FixeArrondiEditDefaut(const Contour& c) {
     reglages.NbPtsArrondiDefaut = static_cast<Compte>(NombrePoints(c));
-    Ecrit(TablesArrondi(), c);
+    Ecrit(TablesArrondiEditDefaut(), c);
 }

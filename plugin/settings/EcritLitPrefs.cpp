@@ -210,28 +210,18 @@ void LitPolice() {
 struct TablesContour {
     const char* racinePoints;
     const char* racinePoignees;
-    float* X;
-    float* Y;
-    float* InH;
-    float* InV;
-    float* OutH;
-    float* OutV;
+    TablesPoints points;
     const PointContour* valeursUsine;
     int pointsUsine;
 };
 
 TablesContour TablesFleche() {
-    Reglages& r = reglages;
-    return {cle::PointsFleche,        cle::PoigneesFleche,      r.PtsFlecheEditXDefaut,    r.PtsFlecheEditYDefaut,
-            r.PtsFlecheEditInHDefaut, r.PtsFlecheEditInVDefaut, r.PtsFlecheEditOutHDefaut, r.PtsFlecheEditOutVDefaut,
-            usine::FlecheEdit,        usine::NbPtsFlecheEdit};
+    return {cle::PointsFleche, cle::PoigneesFleche, TablesFlecheEditDefaut(), usine::FlecheEdit,
+            usine::NbPtsFlecheEdit};
 }
 
 TablesContour TablesArrondi() {
-    Reglages& r = reglages;
-    return {cle::PointsArrondi,         cle::PoigneesArrondi,       r.PtsArrondiEditXDefaut,
-            r.PtsArrondiEditYDefaut,    r.PtsArrondiEditInHDefaut,  r.PtsArrondiEditInVDefaut,
-            r.PtsArrondiEditOutHDefaut, r.PtsArrondiEditOutVDefaut, usine::ArrondiEdit,
+    return {cle::PointsArrondi, cle::PoigneesArrondi, TablesArrondiEditDefaut(), usine::ArrondiEdit,
             usine::NbPtsArrondiEdit};
 }
 
@@ -249,9 +239,9 @@ void ParcourtTables(const TablesContour& t, int nombre, Visite&& visite) {
         float PointContour::*usineH;
         float PointContour::*usineV;
     } familles[] = {
-        {t.racinePoints, t.X, t.Y, &PointContour::X, &PointContour::Y},
-        {poignees + "I", t.InH, t.InV, &PointContour::InH, &PointContour::InV},
-        {poignees + "O", t.OutH, t.OutV, &PointContour::OutH, &PointContour::OutV},
+        {t.racinePoints, t.points.X, t.points.Y, &PointContour::X, &PointContour::Y},
+        {poignees + "I", t.points.InH, t.points.InV, &PointContour::InH, &PointContour::InV},
+        {poignees + "O", t.points.OutH, t.points.OutV, &PointContour::OutH, &PointContour::OutV},
     };
     char cle[64];
     for (const auto& famille : familles) {
@@ -275,12 +265,12 @@ void EcritTables(const TablesContour& tables, int nombre, Ecrivain& ecrivain) {
 void InstalleTables(const TablesContour& t) {
     for (int i = 0; i < kPointsContour; ++i) {
         const PointContour point = i < t.pointsUsine ? t.valeursUsine[i] : PointContour{0, 0, 0, 0, 0, 0};
-        t.X[i] = point.X;
-        t.Y[i] = point.Y;
-        t.InH[i] = point.InH;
-        t.InV[i] = point.InV;
-        t.OutH[i] = point.OutH;
-        t.OutV[i] = point.OutV;
+        t.points.X[i] = point.X;
+        t.points.Y[i] = point.Y;
+        t.points.InH[i] = point.InH;
+        t.points.InV[i] = point.InV;
+        t.points.OutH[i] = point.OutH;
+        t.points.OutV[i] = point.OutV;
     }
 }
 

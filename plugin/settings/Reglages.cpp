@@ -8,6 +8,18 @@ Reglages reglages;
 
 std::string usine::TexteLibre(int numero) { return "Customized text " + std::to_string(numero); }
 
+TablesPoints TablesFlecheEditDefaut() {
+    Reglages& r = reglages;
+    return {r.PtsFlecheEditXDefaut,   r.PtsFlecheEditYDefaut,    r.PtsFlecheEditInHDefaut,
+            r.PtsFlecheEditInVDefaut, r.PtsFlecheEditOutHDefaut, r.PtsFlecheEditOutVDefaut};
+}
+
+TablesPoints TablesArrondiEditDefaut() {
+    Reglages& r = reglages;
+    return {r.PtsArrondiEditXDefaut,   r.PtsArrondiEditYDefaut,    r.PtsArrondiEditInHDefaut,
+            r.PtsArrondiEditInVDefaut, r.PtsArrondiEditOutHDefaut, r.PtsArrondiEditOutVDefaut};
+}
+
 bool FixeNbPtsFlecheDefaut(int nombre) {
     if (nombre < 0 || nombre > kPointsContour) return false;
     reglages.NbPtsFlecheEditDefaut = static_cast<Compte>(nombre);

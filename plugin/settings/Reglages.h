@@ -181,6 +181,14 @@ extern Reglages reglages;
 // Sets both copies of the customised arrowhead's point count; a count outside 0..20 is refused.
 bool FixeNbPtsFlecheDefaut(int nombre);
 
+// The six tables (of kPointsContour entries) of a customised outline's stored default copy.
+struct TablesPoints {
+    float *X, *Y, *InH, *InV, *OutH, *OutV;
+};
+// Those of the customised arrowhead (PtsFlecheEdit*Defaut) and of the corner (PtsArrondiEdit*Defaut).
+TablesPoints TablesFlecheEditDefaut();
+TablesPoints TablesArrondiEditDefaut();
+
 // The preferred free text `numero` (1 to 10) and its provisional copy; null outside 1..10.
 Texte* TexteLibre(int numero);
 Texte* TexteLibreProv(int numero);
