@@ -73,11 +73,7 @@ protected:
     }
     // The dialog run by `pilote_` to its end.
     void Ouvre() {
-        host_->Dialogs().SetModalDriver(&pilote_);
-        ASSERT_EQ(OuvreDialogueCouleurs(kNomDialogueCouleurs), kNoErr);
-        host_->Dialogs().SetModalDriver(&host_->ModalActions());
-        EXPECT_EQ(pilote_.Restantes(), 0u);
-        EXPECT_TRUE(host_->Dialogs().Errors().empty()) << host_->Dialogs().Errors().front();
+        Conduit(*host_, pilote_, [] { return OuvreDialogueCouleurs(kNomDialogueCouleurs); });
         EXPECT_EQ(reglages.DialCouleursAffiche, 0);
     }
     std::map<std::string, emu::PreferenceStore::Value> Magasin() { return Entrees(host_->Preferences()); }

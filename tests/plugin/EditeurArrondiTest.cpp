@@ -86,11 +86,7 @@ protected:
     }
     // The editor run by `pilote_` to its end.
     void Ouvre() {
-        host_->Dialogs().SetModalDriver(&pilote_);
-        ASSERT_EQ(OuvreEditeurArrondi(kNomEditeurArrondiMenu), host::kNoErr);
-        host_->Dialogs().SetModalDriver(&host_->ModalActions());
-        EXPECT_EQ(pilote_.Restantes(), 0u);
-        EXPECT_TRUE(host_->Dialogs().Errors().empty()) << host_->Dialogs().Errors().front();
+        Conduit(*host_, pilote_, [] { return OuvreEditeurArrondi(kNomEditeurArrondiMenu); });
         EXPECT_EQ(reglages.DialEditeurArrondiAffiche, 0);
     }
     // A pending label of the customised shape with one arrow.

@@ -43,6 +43,19 @@ private:
     std::deque<std::variant<emu::DialogAction, Regard>> etapes_;
 };
 
+// Runs the modal dialog that `ouvre` opens (it answers the opening's code) with `personne` as its
+// driver, then gives `hote` its scripted driver back. The opening must answer kNoErr, every step
+// must have run and the dialog manager must have reported no failed action.
+template <typename Hote, typename Ouvre>
+void Conduit(Hote& hote, Personne& personne, Ouvre&& ouvre) {
+    hote.Dialogs().SetModalDriver(&personne);
+    const host::ErrCode code = ouvre();
+    hote.Dialogs().SetModalDriver(&hote.ModalActions());
+    EXPECT_EQ(code, host::kNoErr);
+    EXPECT_EQ(personne.Restantes(), 0u);
+    EXPECT_TRUE(hote.Dialogs().Errors().empty()) << hote.Dialogs().Errors().front();
+}
+
 // The state of item `numero` of dialog `d`; a test failure (and an empty state) when it has none.
 inline emu::ItemState Item(emu::DialogManager& m, host::DialogHandle d, std::int32_t numero) {
     if (const std::optional<emu::DialogState> etat = m.Inspect(d))

@@ -131,11 +131,7 @@ protected:
     }
     // The dialog driven by `personne_`.
     void OuvreAvecPersonne() {
-        host_->Dialogs().SetModalDriver(&personne_);
-        ASSERT_EQ(host_->EditToolOptions(), kNoErr);
-        host_->Dialogs().SetModalDriver(&host_->ModalActions());
-        EXPECT_EQ(personne_.Restantes(), 0u);
-        EXPECT_TRUE(host_->Dialogs().Errors().empty()) << host_->Dialogs().Errors().front();
+        Conduit(*host_, personne_, [this] { return host_->EditToolOptions(); });
     }
     std::vector<std::string> Ecritures() const {
         std::vector<std::string> puts;
