@@ -32,11 +32,8 @@ void Trait(host::Drawer drawer, std::int32_t h1, std::int32_t v1, std::int32_t h
 void EditeurArrondiDraw(host::DialogHandle dialog, host::Drawer drawer) {
     hote.Dialog->DefaultDraw(dialog, drawer);
     DessinePictogrammes(dialog, drawer);
-    host::ItemHandle bouton = ItemDialogue(dialog, ie::Symetrie);
-    host::PixelRect r;
-    if (bouton == nullptr || hote.Item->GetBoundsRect(bouton, &r) != host::kNoErr) return;
-    const bool symetrie = Editeur(kArrondi).etat.Symetrie;
-    hote.Drawer->DrawResourceIcon(drawer, symetrie ? kIconeSymetrique : kIconeIndependant, {r.left, r.top});
+    DessineIconeSous(dialog, drawer, ie::Symetrie,
+                     Editeur(kArrondi).etat.Symetrie ? kIconeSymetrique : kIconeIndependant);
 }
 
 void ZoneDessinEditeurArrondiDraw(host::ItemHandle, host::Drawer drawer) {

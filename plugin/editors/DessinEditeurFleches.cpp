@@ -35,14 +35,6 @@ host::PixelRect Carre(host::PixelPoint centre, std::int32_t demi) {
     return {centre.v - demi, centre.h - demi, centre.v + demi, centre.h + demi};
 }
 
-// The icon of the state at the top-left corner of item `numero`.
-void IconeSous(host::DialogHandle dialog, host::Drawer drawer, std::int32_t numero, std::int32_t icone) {
-    host::ItemHandle bouton = ItemDialogue(dialog, numero);
-    host::PixelRect r;
-    if (bouton == nullptr || hote.Item->GetBoundsRect(bouton, &r) != host::kNoErr) return;
-    hote.Drawer->DrawResourceIcon(drawer, icone, {r.left, r.top});
-}
-
 // The diagonal cross at the origin pixel, three pixels thick, in the shadow gray.
 void CroixOrigine(host::Drawer drawer) {
     const std::int32_t o = kOrigineFleches;
@@ -74,9 +66,9 @@ void EditeurFlechesDraw(host::DialogHandle dialog, host::Drawer drawer) {
     hote.Dialog->DefaultDraw(dialog, drawer);
     DessinePictogrammes(dialog, drawer);
     const EditeurOuvert& e = Editeur(kFleche);
-    IconeSous(dialog, drawer, ie::Symetrie, e.etat.Symetrie ? kIconeSymetrique : kIconeIndependant);
-    IconeSous(dialog, drawer, ie::OuvertFerme, e.prov.fermee ? kIconeFerme : kIconeOuvert);
-    IconeSous(dialog, drawer, ie::CreusePleine, e.prov.creuse ? kIconeCreux : kIconePlein);
+    DessineIconeSous(dialog, drawer, ie::Symetrie, e.etat.Symetrie ? kIconeSymetrique : kIconeIndependant);
+    DessineIconeSous(dialog, drawer, ie::OuvertFerme, e.prov.fermee ? kIconeFerme : kIconeOuvert);
+    DessineIconeSous(dialog, drawer, ie::CreusePleine, e.prov.creuse ? kIconeCreux : kIconePlein);
 }
 
 void ZoneDessinEditeurDraw(host::ItemHandle, host::Drawer drawer) {

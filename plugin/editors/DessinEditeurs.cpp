@@ -8,11 +8,11 @@ namespace {
 
 namespace ie = itemediteur;
 
-constexpr std::int32_t kDemiMarque = 2;     // filled markers: 4 x 4
-constexpr std::int32_t kDemiCadre = 3;      // selection frames: 6 x 6
-constexpr std::int32_t kDemiFleche = 3;     // the pictograms' arrowheads
-constexpr std::int32_t kMargePicto = 2;     // the pictograms' ends inside their rectangles
-constexpr std::int32_t kDemiPoint = 1;      // the pictograms' middle dot
+constexpr std::int32_t kDemiMarque = 2;       // filled markers: 4 x 4
+constexpr std::int32_t kDemiCadre = 3;        // selection frames: 6 x 6
+constexpr std::int32_t kDemiFleche = 3;       // the pictograms' arrowheads
+constexpr std::int32_t kMargePicto = 2;       // the pictograms' ends inside their rectangles
+constexpr std::int32_t kDemiPoint = 1;        // the pictograms' middle dot
 constexpr std::int32_t kCoteImageOutil = 24;  // pictures 1008 and 1009
 
 host::PixelRect Autour(host::PixelPoint p, std::int32_t demi) {
@@ -51,9 +51,10 @@ bool RectItem(host::DialogHandle dialog, std::int32_t numero, host::PixelRect* r
 // A double arrow across `r`, horizontal or vertical, with a dot at its middle.
 void DoubleFleche(host::Drawer drawer, const host::PixelRect& r, bool horizontale) {
     const host::PixelPoint c = Centre(r);
-    const host::PixelPoint a = horizontale ? host::PixelPoint{r.left + kMargePicto, c.v} : host::PixelPoint{c.h, r.top + kMargePicto};
-    const host::PixelPoint b =
-        horizontale ? host::PixelPoint{r.right - 1 - kMargePicto, c.v} : host::PixelPoint{c.h, r.bottom - 1 - kMargePicto};
+    const host::PixelPoint a =
+        horizontale ? host::PixelPoint{r.left + kMargePicto, c.v} : host::PixelPoint{c.h, r.top + kMargePicto};
+    const host::PixelPoint b = horizontale ? host::PixelPoint{r.right - 1 - kMargePicto, c.v}
+                                           : host::PixelPoint{c.h, r.bottom - 1 - kMargePicto};
     hote.Drawer->DrawLine(drawer, a, b);
     for (const int sens : {1, -1}) {
         const host::PixelPoint bout = sens > 0 ? a : b;
@@ -177,6 +178,11 @@ void DessineOutil(host::ItemHandle item, host::Drawer drawer) {
     } else {
         hote.Drawer->DrawRaisedRect(drawer, r);
     }
+}
+
+void DessineIconeSous(host::DialogHandle dialog, host::Drawer drawer, std::int32_t numero, std::int32_t icone) {
+    host::PixelRect r;
+    if (RectItem(dialog, numero, &r)) hote.Drawer->DrawResourceIcon(drawer, icone, {r.left, r.top});
 }
 
 void DessinePictogrammes(host::DialogHandle dialog, host::Drawer drawer) {

@@ -18,7 +18,9 @@ constexpr const char* kPrefGrilleRouge = "Grid/Color/Lite/r";
 constexpr const char* kPrefGrilleVert = "Grid/Color/Lite/g";
 constexpr const char* kPrefGrilleBleu = "Grid/Color/Lite/b";
 
-std::uint16_t CanalTraits(float niveau) { return CanalEcran(static_cast<float>(static_cast<int>(niveau)) * kNiveauMax); }
+std::uint16_t CanalTraits(float niveau) {
+    return CanalEcran(static_cast<float>(static_cast<int>(niveau)) * kNiveauMax);
+}
 
 }  // namespace
 
@@ -30,11 +32,10 @@ EditeurOuvert& Editeur(GenreContour genre) {
 
 host::RGBColour16 TrouveCouleursTraits() {
     const Reglages& r = reglages;
-    if (r.RVBContour)
-        return {CanalTraits(r.RougeGrisContour), CanalTraits(r.VertContour), CanalTraits(r.BleuContour)};
+    if (r.RVBContour) return {CanalTraits(r.RougeGrisContour), CanalTraits(r.VertContour), CanalTraits(r.BleuContour)};
     const int gris = static_cast<int>(kPourCent - r.RougeGrisContour);
-    const std::uint16_t canal = CanalEcran(static_cast<float>(gris * static_cast<int>(kNiveauMax) *
-                                                              static_cast<int>(kNiveauMax) / kPourCent));
+    const std::uint16_t canal =
+        CanalEcran(static_cast<float>(gris * static_cast<int>(kNiveauMax) * static_cast<int>(kNiveauMax) / kPourCent));
     return {canal, canal, canal};
 }
 

@@ -24,7 +24,8 @@ constexpr const char* kSuffixePointsArrondi = " points";
 // The position of `pas` among the grid pop-up's spacings; the default's when it is none of them.
 std::int32_t EntreePas(int pas) {
     const auto* trouve = std::find(std::begin(kPasGrille), std::end(kPasGrille), pas);
-    if (trouve == std::end(kPasGrille)) trouve = std::find(std::begin(kPasGrille), std::end(kPasGrille), kPasGrilleDefaut);
+    if (trouve == std::end(kPasGrille))
+        trouve = std::find(std::begin(kPasGrille), std::end(kPasGrille), kPasGrilleDefaut);
     return static_cast<std::int32_t>(trouve - std::begin(kPasGrille));
 }
 

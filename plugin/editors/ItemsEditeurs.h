@@ -116,6 +116,9 @@ void DessineTrace(host::Drawer drawer, const TraceContour& trace);
 void DessineMarqueSelection(GenreContour genre, int base, host::ItemHandle item, host::Drawer drawer);
 // The tool buttons: picture 1008 or 1009, sunken and inverted when active, raised otherwise.
 void DessineOutil(host::ItemHandle item, host::Drawer drawer);
+// Icon `icone` at the top-left corner of item `numero`: a state icon under its invisible button.
+// Nothing when the item does not exist.
+void DessineIconeSous(host::DialogHandle dialog, host::Drawer drawer, std::int32_t numero, std::int32_t icone);
 // The small line pictograms under items 180 and 181: a horizontal double arrow with a dot at its
 // middle, and a vertical one, at the items' rectangles.
 void DessinePictogrammes(host::DialogHandle dialog, host::Drawer drawer);

@@ -53,10 +53,12 @@ struct Fleche {
     host::RealPoint debutTrait;
 };
 
+// clang-format off
 constexpr Fleche kFleches[kNombrePredefinis] = {
     {kFleche1, {2, 0}}, {kFleche2, {2, 0}}, {kFleche3, {11, 0}},
     {kFleche4, {12, 0}}, {kFleche5, {2, 0}}, {kFleche6, {13, 0}},
 };
+// clang-format on
 constexpr std::span<const PointPredefini> kArrondis[kNombrePredefinis] = {kArrondi1, kArrondi2, kArrondi3,
                                                                           kArrondi4, kArrondi5, kArrondi6};
 
