@@ -398,5 +398,33 @@ TEST_F(EditeurFlechesTest, TheDrawingAreaPaintsGridThenOutlineAndTheRedPoleLast)
     Ouvre();
 }
 
+// Previous and next wrap round the points and give the number field the focus; a drag snaps to
+// the grid unless Shift is held, which leaves the coordinate where the mouse is.
+TEST_F(EditeurFlechesTest, PreviousAndNextWrapAndShiftLeavesADragUnsnapped) {
+    // The factory arrowhead's point 0, (0, 0), lies at the origin pixel (130, 130).
+    pilote_.Fait(DialogAction::Click(ie::Precedent))
+        .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
+            EXPECT_EQ(Editeur(kFleche).etat.PtClique, 5);
+            EXPECT_EQ(Item(m, d, ie::Numero).value, 5);
+            EXPECT_TRUE(Item(m, d, ie::Numero).focus);
+            EXPECT_FLOAT_EQ(Item(m, d, ie::ChampX).value, 11);
+            EXPECT_FLOAT_EQ(Item(m, d, ie::ChampY).value, 4.5f);
+        })
+        .Fait(DialogAction::Click(ie::Suivant))
+        .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
+            EXPECT_EQ(Editeur(kFleche).etat.PtClique, 0);
+            EXPECT_EQ(Item(m, d, ie::Numero).value, 0);
+        })
+        .Fait(DialogAction::Drag(ie::Zone, {{130, 130}, {131, 130}, {159, 130}}, host::kTrackShiftModifier))
+        .Regarde([](emu::DialogManager&, host::DialogHandle) { EXPECT_FLOAT_EQ(Editeur(kFleche).prov.X[0], 1.45f); })
+        .Fait(DialogAction::Drag(ie::Zone, {{159, 130}, {160, 130}, {159, 130}}))
+        .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
+            EXPECT_FLOAT_EQ(Editeur(kFleche).prov.X[0], 1);
+            EXPECT_FLOAT_EQ(Item(m, d, ie::ChampX).value, 1);
+        })
+        .Fait(DialogAction::Click(ie::Annuler));
+    Ouvre();
+}
+
 }  // namespace
 }  // namespace zidede::testing
