@@ -1,10 +1,11 @@
 # Entry points; the build itself is CMake's.
 BUILD    ?= build
 SANITIZE ?= build-sanitize
+RELEASE  ?= build-release
 JOBS     ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test sanitize demo bench clean
+.PHONY: all deps build test release sanitize demo bench clean
 
 all: build
 
@@ -17,6 +18,12 @@ build:
 
 test: deps build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) release
+
+# A packager's plain build: Release, stock flags, warnings only warned.
+release: deps
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize: deps
 	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DZIDEDE_SANITIZE=ON -DZIDEDE_WERROR=ON >/dev/null
@@ -32,4 +39,4 @@ bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_tool
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE)
+	rm -rf $(BUILD) $(SANITIZE) $(RELEASE)

@@ -4,10 +4,6 @@
 
 namespace emu {
 
-namespace {
-constexpr std::string_view kProgramPrefix = "zidede-host: ";
-}  // namespace
-
 StreamDiagnostics::StreamDiagnostics(std::ostream& out, std::vector<std::string>* kept) : out_(out), kept_(kept) {}
 
 void StreamDiagnostics::Report(DiagnosticLevel level, std::string_view line) {

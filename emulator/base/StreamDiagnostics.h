@@ -11,6 +11,9 @@
 
 namespace emu {
 
+// What starts every line the host writes on standard error: its diagnostics and its errors.
+inline constexpr std::string_view kProgramPrefix = "zidede-host: ";
+
 class StreamDiagnostics final : public Diagnostics {
 public:
     // Writes to `out`, which must outlive the sink. When `kept` is not null, the lines of level

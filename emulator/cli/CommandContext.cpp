@@ -10,7 +10,7 @@ Document& Context::CurrentDocument() const { return *session_.Core().CurrentDocu
 
 std::filesystem::path Context::File(const std::string& name) const {
     const std::filesystem::path file(name);
-    return file.is_absolute() ? file : folder_ / file;
+    return file.is_absolute() ? file : place_.folder / file;
 }
 
 bool Context::Fail(std::string message) {

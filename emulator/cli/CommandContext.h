@@ -1,5 +1,5 @@
-// What a script command's handler runs on: the session, the script's folder and the line, and
-// the one way a handler reports its failure.
+// What a script command's handler runs on: the session, the script's name and folder and the
+// line, and the one way a handler reports its failure.
 #pragma once
 
 #include <filesystem>
@@ -13,12 +13,17 @@ class Session;
 
 namespace emu::cmd {
 
-// Made for one line's run; the session and the folder must outlive it. A handler that fails
+// Where a script runs: its name in messages and the folder its relative file names are taken from.
+struct ScriptPlace {
+    std::string name;
+    std::filesystem::path folder;
+};
+
+// Made for one line's run; the session and the place must outlive it. A handler that fails
 // calls Fail (or HostCall) and answers false.
 class Context {
 public:
-    Context(Session& session, const std::filesystem::path& folder, int line)
-        : session_(session), folder_(folder), line_(line) {}
+    Context(Session& session, const ScriptPlace& place, int line) : session_(session), place_(place), line_(line) {}
 
     Session& Owner() const { return session_; }
     // The session's host of the moment: a restart replaces it.
@@ -29,6 +34,8 @@ public:
     std::filesystem::path File(const std::string& name) const;
     // The script line run, from 1.
     int Line() const { return line_; }
+    // "SCRIPT:LINE", how a warning names the line.
+    std::string Where() const { return place_.name + ":" + std::to_string(line_); }
 
     // Keeps `message` as the line's error; always false.
     bool Fail(std::string message);
@@ -40,7 +47,7 @@ public:
 
 private:
     Session& session_;
-    const std::filesystem::path& folder_;
+    const ScriptPlace& place_;
     int line_;
     std::string error_;
 };

@@ -165,6 +165,7 @@ bool ParseChooseEntry(Args& args, DialogLine* command) {
 bool ParsePanelMenu(Args& args, DialogLine* command) {
     std::int32_t entry = 0;
     if (!args.Integer(&entry, 1, kPanelMenuEntries) || !args.Done()) return false;
+    command->item = host::kDialogMenuItem;
     command->action = DialogAction::ChooseMenuEntry(entry - 1);
     return true;
 }

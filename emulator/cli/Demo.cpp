@@ -150,7 +150,7 @@ bool RunDemo(const std::filesystem::path& out, const std::filesystem::path* pref
     std::error_code failed;
     std::filesystem::create_directories(out, failed);
     if (failed) {
-        *error = "zidede-host: " + out.string() + ": " + failed.message();
+        *error = out.string() + ": " + failed.message();
         return false;
     }
     HostOptions options;

@@ -12,12 +12,13 @@ bool ChooseMenuItem(const MenuText& command, Context& context) {
 
 bool ActOnPanel(const DialogLine& command, Context& context) {
     DialogManager& dialogs = context.Core().Dialogs();
-    std::string panel;  // the last floating dialog
-    for (host::DialogHandle dialog : dialogs.AllDialogs())
-        if (auto state = dialogs.Inspect(dialog); state && !state->modal) panel = state->name;
-    if (panel.empty()) return context.Fail("there is no panel");
+    const host::DialogHandle panel = dialogs.LastFloating();
+    if (panel == nullptr) return context.Fail("there is no panel");
     DialogAction action = command.action;
-    const host::ErrCode code = dialogs.Perform(action.In(panel));
+    const host::ErrCode code = dialogs.Perform(action.In(dialogs.Inspect(panel)->name));
+    if (code == kItemInactiveErr && command.item == host::kDialogMenuItem)
+        return context.Fail("the panel's menu entry " + std::to_string(command.action.index + 1) +
+                            " is disabled, or the panel is hidden or inactive");
     if (code == kItemInactiveErr)
         return context.Fail("panel item " + std::to_string(command.item) + " is hidden or disabled");
     if (code == host::kNotFoundErr) return context.Fail("the panel has no such item or entry");

@@ -253,14 +253,6 @@ ordered_json DialogJson(DialogManager& dialogs, host::DialogHandle handle) {
             {"items", std::move(items)}};
 }
 
-// The plug-in's floating panel: the last floating dialog made.
-ordered_json PanelJson(DialogManager& dialogs) {
-    host::DialogHandle panel = nullptr;
-    for (host::DialogHandle dialog : dialogs.AllDialogs())
-        if (auto state = dialogs.Inspect(dialog); state && !state->modal) panel = dialog;
-    return DialogJson(dialogs, panel);
-}
-
 ordered_json PreferencesJson(const PreferenceStore& store) {
     ordered_json entries = ordered_json::array();
     for (const auto& [key, value] : store.Entries()) {
@@ -295,7 +287,7 @@ std::string DumpSession(Host& host) {
     dump["version"] = kDumpVersion;
     dump["document"] = host.CurrentDocument() ? DocumentJson(*host.CurrentDocument()) : ordered_json(nullptr);
     dump["host"] = HostJson(host);
-    dump["panel"] = PanelJson(host.Dialogs());
+    dump["panel"] = DialogJson(host.Dialogs(), host.Dialogs().LastFloating());
     dump["dialog"] = DialogJson(host.Dialogs(), host.Dialogs().FrontModal());
     dump["preferences"] = PreferencesJson(host.Preferences());
     return dump.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";

@@ -22,16 +22,19 @@ bool Restart(const NoArguments&, Context& context) {
 }
 
 bool TakeSnapshot(const Snapshot& command, Context& context) {
+    // Warnings name the snapshot's own line; so does a failed modal line, in the error of the
+    // command that opened the dialog.
+    const std::string warning = context.Where() + ": warning: ";
     const std::string line = "line " + std::to_string(context.Line()) + ": ";
     const std::filesystem::path file = context.File(command.file);
     Host& core = context.Core();
     if (command.what == SnapshotKind::Dialog) {
         // A modal line: the picture is taken when the driver comes to it, of the dialog in front.
         core.ModalActions().QueueObserver(
-            [&core, file, line](DialogManager&, host::DialogHandle dialog, std::string* error) {
+            [&core, file, line, warning](DialogManager&, host::DialogHandle dialog, std::string* error) {
                 std::vector<std::string> warnings;
                 const bool written = SnapshotDialog(core, dialog, file, error, &warnings);
-                for (const std::string& warning : warnings) core.Warn(line + warning);
+                for (const std::string& text : warnings) core.Warn(warning + text);
                 if (!written) *error = line + *error;
                 return written;
             });
@@ -41,7 +44,7 @@ bool TakeSnapshot(const Snapshot& command, Context& context) {
     std::vector<std::string> warnings;
     const bool written = command.what == SnapshotKind::Panel ? SnapshotPanel(core, file, &error, &warnings)
                                                              : SnapshotView(core, file, &error, &warnings);
-    for (const std::string& warning : warnings) core.Warn(line + warning);
+    for (const std::string& text : warnings) core.Warn(warning + text);
     return written || context.Fail(error);
 }
 

@@ -12,11 +12,11 @@ bool WriteOutputs(Host& host, const Outputs& outputs, std::string* error) {
     const Document* document = host.CurrentDocument();
     std::string why;
     auto failed = [&](const std::filesystem::path& file) {
-        *error = "zidede-host: " + file.string() + ": " + why;
+        *error = file.string() + ": " + why;
         return false;
     };
     if ((!outputs.svg.empty() || !outputs.png.empty() || !outputs.pdf.empty()) && document == nullptr) {
-        *error = "zidede-host: no document is open";
+        *error = "no document is open";
         return false;
     }
     if (!outputs.dump.empty() && !WriteDump(host, outputs.dump, &why)) return failed(outputs.dump);
@@ -58,8 +58,7 @@ bool RunScript(std::string_view script, const std::string& name, const std::file
         }
         session.Core().SetDocument(std::move(document));
     }
-    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-    if (!session.Run(lines, folder, &scriptError)) {
+    if (!session.Run(lines, {name, std::filesystem::path(name).parent_path()}, &scriptError)) {
         *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
         return false;
     }

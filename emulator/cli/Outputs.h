@@ -14,12 +14,15 @@ struct Outputs {
     double pngScale = 2;                        // pixels per point
 };
 
-// Writes every output asked for, each whole or not at all; false with one line on failure.
+// Writes every output asked for, each whole or not at all; false with one line "FILE: why" on
+// failure.
 bool WriteOutputs(Host& host, const Outputs& outputs, std::string* error);
 
-// Runs `script` (named `name` in messages) on a host launched with `options`, on the SVG `open`
-// when it is not empty, then writes the outputs. False with one line "NAME:LINE: message" (or
-// "FILE: message") on the first error; no output is written then.
+// Runs `script` (named `name` in messages; its relative file names are taken from the folder of
+// `name`) on a host launched with `options`, on the SVG `open` when it is not empty, then writes
+// the outputs. An empty script is a session that does nothing. False with one line
+// "NAME:LINE: message" (or "FILE: message", "FILE:LINE: message") on the first error, without
+// the program's name; no output is written then.
 bool RunScript(std::string_view script, const std::string& name, const std::filesystem::path& open,
                const HostOptions& options, const Outputs& outputs, std::string* error);
 

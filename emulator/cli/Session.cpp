@@ -31,7 +31,7 @@ bool Session::Check(const std::vector<ScriptLine>& lines, ScriptError* error) {
     return cmd::ParseScript(lines, &commands, error);
 }
 
-bool Session::Run(const std::vector<ScriptLine>& lines, const std::filesystem::path& folder, ScriptError* error) {
+bool Session::Run(const std::vector<ScriptLine>& lines, const cmd::ScriptPlace& place, ScriptError* error) {
     std::vector<cmd::Command> commands;
     if (!cmd::ParseScript(lines, &commands, error)) return false;
     for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -47,11 +47,11 @@ bool Session::Run(const std::vector<ScriptLine>& lines, const std::filesystem::p
         host_->ModalActions().Clear();
         host_->Dialogs().ClearErrors();
         for (std::size_t d = i + 1; d <= last; ++d) {
-            cmd::Context queued(*this, folder, commands[d].line);
+            cmd::Context queued(*this, place, commands[d].line);
             commands[d].Run(queued);
         }
         const int launches = launches_;
-        cmd::Context context(*this, folder, command.line);
+        cmd::Context context(*this, place, command.line);
         if (!command.Run(context)) {
             *error = {command.line, context.Error()};
             return false;

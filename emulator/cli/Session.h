@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandContext.h"
 #include "cli/Script.h"
 #include "core/Host.h"
 
@@ -28,8 +29,8 @@ public:
     bool Check(const std::vector<ScriptLine>& lines, ScriptError* error);
     // Checks every line, then runs them in order; stops at the first error. The `dialog` lines
     // after a command drive the modal dialog it opens. Relative file names in the script are
-    // taken from `folder`.
-    bool Run(const std::vector<ScriptLine>& lines, const std::filesystem::path& folder, ScriptError* error);
+    // taken from the place's folder; warnings name its lines "NAME:LINE".
+    bool Run(const std::vector<ScriptLine>& lines, const cmd::ScriptPlace& place, ScriptError* error);
 
     // Quits with the whole shutdown sequence and launches again on the same preference store
     // and document.

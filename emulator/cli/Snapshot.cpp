@@ -139,18 +139,13 @@ bool SnapshotDialog(Host& host, host::DialogHandle dialog, const std::filesystem
 
 bool SnapshotPanel(Host& host, const std::filesystem::path& file, std::string* error,
                    std::vector<std::string>* warnings) {
-    host::DialogHandle panel = nullptr;
-    bool visible = false;
-    for (host::DialogHandle dialog : host.Dialogs().AllDialogs())
-        if (auto state = host.Dialogs().Inspect(dialog); state && !state->modal) {
-            panel = dialog;
-            visible = state->visible;
-        }
+    const host::DialogHandle panel = host.Dialogs().LastFloating();
     if (panel == nullptr) {
         *error = "there is no panel";
         return false;
     }
-    if (!visible && warnings != nullptr) warnings->push_back("the panel is hidden: pictured as it would show");
+    if (!host.Dialogs().Inspect(panel)->visible && warnings != nullptr)
+        warnings->push_back("the panel is hidden: pictured as it would show");
     return SnapshotDialog(host, panel, file, error, warnings);
 }
 

@@ -202,8 +202,9 @@ void Host::Unload(LoadedPlugin& plugin) {
 void Host::Launch() {
     std::vector<std::filesystem::path> modules;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(options_.pluginsDir, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".so") modules.push_back(entry.path());
+    if (!options_.pluginsDir.empty())
+        for (const auto& entry : std::filesystem::directory_iterator(options_.pluginsDir, error))
+            if (entry.is_regular_file() && entry.path().extension() == ".so") modules.push_back(entry.path());
     if (error) Warn(options_.pluginsDir.string() + ": cannot read the plug-ins folder (" + error.message() + ")");
     std::sort(modules.begin(), modules.end());
     const std::size_t first = plugins_.size();
@@ -291,12 +292,12 @@ void Host::UpdateMenus() {
 }
 
 host::ErrCode Host::ChooseMenuItem(const std::string& text) {
+    // The menu opens: every item that asks is updated, then the person reads the texts.
+    UpdateMenus();
     for (std::size_t i = 0; i < menuItems_.size(); ++i) {
         if (menuItems_[i].text != text) continue;
-        const auto index = static_cast<std::int32_t>(i);
-        if (menuItems_[i].options & host::kMenuItemWantsUpdateOption) SendMenu(index, host::kSelectorUpdateMenuItem);
         if (!menuItems_[i].enabled) return host::kBadParameterErr;
-        return SendMenu(index, host::kSelectorGoMenuItem);
+        return SendMenu(static_cast<std::int32_t>(i), host::kSelectorGoMenuItem);
     }
     return host::kNotFoundErr;
 }

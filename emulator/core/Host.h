@@ -34,7 +34,8 @@ class AppSuites;
 // A host's options are copied into it; the streams, the front end and the sink they point to
 // must outlive every host made with them.
 struct HostOptions {
-    std::filesystem::path pluginsDir = ZIDEDE_DEFAULT_PLUGINS_DIR;
+    // The folder of plug-in modules; empty loads none.
+    std::filesystem::path pluginsDir;
     std::filesystem::path preferencesFile = PreferenceStore::DefaultPath();
     // Where the standard sink writes "zidede-host: <line>" lines; null is standard error.
     std::ostream* errors = &std::cerr;
@@ -167,8 +168,11 @@ public:
     host::ErrCode MouseDown(host::RealPoint point, std::uint16_t modifiers);
     host::ErrCode MouseDrag(host::RealPoint point, std::uint16_t modifiers);
     host::ErrCode MouseUp(host::RealPoint point, std::uint16_t modifiers);
-    // Updates the item (when it asks for updates), then chooses it when it is enabled.
+    // Opens the menus as a person does: updates every item that asks for updates, then chooses
+    // the item whose text is `text` now. kNotFoundErr when no item reads so, kBadParameterErr
+    // when it is disabled.
     host::ErrCode ChooseMenuItem(const std::string& text);
+    // Sends the update request to every item that asks for updates.
     void UpdateMenus();
     void SetSmartGuides(bool on) { smartGuides_ = on; }
     void SetScreenRect(const host::PixelRect& rect) { screen_ = rect; }

@@ -57,6 +57,12 @@ host::DialogHandle DialogManager::FindDialog(std::string_view name) const {
     return nullptr;
 }
 
+host::DialogHandle DialogManager::LastFloating() const {
+    for (auto it = impl_->dialogs.rbegin(); it != impl_->dialogs.rend(); ++it)
+        if (!it->second->modal) return HandleOfNumber<host::DialogHandle>(it->first);
+    return nullptr;
+}
+
 std::vector<host::DialogHandle> DialogManager::AllDialogs() const {
     std::vector<host::DialogHandle> all;
     for (const auto& [id, dialog] : impl_->dialogs) all.push_back(HandleOfNumber<host::DialogHandle>(id));

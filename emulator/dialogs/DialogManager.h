@@ -124,6 +124,8 @@ public:
     host::DialogHandle FrontModal() const;
     // The last created live dialog of that name; null when none.
     host::DialogHandle FindDialog(std::string_view name) const;
+    // The last created live floating dialog (a plug-in's panel); null when none.
+    host::DialogHandle LastFloating() const;
     std::vector<host::DialogHandle> AllDialogs() const;
     bool IsRunningModal(host::DialogHandle dialog) const;
     std::optional<DialogState> Inspect(host::DialogHandle dialog) const;

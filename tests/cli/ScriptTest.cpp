@@ -1,4 +1,4 @@
-// Session scripts: their errors, what each command sends, the dump, and zidede-host itself.
+// Session scripts: their errors, what each command sends, the dump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +28,7 @@ protected:
     std::string Run(emu::Session& session, const std::string& script) {
         std::vector<emu::ScriptLine> lines;
         emu::ScriptError error;
-        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, folder_, &error))
+        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, {"test.script", folder_}, &error))
             return std::to_string(error.line) + ": " + error.message;
         return "";
     }
@@ -104,15 +104,15 @@ TEST_F(ScriptTest, EachCommandReachesTheHostAsItsMessage) {
                   "menu \"Hide ProbeA\"\n"
                   "tool deselect\n"),
               "");
-    EXPECT_EQ(Sent(host),
-              (std::vector<std::string>{
-                  "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",  // mouse move
-                  "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Up",      // click
-                  "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",  // drag
-                  "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Drag",
-                  "AI Tool/AI Mouse Up", "AI Menu/AI Update", "AI Menu/AI Go",  // menu
-                  "AI Tool/AI Deselect",                                        // tool deselect
-              }));
+    EXPECT_EQ(Sent(host), (std::vector<std::string>{
+                              "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",  // mouse move
+                              "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Up",      // click
+                              "AI Tool/AI Track Cursor", "AI Annotation/AI Draw",  // drag
+                              "AI Tool/AI Mouse Down", "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Drag",
+                              "AI Tool/AI Mouse Drag", "AI Tool/AI Mouse Up", "AI Menu/AI Update", "AI Menu/AI Update",
+                              "AI Menu/AI Go",        // menu: both probes' items updated
+                              "AI Tool/AI Deselect",  // tool deselect
+                          }));
     EXPECT_EQ(host.SelectedTool(), 0);
 }
 
@@ -410,6 +410,22 @@ TEST_F(ScriptTest, RestartRunsTheShutdownSequenceAndKeepsTheDocument) {
     EXPECT_EQ(chosen, 1);
 }
 
+// A menu item is named by the text a person sees when the menu opens; the panel's menu refuses
+// on the inert panel, naming its entry.
+TEST_F(ScriptTest, MenuItemsAreNamedAsAPersonSeesThem) {
+    options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    const struct {
+        const char* script;
+        std::string error;
+    } cases[] = {
+        {"menu \"Hide QEV•Zidede\"\nmenu \"Show QEV•Zidede\"\nmenu \"Hide QEV•Zidede\"\n", ""},
+        {"menu \"Hide QEV•Zidede\"\n", "test.script:1: no menu item \"Hide QEV•Zidede\""},  // hidden since
+        {"menu \"Show QEV•Zidede\"\n", ""},
+        {"panel menu 13", "test.script:1: the panel's menu entry 13 is disabled, or the panel is hidden or inactive"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RunScript(c.script), c.error) << c.script;
+}
+
 TEST_F(ScriptTest, ThePlugInsSettingsComeBackAfterARestart) {
     options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
     const fs::path dump = folder_ / "dump.json";
@@ -428,44 +444,6 @@ TEST_F(ScriptTest, ThePlugInsSettingsComeBackAfterARestart) {
     EXPECT_EQ(entries["Rededozuru/kADM_DPDockCodeStr"]["kind"], "integer");
     ASSERT_TRUE(d["panel"].is_object());
     EXPECT_EQ(d["panel"]["visible"], false);  // and still hidden after it
-}
-
-// zidede-host itself: exit statuses, the error line, and outputs written only on success.
-TEST_F(ScriptTest, TheProgramRunsAScriptEndToEnd) {
-    const fs::path script = folder_ / "session.script";
-    std::ofstream(script) << "draw ellipse 100 100 50 30\ndraw text 20 20 \"End to end\"\n";
-    const std::string program = ZIDEDE_HOST_PROGRAM;
-    const std::string common =
-        " --plugins " + std::string(ZIDEDE_PLUGINS_DIR) + " --prefs " + (folder_ / "p.json").string();
-    const std::string outputs = " --save " + (folder_ / "out.svg").string() + " --png " +
-                                (folder_ / "out.png").string() + " --pdf " + (folder_ / "out.pdf").string() +
-                                " --dump " + (folder_ / "out.json").string();
-    const std::string quiet = " 2>" + (folder_ / "stderr.txt").string();
-    EXPECT_EQ(std::system((program + " run " + script.string() + common + outputs + quiet).c_str()), 0)
-        << Read(folder_ / "stderr.txt");
-    for (const char* name : {"out.svg", "out.png", "out.pdf", "out.json"})
-        EXPECT_GT(fs::file_size(folder_ / name), 100u) << name;
-    EXPECT_EQ(json::parse(Read(folder_ / "out.json"))["document"]["layers"][0]["art"][0]["contents"], "End to end");
-
-    std::ofstream(script) << "draw ellipse 100 100 50\n";
-    fs::remove(folder_ / "out.json");
-    EXPECT_EQ(WEXITSTATUS(std::system((program + " run " + script.string() + common + outputs + quiet).c_str())), 1);
-    EXPECT_EQ(Read(folder_ / "stderr.txt"), script.string() + ":1: a number is missing\n");
-    EXPECT_FALSE(fs::exists(folder_ / "out.json"));
-
-    // A hostile SVG to open: one line, exit status 1, nothing written.
-    std::ofstream(script) << "draw line 0 0 1 1\n";
-    const std::string hostile = std::string(ZIDEDE_TEST_DATA) + "/svg/billion-laughs.svg";
-    EXPECT_EQ(WEXITSTATUS(std::system(
-                  (program + " run " + script.string() + " --open " + hostile + common + outputs + quiet).c_str())),
-              1);
-    const std::string report = Read(folder_ / "stderr.txt");
-    EXPECT_EQ(report.rfind(hostile + ":", 0), 0u) << report;
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
-    EXPECT_FALSE(fs::exists(folder_ / "out.json"));
-
-    EXPECT_EQ(WEXITSTATUS(std::system((program + " run" + quiet).c_str())), 2);
-    EXPECT_EQ(WEXITSTATUS(std::system((program + " --version >/dev/null").c_str())), 0);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ protected:
     std::string Run(emu::Session& session, const std::string& script) {
         std::vector<emu::ScriptLine> lines;
         emu::ScriptError error;
-        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, folder_, &error))
+        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, {"test.script", folder_}, &error))
             return std::to_string(error.line) + ": " + error.message;
         return "";
     }
@@ -176,7 +176,7 @@ TEST_F(SnapshotTest, ACursorWhosePictureCannotBeReadIsLeftOut) {
     EXPECT_PRED2(Close, picture.At(Pixel(*session, {250, 200})), kWhite);
     const auto& warnings = session->Core().Recorded().warnings;
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].rfind("line 3: the cursor's picture ", 0), 0u) << warnings[0];
+    EXPECT_EQ(warnings[0].rfind("test.script:3: warning: the cursor's picture ", 0), 0u) << warnings[0];
     EXPECT_NE(warnings[0].find("broken.svg"), std::string::npos) << warnings[0];
 }
 
@@ -338,7 +338,7 @@ TEST_F(SnapshotTest, AHiddenPanelIsPicturedWithAWarning) {
     ASSERT_EQ(Run(*session, "snapshot panel panel.png"), "");
     EXPECT_TRUE(Picture::Read(folder_ / "panel.png").Loaded());
     EXPECT_EQ(session->Core().Recorded().warnings,
-              std::vector<std::string>{"line 1: the panel is hidden: pictured as it would show"});
+              std::vector<std::string>{"test.script:1: warning: the panel is hidden: pictured as it would show"});
 }
 
 // Texts are drawn in the faces and sizes the plug-in's measures use: for every dialog font, the

@@ -185,14 +185,21 @@ TEST_F(HostTest, TheSelectedToolTracksTheCursorFillsTheInfoPanelAndAnnotates) {
 TEST_F(HostTest, MenuItemsAreUpdatedBeforeTheyAreChosen) {
     auto host = Launch();
     host->Recorded().messages.clear();
+    // Opening the menus updates every item that asks, before the text is read.
     ASSERT_EQ(host->ChooseMenuItem("Hide ProbeA"), kNoErr);
     EXPECT_EQ(Messages(*host),
-              (std::vector<std::string>{"probe_a AI Menu/AI Update Hide ProbeA", "probe_a AI Menu/AI Go Hide ProbeA"}));
+              (std::vector<std::string>{"probe_a AI Menu/AI Update Hide ProbeA",
+                                        "probe_b AI Menu/AI Update Hide ProbeB", "probe_a AI Menu/AI Go Hide ProbeA"}));
     host->UpdateMenus();
     std::vector<std::string> texts;
     for (const emu::MenuItem& item : host->MenuItems())
         if (item.group == kToolPalettesMenuGroup) texts.push_back(item.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Show ProbeA", "Hide ProbeB"}));
+    // The item is found by the text a person sees now; the old one is gone.
+    EXPECT_EQ(host->ChooseMenuItem("Hide ProbeA"), kNotFoundErr);
+    host->Recorded().messages.clear();
+    ASSERT_EQ(host->ChooseMenuItem("Show ProbeA"), kNoErr);
+    EXPECT_EQ(Messages(*host).back(), "probe_a AI Menu/AI Go Show ProbeA");
     EXPECT_EQ(host->ChooseMenuItem("No such item"), kNotFoundErr);
 
     ASSERT_EQ(host->ChooseMenuItem("ProbeB…"), kNoErr);
