@@ -61,6 +61,9 @@ struct Art {
     bool named = false;
     std::map<std::string, std::string> tags;
     bool locked = false;
+    // The `id` the art had in the SVG file it was read from, written back when saved; empty when
+    // none. A layer's is its group's.
+    std::string fileId;
 
     // Paths.
     std::vector<host::PathSegment> segments;

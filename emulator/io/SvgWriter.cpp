@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "document/TextCodec.h"
 #include "io/AtomicFile.h"
@@ -22,21 +25,152 @@ constexpr std::size_t kIndentWidth = 2;  // spaces a level
 constexpr float kSvgMiterLimit = 4;      // what SVG takes when stroke-miterlimit is not given
 constexpr int kNormalWeight = 400, kBoldWeight = 700;
 constexpr double kTrackingUnits = 1000;  // tracking is in thousandths of an em
+constexpr std::string_view kSodipodiNamespace = "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd";
+
+// Made-up ids: a prefix, then a slug of at most kMaxSlugChars characters; a taken id gets "-2", "-3"…
+constexpr std::string_view kLayerIdPrefix = "layer", kLabelIdPrefix = "label";
+constexpr std::size_t kMaxSlugChars = 64;
+constexpr int kFirstSuffix = 2;
+constexpr char32_t kReplacement = U'\uFFFD';  // what a broken UTF-8 sequence decodes as
+// How the plug-in marks a label: its group's name after the shape ("Label (circle)", the trapezoid's
+// spelt "Lable (…)"), and the group of its poles inside.
+constexpr std::string_view kLabelNamePrefixes[] = {"Label (", "Lable ("};
+constexpr std::string_view kPolesGroupName = "Poles";
 
 struct Limits {
     int depth = 0;  // of elements below the root
     std::size_t art = 0, segments = 0, texts = 0, longestText = 0;
 };
 
+// Calls `visit(art, layer)` for each layer's group (with its layer) and the art it holds (with
+// null), in the order the file holds them: layers bottom first, each group before its children,
+// children bottom first. Art of no known kind is passed over, as the writer does.
+template <class Visit>
+void ForEachWritten(const Document& document, Visit visit) {
+    const auto& layers = document.Layers();
+    std::vector<const Art*> next;  // per open group, its child to visit next
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        visit(*(*layer)->group, layer->get());
+        next.assign(1, (*layer)->group->bottom);
+        while (!next.empty()) {
+            const Art* art = next.back();
+            if (art == nullptr) {
+                next.pop_back();
+                continue;
+            }
+            next.back() = art->above;
+            if (art->kind == host::ArtKind::Unknown) continue;
+            visit(*art, nullptr);
+            if (art->kind == host::ArtKind::Group) next.push_back(art->bottom);
+        }
+    }
+}
+
+// `utf8` as the tail of a made-up id: ASCII letters lowered, the other characters a name may hold
+// kept but '-' and '.', every other run one '-'; at most kMaxSlugChars characters, empty when
+// nothing is left.
+std::string Slug(std::string_view utf8) {
+    std::u32string slug;
+    bool gap = false;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+        if (c == U'-' || c == U'.' || c == kReplacement || !svg::NameChar(c, false)) {
+            gap = true;
+            continue;
+        }
+        if (gap && !slug.empty()) slug += U'-';
+        gap = false;
+        if (slug.size() + 1 > kMaxSlugChars) break;
+        slug += c;
+    }
+    if (!slug.empty() && slug.back() == U'-') slug.pop_back();
+    return EncodeUtf8(slug);
+}
+
+// The ids a file is written with, unique in it. Art read from a file keeps its id while that is a
+// valid name not taken earlier in the file; layers and labels without one get one made from their
+// title or number (docs/svg.md).
+class Ids {
+public:
+    explicit Ids(const Document& document) {
+        ForEachWritten(document, [this](const Art& art, const Layer*) {
+            if (svg::IsXmlId(art.fileId) && used_.insert(art.fileId).second) ids_.emplace(&art, art.fileId);
+        });
+        ForEachWritten(document, [&](const Art& art, const Layer* layer) {
+            if (ids_.contains(&art)) return;
+            std::string base;
+            if (svg::IsXmlId(art.fileId))
+                base = art.fileId;  // taken: the later holder takes it with a suffix
+            else if (layer != nullptr)
+                base = Joined(kLayerIdPrefix, Slug(layer->title));
+            else if (IsLabel(art))
+                base = Joined(kLabelIdPrefix, Slug(Number(document, art)));
+            else
+                return;
+            ids_.emplace(&art, Unique(std::move(base)));
+        });
+    }
+
+    // The art's id; null when it is written without one.
+    const std::string* Of(const Art& art) const {
+        const auto found = ids_.find(&art);
+        return found == ids_.end() ? nullptr : &found->second;
+    }
+
+private:
+    static std::string Joined(std::string_view prefix, const std::string& slug) {
+        std::string id(prefix);
+        if (!slug.empty()) id.append(1, '-').append(slug);
+        return id;
+    }
+
+    // A group the plug-in made as a label: named after its shape, or holding its poles' group.
+    static bool IsLabel(const Art& art) {
+        if (art.kind != host::ArtKind::Group) return false;
+        for (std::string_view prefix : kLabelNamePrefixes)
+            if (art.named && art.name.starts_with(prefix)) return true;
+        for (const Art* child = art.top; child != nullptr; child = child->below)
+            if (child->kind == host::ArtKind::Group && child->named && child->name == kPolesGroupName) return true;
+        return false;
+    }
+
+    // What a label shows: the characters of its topmost text; empty when it has none.
+    static std::string Number(const Document& document, const Art& label) {
+        for (const Art* child = label.top; child != nullptr; child = child->below)
+            if (child->kind == host::ArtKind::Text) return document.Contents(*child->text);
+        return {};
+    }
+
+    // `base` when free, else the first free of base-2, base-3…; taken either way.
+    std::string Unique(std::string base) {
+        if (used_.insert(base).second) return base;
+        int& next = next_.try_emplace(base, kFirstSuffix).first->second;
+        std::string id;
+        do id = base + '-' + std::to_string(next++);
+        while (!used_.insert(id).second);
+        return id;
+    }
+
+    std::unordered_map<const Art*, std::string> ids_;
+    std::unordered_set<std::string> used_;
+    std::unordered_map<std::string, int> next_;  // per base, the suffix to try next
+};
+
 class Writer {
 public:
     explicit Writer(const Document& document)
-        : document_(document), fonts_(document.Layout().Fonts()), height_(svg::FlipHeight(document.height)) {}
+        : document_(document),
+          fonts_(document.Layout().Fonts()),
+          height_(svg::FlipHeight(document.height)),
+          ids_(document) {}
 
     std::string Write() {
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg";
         Attr("xmlns", "http://www.w3.org/2000/svg");
         Attr("xmlns:inkscape", "http://www.inkscape.org/namespaces/inkscape");
+        const auto& all = document_.Layers();
+        if (std::any_of(all.begin(), all.end(), [](const auto& layer) { return !layer->editable; }))
+            Attr("xmlns:sodipodi", kSodipodiNamespace);
         Attr("version", "1.1");
         const std::string width = Shortest(document_.width), height = Shortest(document_.height);
         Attr("width", width + "pt");
@@ -77,6 +211,11 @@ private:
         if (DecodeUtf8(shown) != chars) Attr(name + "-json", svg::JsonString(chars));
     }
 
+    // The art's id, first among its attributes.
+    void IdAttr(const Art& art) {
+        if (const std::string* id = ids_.Of(art)) Attr("id", *id);
+    }
+
     void ArtAttrs(const Art& art) {
         if (art.named) StringAttr("data-name", art.name);
         if (!art.tags.empty()) Attr("data-tags", svg::JsonObject(art.tags));
@@ -85,11 +224,15 @@ private:
 
     void WriteLayer(const Layer& layer) {
         out_ += "  <g";
+        IdAttr(*layer.group);
         StringAttr("data-layer", layer.title);
         Attr("inkscape:groupmode", "layer");
         Attr("inkscape:label", svg::AttributeText(DecodeUtf8(layer.title)));
         if (!layer.visible) Attr("display", "none");
-        if (!layer.editable) Attr("data-layer-locked", "true");
+        if (!layer.editable) {
+            Attr("data-layer-locked", "true");
+            Attr("sodipodi:insensitive", "true");  // as other editors lock a layer
+        }
         const host::RGBColour16 c = layer.colour;
         if (c.red != kDefaultLayerColour.red || c.green != kDefaultLayerColour.green ||
             c.blue != kDefaultLayerColour.blue)
@@ -128,6 +271,7 @@ private:
                 case host::ArtKind::Group:
                     Indent(depth);
                     out_ += "<g";
+                    IdAttr(art);
                     ArtAttrs(art);
                     if (art.bottom == nullptr) {
                         out_ += "/>\n";
@@ -164,6 +308,7 @@ private:
         limits_.segments += art.segments.size();
         Indent(depth);
         out_ += "<path";
+        IdAttr(art);
         ArtAttrs(art);
         const std::string d = svg::PathData(art.segments, art.closed, document_.height);
         Attr("d", d);
@@ -305,6 +450,7 @@ private:
 
         Indent(depth);
         out_ += "<text";
+        IdAttr(art);
         ArtAttrs(art);
         const host::RealMatrix& m = frame.matrix;
         bool exact = false;
@@ -345,6 +491,7 @@ private:
     const Document& document_;
     const FontCatalogue& fonts_;
     const double height_;
+    const Ids ids_;
     std::string out_;
     Limits limits_;
 };

@@ -226,6 +226,7 @@ void Reader::ReadArtAttributes(const pugi::xml_node& node, Art* art, bool layerG
         art->name = Valid(Attribute(node, "inkscape:label"));
         art->named = true;
     }
+    if (HasAttribute(node, "id")) art->fileId = Valid(Attribute(node, "id"));
     if (HasAttribute(node, "data-tags"))
         if (auto tags = ReadJsonObject(Attribute(node, "data-tags"))) art->tags = std::move(*tags);
     art->locked =

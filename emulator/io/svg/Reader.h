@@ -84,7 +84,7 @@ private:
     Art* NewArt(host::ArtKind kind, Art* parent, const pugi::xml_node& node);
     // The string attribute `name`, exact from its "-json" twin while that still shows as it does.
     static std::string ExactString(const pugi::xml_node& node, const std::string& name);
-    // Name, tags and lock of `art` from the data- attributes (and Inkscape's, but on layers).
+    // Name, tags, lock and file id of `art` from the data- attributes, Inkscape's (but on layers) and `id`.
     static void ReadArtAttributes(const pugi::xml_node& node, Art* art, bool layerGroup);
     // Reads a layer's features and art; true when it is the current layer.
     bool ReadLayer(const pugi::xml_node& node, const Context& parent, Layer* layer);

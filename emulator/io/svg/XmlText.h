@@ -1,5 +1,5 @@
-// Characters as SVG's XML can hold them: in attributes, in texts as they show, and escaped for
-// the markup the writer makes.
+// Characters as SVG's XML can hold them: in attributes, in texts as they show, escaped for the
+// markup the writer makes, and in names such as ids.
 #pragma once
 
 #include <string>
@@ -17,6 +17,12 @@ std::string AttributeText(std::u32string_view chars);
 // Characters as they can stand in XML and show in an SVG text: characters XML cannot hold become
 // U+FFFD, tabs and line breaks spaces. UTF-8.
 std::string DisplayText(std::u32string_view chars);
+
+// True when `c` may stand in an XML name without a colon (an NCName), at its start when `first`.
+bool NameChar(char32_t c, bool first);
+
+// True when `utf8` is valid UTF-8 and a name without a colon, as an `id` must be; false when empty.
+bool IsXmlId(std::string_view utf8);
 
 // Appends `text` escaped for markup: inside an attribute quoted with `quote` (' or "), or as
 // element content when `quote` is 0, where tabs and line feeds stay as they are.
