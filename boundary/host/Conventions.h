@@ -31,4 +31,4 @@
 // (Suites.h): startup fails with the host's code when a required suite cannot be acquired; an
 // optional one that is missing leaves its pointer null and every use must test it. This
 // plug-in requires every suite of Suites.h but the Web Browser Suite, which a host without a
-// browser need not offer.
+// browser need not offer, and the Log Suite, which an older host does not offer.

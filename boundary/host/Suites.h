@@ -16,6 +16,7 @@
 #include "ItemSuite.h"
 #include "LayerSuite.h"
 #include "ListSuites.h"
+#include "LogSuite.h"
 #include "MenuSuite.h"
 #include "Messages.h"
 #include "NotifierSuite.h"

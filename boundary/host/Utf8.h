@@ -18,6 +18,15 @@ inline std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes)
     return length;
 }
 
+// The first `maxChars` characters (code points) of `text`, all of it when it holds no more; a
+// text that is not valid UTF-8 is counted by its lead bytes.
+inline std::string_view Utf8FirstChars(std::string_view text, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == maxChars) return text.substr(0, i);
+    return text;
+}
+
 // Copies `text` into `out` of `size` bytes, zero-terminated, cut on a character boundary.
 // Returns false when the text had to be cut (or size is 0).
 inline bool CopyUtf8(char* out, std::size_t size, std::string_view text) {

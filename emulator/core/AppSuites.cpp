@@ -518,6 +518,22 @@ private:
     }
 };
 
+// ---------------------------------------------------------------------------------------------
+
+// A plug-in's report is one of the host's warnings: "<plug-in's name>: <text>".
+class LogSuiteImpl final : public host::LogSuite, Base {
+public:
+    using Base::Base;
+
+    ErrCode ReportWarning(host::PluginRef ref, const char* text) override {
+        if (!Text(text) || *text == '\0' || std::strpbrk(text, "\r\n") != nullptr) return kBadParameterErr;
+        LoadedPlugin* plugin = Plugin(ref);
+        if (plugin == nullptr) return kStaleHandleErr;
+        host_.Warn(plugin->name + ": " + text);
+        return kNoErr;
+    }
+};
+
 }  // namespace
 
 struct AppSuites::Impl {
@@ -530,7 +546,8 @@ struct AppSuites::Impl {
           snap(host),
           browser(host),
           icon(host),
-          basic(host) {}
+          basic(host),
+          log(host) {}
 
     MenuSuiteImpl menu;
     ToolSuiteImpl tool;
@@ -541,6 +558,7 @@ struct AppSuites::Impl {
     WebBrowserSuiteImpl browser;
     IconSuiteImpl icon;
     BasicServicesSuiteImpl basic;
+    LogSuiteImpl log;
 };
 
 AppSuites::AppSuites(Host& host) : impl_(std::make_unique<Impl>(host)) {}
@@ -556,6 +574,7 @@ void AppSuites::OfferSuites(host::SuiteOffers& offers) {
     offers.Offer<host::WebBrowserSuite>(&impl_->browser);
     offers.Offer<host::IconSuite>(&impl_->icon);
     offers.Offer<host::BasicServicesSuite>(&impl_->basic);
+    offers.Offer<host::LogSuite>(&impl_->log);
 }
 
 }  // namespace emu

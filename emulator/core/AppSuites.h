@@ -1,5 +1,5 @@
 // The application suites of the boundary (menus, tools, notifiers, annotators, smart guides,
-// the web browser, icons and the basic services), implemented over the host's registries.
+// the web browser, icons, the basic services and the log), implemented over the host's registries.
 #pragma once
 
 #include <memory>

@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,6 +47,12 @@ void InstalleNiveaux(Ecrivain& e, float* const (&niveaux)[N], const char* const 
     }
 }
 
+// Texts and names are read through a buffer of one character more than the longest kept (a font
+// name), each of the longest UTF-8 form, so that a longer one is seen: the host cuts what it
+// gives on a character boundary.
+static_assert(kCaracteresNom >= kLongueurTexteLu);
+constexpr std::size_t kTailleLecture = (kCaracteresNom + 1) * kOctetsParCaractere + 1;
+
 // ---------------------------------------------------------------------------------------------
 // Mends
 
@@ -71,21 +76,55 @@ std::string Cite(std::string_view texte) {
     return cite;
 }
 
-// "<prefix>/<key> <what was wrong>: <what the setting holds now>".
-void Repare(const char* cle, const std::string& defaut, const std::string& remede) {
-    NoteReparation(std::string(kPrefixePrefs) + "/" + cle + " " + defaut + ": " + remede);
+std::string Ligne(const std::string& cle, const std::string& defaut, const std::string& remede) {
+    return std::string(kPrefixePrefs) + "/" + cle + " " + defaut + ": " + remede;
 }
 
-std::string Manque(Lecture lecture, const char* genre) {
-    return lecture == Lecture::Absente ? "is missing" : std::string("is not ") + genre;
+// The mends of a value stored in several entries (a colour, a customised outline's tables),
+// noted as one line by Note(): the entry's own line when one entry was damaged, else
+// "<prefix>/<first key> and <n> more entries of <what> are damaged: ...".
+class Groupe {
+public:
+    explicit Groupe(const char* quoi) : quoi_(quoi) {}
+
+    void Ajoute(const char* cle, std::string ligne) {
+        if (nombre_++ == 0) {
+            premiereCle_ = cle;
+            premiereLigne_ = std::move(ligne);
+        }
+    }
+    void Note() {
+        if (nombre_ == 1) NoteReparation(std::move(premiereLigne_));
+        if (nombre_ < 2) return;
+        const int autres = nombre_ - 1;
+        NoteReparation(Ligne(premiereCle_,
+                             "and " + std::to_string(autres) + (autres == 1 ? " more entry of " : " more entries of ") +
+                                 quoi_ + " are damaged",
+                             "each takes the value of a missing entry"));
+    }
+
+private:
+    const char* quoi_;
+    int nombre_ = 0;
+    std::string premiereCle_, premiereLigne_;
+};
+
+// "<prefix>/<key> <what was wrong>: <what the setting holds now>", noted at once or, with
+// `groupe`, as part of its value.
+void Repare(const char* cle, const std::string& defaut, const std::string& remede, Groupe* groupe = nullptr) {
+    std::string ligne = Ligne(cle, defaut, remede);
+    if (groupe != nullptr)
+        groupe->Ajoute(cle, std::move(ligne));
+    else
+        NoteReparation(std::move(ligne));
 }
 
 // ---------------------------------------------------------------------------------------------
-// Reading one entry. `remplacement` is what the setting takes when the stored value cannot be
-// used: the reading's own fallback where it has one (taken silently for a missing entry, the
-// store's normal case), else the factory value (noted).
+// Reading one entry. `remplacement` is what the setting takes when the entry is missing (the
+// store's normal case, silent) or damaged (noted): the reading's own fallback where it has one,
+// else the factory value.
 
-void LitDrapeau(const char* cle, Drapeau& cible, Drapeau remplacement, bool secours = false) {
+void LitDrapeau(const char* cle, Drapeau& cible, Drapeau remplacement, Groupe* groupe = nullptr) {
     bool valeur = false;
     const Lecture lecture = Etat(LitBooleen(cle, &valeur));
     if (lecture == Lecture::Lue) {
@@ -93,12 +132,11 @@ void LitDrapeau(const char* cle, Drapeau& cible, Drapeau remplacement, bool seco
         return;
     }
     cible = remplacement;
-    if (!(secours && lecture == Lecture::Absente))
-        Repare(cle, Manque(lecture, "a boolean"), Nombre(remplacement) + " is used");
+    if (lecture == Lecture::AutreType) Repare(cle, "is not a boolean", Nombre(remplacement) + " is used", groupe);
 }
 
 void LitEntierBorne(const char* cle, std::int32_t& cible, std::int32_t remplacement, std::int32_t minimum,
-                    std::int32_t maximum, bool secours = false) {
+                    std::int32_t maximum) {
     std::int32_t valeur = 0;
     const Lecture lecture = Etat(LitEntier(cle, &valeur));
     if (lecture == Lecture::Lue) {
@@ -111,36 +149,31 @@ void LitEntierBorne(const char* cle, std::int32_t& cible, std::int32_t remplacem
         return;
     }
     cible = remplacement;
-    if (!(secours && lecture == Lecture::Absente))
-        Repare(cle, Manque(lecture, "an integer"), Nombre(remplacement) + " is used");
+    if (lecture == Lecture::AutreType) Repare(cle, "is not an integer", Nombre(remplacement) + " is used");
 }
 
 // A stored double that a single-precision setting can hold.
 bool ReelUtilisable(double valeur) { return std::isfinite(valeur) && std::fabs(valeur) <= FLT_MAX; }
 
 void LitReel(const char* cle, float& cible, float remplacement, float minimum = -FLT_MAX, float maximum = FLT_MAX,
-             bool secours = false) {
+             Groupe* groupe = nullptr) {
     double valeur = 0;
     const Lecture lecture = Etat(LitDouble(cle, &valeur));
-    if (lecture == Lecture::Lue) {
-        if (!ReelUtilisable(valeur)) {
-            Repare(cle, "holds " + Nombre(valeur) + ", not a finite number", Nombre(remplacement) + " is used");
-        } else if (static_cast<float>(valeur) < minimum || static_cast<float>(valeur) > maximum) {
-            Repare(cle, "holds " + Nombre(valeur) + ", out of range", Nombre(remplacement) + " is used");
-        } else {
-            cible = static_cast<float>(valeur);
-            return;
-        }
-        cible = remplacement;
-        return;
-    }
     cible = remplacement;
-    if (!(secours && lecture == Lecture::Absente))
-        Repare(cle, Manque(lecture, "a real"), Nombre(remplacement) + " is used");
+    if (lecture == Lecture::AutreType) {
+        Repare(cle, "is not a real", Nombre(remplacement) + " is used", groupe);
+    } else if (lecture == Lecture::Lue) {
+        if (!ReelUtilisable(valeur))
+            Repare(cle, "holds " + Nombre(valeur) + ", not a finite number", Nombre(remplacement) + " is used", groupe);
+        else if (static_cast<float>(valeur) < minimum || static_cast<float>(valeur) > maximum)
+            Repare(cle, "holds " + Nombre(valeur) + ", out of range", Nombre(remplacement) + " is used", groupe);
+        else
+            cible = static_cast<float>(valeur);
+    }
 }
 
 // The stored value is the coordinate plus 6.
-void LitCoordonnee(const char* cle, float& cible, float remplacement) {
+void LitCoordonnee(const char* cle, float& cible, float remplacement, Groupe& groupe) {
     double valeur = 0;
     const Lecture lecture = Etat(LitDouble(cle, &valeur));
     if (lecture == Lecture::Lue && ReelUtilisable(valeur - 6)) {
@@ -148,16 +181,15 @@ void LitCoordonnee(const char* cle, float& cible, float remplacement) {
         return;
     }
     cible = remplacement;
-    Repare(cle,
-           lecture == Lecture::Lue ? "holds " + Nombre(valeur) + ", not a finite number" : Manque(lecture, "a real"),
-           Nombre(remplacement) + " is used");
+    if (lecture != Lecture::Absente)
+        Repare(cle, lecture == Lecture::Lue ? "holds " + Nombre(valeur) + ", not a finite number" : "is not a real",
+               Nombre(remplacement) + " is used", &groupe);
 }
 
-// A text setting, read through a buffer larger than the 255-byte reading buffer so that a text
-// that does not fit it is seen; it is then cut to 254 bytes on a character boundary. A missing
-// or empty entry takes `remplacement`, as does an unusable one (noted).
+// A text setting, cut to its first kLongueurTexteLu characters (noted). A missing or empty
+// entry takes `remplacement`, as does one of another kind or not valid UTF-8 (noted).
 void LitTexte(const char* cle, Texte& cible, std::string_view remplacement) {
-    char tampon[1024];
+    char tampon[kTailleLecture];
     tampon[0] = '\0';
     const Lecture lecture = Etat(LitChaine(cle, tampon, sizeof tampon));
     std::string_view texte(tampon);
@@ -168,38 +200,42 @@ void LitTexte(const char* cle, Texte& cible, std::string_view remplacement) {
         texte = remplacement;
     } else if (texte.empty()) {
         texte = remplacement;
-    } else if (texte.size() > static_cast<std::size_t>(kLongueurTexteLu)) {
-        texte = texte.substr(0, host::Utf8PrefixLength(texte, kLongueurTexteLu));
-        Repare(cle, "is longer than " + std::to_string(kLongueurTexteLu) + " bytes",
-               "cut to " + std::to_string(texte.size()) + " bytes");
+    } else if (const std::string_view garde = host::Utf8FirstChars(texte, kLongueurTexteLu);
+               garde.size() < texte.size()) {
+        texte = garde;
+        const std::string limite = std::to_string(kLongueurTexteLu) + " characters";
+        Repare(cle, "is longer than " + limite, "cut to " + limite);
     }
     cible.Assigne(texte);
 }
 
 // The host's first font's name, or false when the host gives none.
 bool PremierePolice(char (&nom)[kTailleNom]) {
-    char tampon[1024];
+    char tampon[kTailleLecture];
     if (hote.FontList == nullptr || hote.FontList->GetFontName(0, tampon, sizeof tampon) != host::kNoErr) return false;
     CopieNom(nom, tampon);
     return true;
 }
 
+// The font's name, cut to its first kCaracteresNom characters (noted). A missing entry takes the
+// host's first font, as does one of another kind or not valid UTF-8 (noted); without a font the
+// name stays as it was.
 void LitPolice() {
     Reglages& r = reglages;
-    char tampon[1024];
+    char tampon[kTailleLecture];
     tampon[0] = '\0';
     const Lecture lecture = Etat(LitChaine(cle::Police, tampon, sizeof tampon));
     if (lecture == Lecture::Lue && host::IsValidUtf8(tampon)) {
-        if (!CopieNom(r.NomPolice, tampon))
-            Repare(cle::Police, "is longer than 255 bytes",
-                   "cut to " + std::to_string(std::strlen(r.NomPolice)) + " bytes");
+        if (!CopieNom(r.NomPolice, tampon)) {
+            const std::string limite = std::to_string(kCaracteresNom) + " characters";
+            Repare(cle::Police, "is longer than " + limite, "cut to " + limite);
+        }
     } else {
-        const char* defaut = lecture == Lecture::Lue       ? "is not valid UTF-8"
-                             : lecture == Lecture::Absente ? "is missing"
-                                                           : "is not a string";
-        Repare(cle::Police, defaut,
-               PremierePolice(r.NomPolice) ? "the host's first font " + Cite(r.NomPolice) + " is used"
-                                           : "the font name keeps " + Cite(r.NomPolice));
+        const bool premiere = PremierePolice(r.NomPolice);
+        if (lecture != Lecture::Absente)
+            Repare(cle::Police, lecture == Lecture::Lue ? "is not valid UTF-8" : "is not a string",
+                   premiere ? "the host's first font " + Cite(r.NomPolice) + " is used"
+                            : "the font name keeps " + Cite(r.NomPolice));
     }
     CopieNom(r.NomPoliceDefaut, r.NomPolice);
 }
@@ -208,6 +244,7 @@ void LitPolice() {
 // The outline tables of the customised arrowhead and label corner
 
 struct TablesContour {
+    const char* nom;  // in notes
     const char* racinePoints;
     const char* racinePoignees;
     TablesPoints points;
@@ -216,12 +253,20 @@ struct TablesContour {
 };
 
 TablesContour TablesFleche() {
-    return {cle::PointsFleche, cle::PoigneesFleche, TablesFlecheEditDefaut(), usine::FlecheEdit,
+    return {"the customised arrowhead's tables",
+            cle::PointsFleche,
+            cle::PoigneesFleche,
+            TablesFlecheEditDefaut(),
+            usine::FlecheEdit,
             usine::NbPtsFlecheEdit};
 }
 
 TablesContour TablesArrondi() {
-    return {cle::PointsArrondi, cle::PoigneesArrondi, TablesArrondiEditDefaut(), usine::ArrondiEdit,
+    return {"the customised label corner's tables",
+            cle::PointsArrondi,
+            cle::PoigneesArrondi,
+            TablesArrondiEditDefaut(),
+            usine::ArrondiEdit,
             usine::NbPtsArrondiEdit};
 }
 
@@ -339,8 +384,10 @@ bool LitNombrePoints(const char* cle, int* nombre, const char* remede) {
 }
 
 void LitTables(const TablesContour& tables, int nombre) {
+    Groupe groupe(tables.nom);
     ParcourtTables(tables, nombre,
-                   [](const char* cle, float& valeur, float usine) { LitCoordonnee(cle, valeur, usine); });
+                   [&](const char* cle, float& valeur, float usine) { LitCoordonnee(cle, valeur, usine, groupe); });
+    groupe.Note();
 }
 
 void LitFlecheEdit() {
@@ -376,6 +423,7 @@ constexpr float kMaxNiveauCMJN = 100;
 
 // One colour's settings under its keys: the RGB-or-gray flag and its levels.
 struct CouleurReglee {
+    const char* nom;  // in notes
     const cle::CouleurCles& cles;
     Drapeau& rvb;
     float* const niveauxRVB[3];
@@ -384,7 +432,8 @@ struct CouleurReglee {
 
 CouleurReglee LignesReglees() {
     Reglages& r = reglages;
-    return {cle::CouleurContour,
+    return {"the outline colour",
+            cle::CouleurContour,
             r.RVBContour,
             {&r.RougeGrisContour, &r.VertContour, &r.BleuContour},
             {&r.CyanContour, &r.MagentaContour, &r.JauneContour, &r.NoirCMJNContour}};
@@ -392,7 +441,8 @@ CouleurReglee LignesReglees() {
 
 CouleurReglee FondRegle() {
     Reglages& r = reglages;
-    return {cle::CouleurFond,
+    return {"the background colour",
+            cle::CouleurFond,
             r.RVBFond,
             {&r.RougeGrisFond, &r.VertFond, &r.BleuFond},
             {&r.CyanFond, &r.MagentaFond, &r.JauneFond, &r.NoirCMJNFond}};
@@ -400,22 +450,23 @@ CouleurReglee FondRegle() {
 
 CouleurReglee TexteRegle() {
     Reglages& r = reglages;
-    return {cle::CouleurTexte,
+    return {"the text colour",
+            cle::CouleurTexte,
             r.RVBTexte,
             {&r.RougeGrisTexte, &r.VertTexte, &r.BleuTexte},
             {&r.CyanTexte, &r.MagentaTexte, &r.JauneTexte, &r.NoirTexteCMJN}};
 }
 
-// Reads a colour: its flag, then its levels, each held to its range; `rvb`, `niveauxRVB` and
-// `niveauxCMJN` are what an unusable entry falls back on (silently for a missing one when
-// `secoursSilencieux`).
-void LitCouleur(const CouleurReglee& c, Drapeau rvb, const float (&niveauxRVB)[3], const float (&niveauxCMJN)[4],
-                bool secoursSilencieux = false) {
-    LitDrapeau(c.cles.rvb, c.rvb, rvb, secoursSilencieux);
+// Reads a colour, one value: its flag, then its levels, each held to its range; `rvb`,
+// `niveauxRVB` and `niveauxCMJN` are what a missing or damaged entry falls back on.
+void LitCouleur(const CouleurReglee& c, Drapeau rvb, const float (&niveauxRVB)[3], const float (&niveauxCMJN)[4]) {
+    Groupe groupe(c.nom);
+    LitDrapeau(c.cles.rvb, c.rvb, rvb, &groupe);
     for (int i = 0; i < 3; ++i)
-        LitReel(c.cles.niveauxRVB[i], *c.niveauxRVB[i], niveauxRVB[i], 0, kMaxNiveauRVB, secoursSilencieux);
+        LitReel(c.cles.niveauxRVB[i], *c.niveauxRVB[i], niveauxRVB[i], 0, kMaxNiveauRVB, &groupe);
     for (int i = 0; i < 4; ++i)
-        LitReel(c.cles.niveauxCMJN[i], *c.niveauxCMJN[i], niveauxCMJN[i], 0, kMaxNiveauCMJN, secoursSilencieux);
+        LitReel(c.cles.niveauxCMJN[i], *c.niveauxCMJN[i], niveauxCMJN[i], 0, kMaxNiveauCMJN, &groupe);
+    groupe.Note();
 }
 
 }  // namespace
@@ -470,17 +521,18 @@ void LitPrefs() {
                "the default label shape keeps " + std::to_string(r.NumeroEtiqDefaut));
     } else {
         r.NumeroEtiqDefaut = usine::NumeroEtiq;
-        Repare(cle::Etiquette, Manque(lecture, "an integer"), Nombre(usine::NumeroEtiq) + " is used");
+        if (lecture == Lecture::AutreType)
+            Repare(cle::Etiquette, "is not an integer", Nombre(usine::NumeroEtiq) + " is used");
     }
 
     LitCouleur(LignesReglees(), 1, usine::RVBContour, usine::CMJNContour);
     // The text colour has fallbacks of its own for missing entries.
-    LitCouleur(TexteRegle(), 1, secours::RVBTexte, secours::CMJNTexte, true);
+    LitCouleur(TexteRegle(), 1, secours::RVBTexte, secours::CMJNTexte);
     LitDrapeau(cle::Fond, r.AvecFond, 1);
     LitCouleur(FondRegle(), 0, usine::RVBFond, usine::CMJNFond);
 
     LitDrapeau(cle::Son, r.SonDefaut, 0);
-    LitEntierBorne(cle::VariablePolice, r.KPOLICE, 0, INT32_MIN, INT32_MAX, true);
+    LitEntierBorne(cle::VariablePolice, r.KPOLICE, 0, INT32_MIN, INT32_MAX);
     LitReel(cle::MargeHorizTexte, r.MargeHorizDefaut, usine::Marge);
     LitReel(cle::MargeVertiTexte, r.MargeVertiDefaut, usine::Marge);
     r.CadenasDefaut = r.MargeHorizDefaut == r.MargeVertiDefaut ? 1 : 0;
@@ -502,7 +554,7 @@ void LitPrefs() {
     LitDrapeau(cle::OutilsGroupe, r.OutilsGroupe, 0);
     LitDrapeau(cle::Calque, r.CalqueSepareDefaut, 0);
     r.FlagAuto = 1;
-    LitDrapeau(cle::Auto, r.FlagAuto, 1, true);
+    LitDrapeau(cle::Auto, r.FlagAuto, 1);
 }
 
 ErrCode EcritPrefs() {

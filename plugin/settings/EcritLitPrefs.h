@@ -8,12 +8,17 @@
 inline constexpr const char* kPrefixePrefs = "QEVEtiquette";
 inline constexpr const char* kPrefixePanneau = "Rededozuru";
 
-// Texts read from the store hold at most this many bytes (a 255-byte reading buffer).
+// The fixed and free texts hold at most this many characters (code points), whatever their
+// bytes; the dialogs that edit them keep no more, and reading the store cuts a longer one.
 inline constexpr int kLongueurTexteLu = 254;
 
 // Reads every entry into the settings; on a first launch (no "PanneauVisible") installs and
-// writes the factory defaults instead. A bad or missing stored value is mended (see
-// reglages.Reparations); nothing is reported to the host.
+// writes the factory defaults instead. A missing entry takes its fallback (the factory value
+// unless stated) silently: the store's normal case, after an upgrade too. A damaged one (of
+// another kind, out of range, not finite, not valid UTF-8, too long) is mended (a long text cut,
+// mostly as if missing otherwise) and noted (NoteReparation) in one line; a value stored in
+// several entries (a colour, a customised outline's tables) makes one line however many of
+// them are damaged.
 void LitPrefs();
 
 // Installs the factory defaults and writes them. Stops writing at the first checked write the

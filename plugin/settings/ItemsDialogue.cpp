@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "host/Utf8.h"
 #include "suites/SuitesHote.h"
 
 using host::kNoErr;
@@ -132,6 +133,16 @@ bool RemplaceParTexteItem(Texte& reglage, host::ItemHandle item) {
     reglage.Libere();
     if (hote.BasicServices != nullptr) hote.BasicServices->Beep();
     return false;
+}
+
+bool RemplaceParTexteItemCoupe(Texte& reglage, host::ItemHandle item, std::size_t caracteres) {
+    if (!RemplaceParTexteItem(reglage, item)) return false;
+    const std::string_view garde = host::Utf8FirstChars(reglage.Vue(), caracteres);
+    if (garde.size() == reglage.Longueur()) return true;
+    const bool coupe = reglage.Assigne(garde);
+    if (!coupe && hote.BasicServices != nullptr) hote.BasicServices->Beep();
+    hote.Item->SetText(item, reglage.Chaine());
+    return coupe;
 }
 
 void MontreBooleen(host::DialogHandle dialogue, std::int32_t numero, bool valeur) {

@@ -3,6 +3,7 @@
 // or an item that does not exist does nothing; a read of one answers 0, false or null.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -77,6 +78,10 @@ bool NumeroEntreeChoisie(host::ItemHandle item, std::int32_t* numero);
 // item gives plus one. When a buffer cannot be had the system's beep sounds, `reglage` becomes
 // null and false is answered.
 bool RemplaceParTexteItem(Texte& reglage, host::ItemHandle item);
+// As RemplaceParTexteItem, then a text of more than `caracteres` characters is cut to its first
+// `caracteres`, in the item too. When memory runs out for the cut text the system's beep sounds,
+// `reglage` and the item become empty and false is answered.
+bool RemplaceParTexteItemCoupe(Texte& reglage, host::ItemHandle item, std::size_t caracteres);
 
 // --- Writing to an item of a dialog
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "host/Utf8.h"
 #include "panel/Items.h"
 #include "settings/ClesPrefs.h"
 #include "settings/EcritLitPrefs.h"
@@ -22,14 +21,9 @@ host::DialogHandle DialogueDe(host::ItemHandle item) {
     return hote.Item->GetDialog(item, &dialogue) == kNoErr ? dialogue : nullptr;
 }
 
-// A text longer than what the store gives back is cut on a character boundary, in the field too.
+// A text longer than what the store gives back is cut, in the field too.
 void ChaineModif(int numero, host::ItemHandle item, host::DialogNotifier notifier) {
-    if (!ChangementTexte(item, notifier)) return;
-    Texte& prov = *TexteLibreProv(numero);
-    if (!RemplaceParTexteItem(prov, item) || prov.Longueur() <= static_cast<std::size_t>(kLongueurTexteLu)) return;
-    if (!prov.Assigne(prov.Vue().substr(0, host::Utf8PrefixLength(prov.Vue(), kLongueurTexteLu))))
-        hote.BasicServices->Beep();
-    hote.Item->SetText(item, Chaine(prov));
+    if (ChangementTexte(item, notifier)) RemplaceParTexteItemCoupe(*TexteLibreProv(numero), item, kLongueurTexteLu);
 }
 
 // The end of the dialog by OK or Cancel: its bounds kept, its flag cleared.

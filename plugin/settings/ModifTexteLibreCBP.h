@@ -21,9 +21,8 @@ inline constexpr std::int32_t kItemAvantChamps = 11;
 
 // Field of text n: on "ADM Intermediate Changed Notifier" or "ADM Text Selection Change
 // Notification" (others are ignored), after the default handling, the provisional copy of text n
-// becomes the field's text, at most kLongueurTexteLu bytes (a longer text is cut on a character
-// boundary, in the field too, so that what is stored reads back whole). A beep when memory runs
-// out.
+// becomes the field's text, at most kLongueurTexteLu characters (a longer text is cut to them, in
+// the field too, so that what is stored reads back whole). A beep when memory runs out.
 void ChaineModif1CBP(host::ItemHandle item, host::DialogNotifier notifier);
 void ChaineModif2CBP(host::ItemHandle item, host::DialogNotifier notifier);
 void ChaineModif3CBP(host::ItemHandle item, host::DialogNotifier notifier);

@@ -1,8 +1,7 @@
 #include "settings/Reglages.h"
 
-#include <cstdio>
-
 #include "host/Utf8.h"
+#include "suites/SuitesHote.h"
 
 Reglages reglages;
 
@@ -44,7 +43,10 @@ Texte* TexteLibreProv(int numero) {
     return numero >= 1 && numero <= kTextesLibres ? textes[numero - 1] : nullptr;
 }
 
-bool CopieNom(char (&nom)[kTailleNom], std::string_view texte) { return host::CopyUtf8(nom, sizeof nom, texte); }
+bool CopieNom(char (&nom)[kTailleNom], std::string_view texte) {
+    const std::string_view garde = host::Utf8FirstChars(texte, kCaracteresNom);
+    return host::CopyUtf8(nom, sizeof nom, garde) && garde.size() == texte.size();
+}
 
 void ValeursCourantesDepuisDefauts() {
     Reglages& r = reglages;
@@ -84,6 +86,6 @@ void PositionsDialogues(const host::PixelRect& ecran) {
 }
 
 void NoteReparation(std::string note) {
-    std::fprintf(stderr, "Rededozuru: %s\n", note.c_str());
+    if (hote.Log != nullptr) hote.Log->ReportWarning(hote.Self, note.c_str());
     reglages.Reparations.push_back(std::move(note));
 }

@@ -22,7 +22,11 @@ struct Rect16 {
     std::int16_t right = 0;
 };
 
-inline constexpr int kTailleNom = 256;     // a name setting: at most 255 bytes and its terminator
+// A name setting: at most kCaracteresNom characters of up to kOctetsParCaractere bytes (the
+// longest UTF-8 character), and its terminator.
+inline constexpr int kOctetsParCaractere = 4;
+inline constexpr int kCaracteresNom = 255;
+inline constexpr int kTailleNom = kCaracteresNom * kOctetsParCaractere + 1;
 inline constexpr int kPointsContour = 20;  // entries of an outline table
 inline constexpr int kTextesLibres = 10;   // preferred free texts
 
@@ -172,7 +176,7 @@ struct Reglages {
             DialModifTexteLibreAffiche = 0;
     host::DialogHandle DialoguePrefs = nullptr;
 
-    // What reading the store had to mend (a bad or missing stored value), one line each.
+    // What reading the store had to mend, one line for each damaged stored value.
     std::vector<std::string> Reparations;
 };
 
@@ -193,7 +197,7 @@ TablesPoints TablesArrondiEditDefaut();
 Texte* TexteLibre(int numero);
 Texte* TexteLibreProv(int numero);
 
-// Copies a name into a name setting, cut on a character boundary to 255 bytes. False when cut.
+// Copies a name into a name setting, cut to its first kCaracteresNom characters. False when cut.
 bool CopieNom(char (&nom)[kTailleNom], std::string_view texte);
 
 // When the panel is built: the current values take their defaults, the fixed texts copies of
@@ -205,5 +209,6 @@ void ValeursCourantesDepuisDefauts();
 // screen's bounds: top = (screen height - H) / 3, left = (screen width - W) / 2.
 void PositionsDialogues(const host::PixelRect& ecran);
 
-// Records a mend of a stored value and reports it in one line on standard error.
+// Records a mend of a damaged stored value in Reparations and reports the line to the host's log
+// (hote.Log); on a host without a log it is only recorded.
 void NoteReparation(std::string note);

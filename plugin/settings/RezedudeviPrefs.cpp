@@ -6,6 +6,7 @@
 #include "panel/Items.h"
 #include "panel/RezedudeviDialogue.h"
 #include "settings/DessinPrefs.h"
+#include "settings/EcritLitPrefs.h"
 #include "settings/ItemsDialogue.h"
 #include "settings/ItemsPrefs.h"
 #include "settings/PositionDialogue.h"
@@ -376,11 +377,11 @@ void SonPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier) {
 }
 
 void TexteAvantPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    if (ChangementTexte(item, notifier)) RemplaceParTexteItem(reglages.PtrTexteAvantProv, item);
+    if (ChangementTexte(item, notifier)) RemplaceParTexteItemCoupe(reglages.PtrTexteAvantProv, item, kLongueurTexteLu);
 }
 
 void TexteApresPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    if (ChangementTexte(item, notifier)) RemplaceParTexteItem(reglages.PtrTexteApresProv, item);
+    if (ChangementTexte(item, notifier)) RemplaceParTexteItemCoupe(reglages.PtrTexteApresProv, item, kLongueurTexteLu);
 }
 
 void ZoneTexteAvantPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier) {

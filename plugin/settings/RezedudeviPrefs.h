@@ -58,14 +58,16 @@ void OutilsGroupePrefsCBP(host::ItemHandle item, host::DialogNotifier notifier);
 void SonPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 114
 // "ADM Intermediate Changed Notifier" or "ADM Text Selection Change Notification": the
 // provisional fixed text becomes a copy of the field's text (PtrTexteAvantProv for 106,
-// PtrTexteApresProv for 107); when its buffer cannot be had, a beep and a null text.
+// PtrTexteApresProv for 107), at most kLongueurTexteLu characters (a longer text is cut to them,
+// in the field too, so that what is stored reads back whole); when its buffer cannot be had, a
+// beep and a null text.
 void TexteAvantPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 106
 void TexteApresPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 107
 // Any notification: 108 hides itself and field 107, shows and enables 109 and field 106 and gives
 // 106 the focus; 109 the reverse, with 107 focused.
 void ZoneTexteAvantPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 108
 void ZoneTexteApresPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 109
-// NomPoliceProv becomes the host's name (cut to 255 bytes) of the font whose index is the chosen
+// NomPoliceProv becomes the host's name (cut to 255 characters) of the font whose index is the chosen
 // entry's number; NumeroPoliceProv is kept.
 void PolicesPrefsCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 110
 // Any notification: the focus to the field beside the zone (99 -> 98, 101 -> 100, 103 -> 102,

@@ -35,5 +35,6 @@ std::vector<host::ImportSuite> ListeImport() {
             Import(&h.DialogNotifier),
             Import(&h.Tracker),
             Import(&h.Drawer),
-            Import(&h.Icon)};
+            Import(&h.Icon),
+            host::ImportOptional(&h.Log)};
 }

@@ -41,10 +41,11 @@ struct SuitesHote {
     host::DrawerSuite* Drawer = nullptr;
     host::IconSuite* Icon = nullptr;
     host::BasicServicesSuite* BasicServices = nullptr;
+    host::LogSuite* Log = nullptr;  // optional: null on an older host
 };
 
 extern SuitesHote hote;
 
 // The plug-in's import list: every suite above but the first two; startup fails without one of
-// them, the optional Web Browser Suite excepted.
+// them, the optional Web Browser and Log suites excepted.
 std::vector<host::ImportSuite> ListeImport();

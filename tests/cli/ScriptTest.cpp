@@ -426,6 +426,27 @@ TEST_F(ScriptTest, MenuItemsAreNamedAsAPersonSeesThem) {
     for (const auto& c : cases) EXPECT_EQ(RunScript(c.script), c.error) << c.script;
 }
 
+// A gray level above 100 is a stored state (the colours dialog keeps the numbers through a
+// switch between RGB and gray): two launches read it back as stored, with nothing reported.
+TEST_F(ScriptTest, GrayLevelsAbove100SurviveARestart) {
+    options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    for (const double level : {140.0, 245.0}) {
+        std::ofstream(options_.preferencesFile)
+            << R"({"format": "zidede-host preferences", "version": 1, "entries": {"QEVEtiquette": {)"
+            << R"("PanneauVisible": {"boolean": true}, "RVBTexte": {"boolean": false}, "RVBC": {"boolean": false},)"
+            << R"("RougeGrisTexte": {"real": )" << level << R"(}, "RougeGrisC": {"real": )" << level << "}}}}";
+        emu::Outputs outputs;
+        outputs.dump = folder_ / "dump.json";
+        ASSERT_EQ(RunScript("restart\n", outputs), "");
+        const json d = json::parse(Read(outputs.dump));
+        EXPECT_TRUE(d["host"]["warnings"].empty()) << d["host"]["warnings"];
+        std::map<std::string, json> stored;
+        for (const json& entry : d["preferences"]) stored[entry["key"].get<std::string>()] = entry["value"];
+        for (const char* key : {"RougeGrisTexte", "RougeGrisC"}) EXPECT_EQ(stored[key], level) << key;
+        for (const char* key : {"RVBTexte", "RVBC"}) EXPECT_EQ(stored[key], false) << key;
+    }
+}
+
 TEST_F(ScriptTest, ThePlugInsSettingsComeBackAfterARestart) {
     options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
     const fs::path dump = folder_ / "dump.json";

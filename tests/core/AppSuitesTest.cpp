@@ -176,6 +176,7 @@ TEST_F(AppSuitesTest, FaultsComeInTheBoundarysOrder) {
     auto& snap = Get<CursorSnapSuite>();
     auto& icons = Get<IconSuite>();
     auto& basic = Get<BasicServicesSuite>();
+    auto& log = Get<LogSuite>();
 
     MenuItemHandle item = nullptr;
     ASSERT_EQ(menus.AddMenuItem(plugin_, "item", kAboutMenuGroup, "Quiet…", 0, &item), kNoErr);
@@ -291,6 +292,13 @@ TEST_F(AppSuitesTest, FaultsComeInTheBoundarysOrder) {
          kNotFoundErr},
         {"SetCursor: a stale plug-in", [&] { return basic.SetCursor(stalePlugin, kCursor); }, kStaleHandleErr},
         {"SetCursor: no such cursor", [&] { return basic.SetCursor(plugin_, kMissing); }, kNotFoundErr},
+        {"ReportWarning: a bad text, a stale plug-in", [&] { return log.ReportWarning(stalePlugin, bad); },
+         kBadParameterErr},
+        {"ReportWarning: no text", [&] { return log.ReportWarning(plugin_, nullptr); }, kBadParameterErr},
+        {"ReportWarning: an empty text", [&] { return log.ReportWarning(plugin_, ""); }, kBadParameterErr},
+        {"ReportWarning: two lines", [&] { return log.ReportWarning(plugin_, "one\ntwo"); }, kBadParameterErr},
+        {"ReportWarning: a carriage return", [&] { return log.ReportWarning(plugin_, "one\r"); }, kBadParameterErr},
+        {"ReportWarning: a stale plug-in", [&] { return log.ReportWarning(stalePlugin, "text"); }, kStaleHandleErr},
     };
     for (const Case& c : cases) EXPECT_EQ(c.call(), c.expected) << c.name;
 
@@ -307,6 +315,15 @@ TEST_F(AppSuitesTest, FaultsComeInTheBoundarysOrder) {
     EXPECT_TRUE(host_->Notifiers().empty());
     EXPECT_TRUE(host_->Annotators().empty());
     EXPECT_TRUE(host_->Icons().empty());
+    EXPECT_TRUE(host_->Recorded().warnings.empty()) << host_->Recorded().warnings.front();
+}
+
+TEST_F(AppSuitesTest, APlugInsReportIsOneWarningOfTheHostUnderThePlugInsName) {
+    Start(nullptr);
+    ASSERT_EQ(Get<LogSuite>().ReportWarning(plugin_, "a stored value was mended: 2 is used"), kNoErr);
+    EXPECT_EQ(host_->Recorded().warnings, std::vector<std::string>{"quiet: a stored value was mended: 2 is used"});
+    EXPECT_EQ(errors_.str(), "zidede-host: quiet: a stored value was mended: 2 is used\n");
+    EXPECT_TRUE(host_->Recorded().alerts.empty());  // nothing for the user to answer
 }
 
 }  // namespace

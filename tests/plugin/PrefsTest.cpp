@@ -430,6 +430,59 @@ TEST_F(PrefsTest, EmptyStoredTextsTakeTheirFallbacks) {
     EXPECT_TRUE(reglages.Reparations.empty());
 }
 
+// Texts are limited by characters, whatever their bytes: a text or a font name of non-ASCII
+// characters within the limit reads back as it was stored at the next launch; a longer one is
+// cut to its first 254 (texts) or 255 (the font name) characters, and that is noted.
+struct CasTexteLong {
+    const char* nom;
+    const char* cle;
+    std::string stocke;
+    std::function<std::string()> lu;
+    std::string attendu;
+    const char* note;  // the one note expected; null: none
+};
+
+void PrintTo(const CasTexteLong& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+std::string Repete(std::string_view motif, int fois) {
+    std::string texte;
+    for (int i = 0; i < fois; ++i) texte += motif;
+    return texte;
+}
+
+const auto kLibre3 = [] { return std::string(reglages.PtrTexteLibre3.Vue()); };
+const auto kAvant = [] { return std::string(reglages.PtrTexteAvantDefaut.Vue()); };
+const auto kApres = [] { return std::string(reglages.PtrTexteApresDefaut.Vue()); };
+const auto kPolice = [] { return std::string(reglages.NomPolice); };
+const std::string kNomNonAscii = "Noto Serif CJK 日本語 • Ωmega Ñ";
+
+const CasTexteLong kTextesLongs[] = {
+    {"FreeTextOf100Bullets", "TexteLibre3", Repete("•", 100), kLibre3, Repete("•", 100), nullptr},
+    {"FixedTextOf100Bullets", "TexteAvant", Repete("•", 100), kAvant, Repete("•", 100), nullptr},
+    {"FixedTextOf254FourByteCharacters", "TexteApres", Repete("𝄞", 254), kApres, Repete("𝄞", 254), nullptr},
+    {"NonAsciiFontName", "Police", kNomNonAscii, kPolice, kNomNonAscii, nullptr},
+    {"FontNameOf255FourByteCharacters", "Police", Repete("𝄞", 255), kPolice, Repete("𝄞", 255), nullptr},
+    {"FreeTextOf300Bullets", "TexteLibre3", Repete("•", 300), kLibre3, Repete("•", 254),
+     "QEVEtiquette/TexteLibre3 is longer than 254 characters: cut to 254 characters"},
+    {"FixedTextOf300Bullets", "TexteApres", Repete("•", 300), kApres, Repete("•", 254),
+     "QEVEtiquette/TexteApres is longer than 254 characters: cut to 254 characters"},
+};
+
+class TexteLong : public PrefsTest, public ::testing::WithParamInterface<CasTexteLong> {};
+
+TEST_P(TexteLong, ReadsBackWithinTheLimitOfCharacters) {
+    const CasTexteLong& cas = GetParam();
+    LitApres([&](emu::PreferenceStore& store) { store.PutString("QEVEtiquette", cas.cle, cas.stocke); });
+    EXPECT_EQ(cas.lu(), cas.attendu);
+    if (cas.note == nullptr)
+        EXPECT_TRUE(reglages.Reparations.empty()) << reglages.Reparations.front();
+    else
+        EXPECT_EQ(reglages.Reparations, std::vector<std::string>{cas.note});
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, TexteLong, ::testing::ValuesIn(kTextesLongs),
+                         [](const ::testing::TestParamInfo<CasTexteLong>& cas) { return std::string(cas.param.nom); });
+
 TEST_F(PrefsTest, ThePadlockDefaultFollowsWhetherTheStoredMarginsAreEqual) {
     for (auto [horizontale, verticale, cadenas] : {std::tuple{8.0, 8.0, 1}, {8.0, 3.5, 0}, {-2.0, -2.0, 1}}) {
         LitApres([&](emu::PreferenceStore& store) {

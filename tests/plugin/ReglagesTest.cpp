@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "colours/Couleurs.h"
 #include "label/Etiquette.h"
@@ -88,6 +91,32 @@ TEST_F(ReglagesTest, FreeTextsAreFoundByNumberOneToTen) {
     EXPECT_EQ(TexteLibre(0), nullptr);
     EXPECT_EQ(TexteLibre(11), nullptr);
     EXPECT_EQ(TexteLibreProv(-1), nullptr);
+}
+
+std::string Repete(std::string_view motif, int fois) {
+    std::string texte;
+    for (int i = 0; i < fois; ++i) texte += motif;
+    return texte;
+}
+
+TEST_F(ReglagesTest, ANameSettingHolds255CharactersOfAnyLength) {
+    struct Cas {
+        std::string nom, garde;
+    };
+    for (const Cas& cas : {Cas{Repete("𝄞", 255), Repete("𝄞", 255)}, Cas{Repete("𝄞", 256), Repete("𝄞", 255)},
+                           Cas{std::string(300, 'a'), std::string(255, 'a')}, Cas{"Noto Sans •", "Noto Sans •"}}) {
+        SCOPED_TRACE(cas.nom);
+        EXPECT_EQ(CopieNom(reglages.NomPolice, cas.nom), cas.garde == cas.nom);
+        EXPECT_EQ(std::string(reglages.NomPolice), cas.garde);
+    }
+}
+
+TEST_F(ReglagesTest, OnAHostWithoutALogAMendIsOnlyRecorded) {
+    ASSERT_EQ(hote.Log, nullptr);
+    ::testing::internal::CaptureStderr();
+    NoteReparation("QEVEtiquette/Zoom holds -1, out of range: 100 is used");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(reglages.Reparations, std::vector<std::string>{"QEVEtiquette/Zoom holds -1, out of range: 100 is used"});
 }
 
 TEST_F(ReglagesTest, BuildingThePanelDerivesTheCurrentValuesFromTheDefaults) {

@@ -328,8 +328,8 @@ TEST_F(TextesLibresDialogTest, ReopensWhereItWasLeftUntilTheHostQuits) {
     EXPECT_EQ(regard_.ouvert->bounds.left, calcule.left);
 }
 
-// A field keeps at most the 254 bytes a stored text reads back through, cut on a character
-// boundary; what OK stores reads back whole at the next launch.
+// A field keeps at most the 254 characters a stored text reads back, whatever their bytes; what
+// OK stores reads back whole at the next launch.
 struct CasLongueur {
     const char* nom;
     std::string tape;
@@ -361,9 +361,12 @@ TEST_P(TextesLibresLongueur, AFieldKeepsWhatTheStoreGivesBack) {
 INSTANTIATE_TEST_SUITE_P(Longueurs, TextesLibresLongueur,
                          ::testing::Values(CasLongueur{"Exactly254", std::string(254, 'b'), std::string(254, 'b')},
                                            CasLongueur{"Ascii300", std::string(300, 'a'), std::string(254, 'a')},
-                                           CasLongueur{"TwoByteCharacters", Repete("é", 200), Repete("é", 127)},
-                                           CasLongueur{"CharacterAcrossTheLimit", std::string(253, 'c') + "é",
-                                                       std::string(253, 'c')}),
+                                           CasLongueur{"TwoByteCharacters", Repete("é", 200), Repete("é", 200)},
+                                           CasLongueur{"Bullets100", Repete("•", 100), Repete("•", 100)},
+                                           CasLongueur{"Bullets300", Repete("•", 300), Repete("•", 254)},
+                                           CasLongueur{"FourByte254", Repete("𝄞", 254), Repete("𝄞", 254)},
+                                           CasLongueur{"CharacterAcrossTheLimit", std::string(253, 'c') + "éé",
+                                                       std::string(253, 'c') + "é"}),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
 }  // namespace
