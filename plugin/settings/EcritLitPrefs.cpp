@@ -10,6 +10,7 @@
 #include "label/RezedudeviTraces.h"
 #include "settings/ClesPrefs.h"
 #include "settings/Ecrivain.h"
+#include "settings/LitEntree.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 
@@ -17,25 +18,6 @@ namespace {
 
 using host::ErrCode;
 using usine::PointContour;
-
-// ---------------------------------------------------------------------------------------------
-// The store
-
-ErrCode LitBooleen(const char* cle, bool* valeur) {
-    return hote.Preference ? hote.Preference->GetBooleanPreference(kPrefixePrefs, cle, valeur)
-                           : host::kSuiteNotFoundErr;
-}
-ErrCode LitEntier(const char* cle, std::int32_t* valeur) {
-    return hote.Preference ? hote.Preference->GetIntegerPreference(kPrefixePrefs, cle, valeur)
-                           : host::kSuiteNotFoundErr;
-}
-ErrCode LitDouble(const char* cle, double* valeur) {
-    return hote.Preference ? hote.Preference->GetRealPreference(kPrefixePrefs, cle, valeur) : host::kSuiteNotFoundErr;
-}
-ErrCode LitChaine(const char* cle, char* valeur, std::size_t taille) {
-    return hote.Preference ? hote.Preference->GetStringPreference(kPrefixePrefs, cle, valeur, taille)
-                           : host::kSuiteNotFoundErr;
-}
 
 // Writes in order. A refused checked write stops every later write; unchecked ones never do.
 // Sets colour levels to their factory values and writes each under its key.
@@ -45,168 +27,6 @@ void InstalleNiveaux(Ecrivain& e, float* const (&niveaux)[N], const char* const 
         *niveaux[i] = valeurs[i];
         e.Reel(cles[i], *niveaux[i]);
     }
-}
-
-// Texts and names are read through a buffer of one character more than the longest kept (a font
-// name), each of the longest UTF-8 form, so that a longer one is seen: the host cuts what it
-// gives on a character boundary.
-static_assert(kCaracteresNom >= kLongueurTexteLu);
-constexpr std::size_t kTailleLecture = (kCaracteresNom + 1) * kOctetsParCaractere + 1;
-
-// ---------------------------------------------------------------------------------------------
-// Mends
-
-enum class Lecture { Lue, Absente, AutreType };
-
-Lecture Etat(ErrCode erreur) {
-    if (erreur == host::kNoErr) return Lecture::Lue;
-    return erreur == host::kWrongKindErr ? Lecture::AutreType : Lecture::Absente;
-}
-
-std::string Nombre(double valeur) {
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%g", valeur);
-    return texte;
-}
-
-// Appended rather than concatenated to a literal: GCC 12 warns falsely (-Wrestrict) on the latter.
-std::string Cite(std::string_view texte) {
-    std::string cite(1, '"');
-    (cite += texte) += '"';
-    return cite;
-}
-
-std::string Ligne(const std::string& cle, const std::string& defaut, const std::string& remede) {
-    return std::string(kPrefixePrefs) + "/" + cle + " " + defaut + ": " + remede;
-}
-
-// The mends of a value stored in several entries (a colour, a customised outline's tables),
-// noted as one line by Note(): the entry's own line when one entry was damaged, else
-// "<prefix>/<first key> and <n> more entries of <what> are damaged: ...".
-class Groupe {
-public:
-    explicit Groupe(const char* quoi) : quoi_(quoi) {}
-
-    void Ajoute(const char* cle, std::string ligne) {
-        if (nombre_++ == 0) {
-            premiereCle_ = cle;
-            premiereLigne_ = std::move(ligne);
-        }
-    }
-    void Note() {
-        if (nombre_ == 1) NoteReparation(std::move(premiereLigne_));
-        if (nombre_ < 2) return;
-        const int autres = nombre_ - 1;
-        NoteReparation(Ligne(premiereCle_,
-                             "and " + std::to_string(autres) + (autres == 1 ? " more entry of " : " more entries of ") +
-                                 quoi_ + " are damaged",
-                             "each takes the value of a missing entry"));
-    }
-
-private:
-    const char* quoi_;
-    int nombre_ = 0;
-    std::string premiereCle_, premiereLigne_;
-};
-
-// "<prefix>/<key> <what was wrong>: <what the setting holds now>", noted at once or, with
-// `groupe`, as part of its value.
-void Repare(const char* cle, const std::string& defaut, const std::string& remede, Groupe* groupe = nullptr) {
-    std::string ligne = Ligne(cle, defaut, remede);
-    if (groupe != nullptr)
-        groupe->Ajoute(cle, std::move(ligne));
-    else
-        NoteReparation(std::move(ligne));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Reading one entry. `remplacement` is what the setting takes when the entry is missing (the
-// store's normal case, silent) or damaged (noted): the reading's own fallback where it has one,
-// else the factory value.
-
-void LitDrapeau(const char* cle, Drapeau& cible, Drapeau remplacement, Groupe* groupe = nullptr) {
-    bool valeur = false;
-    const Lecture lecture = Etat(LitBooleen(cle, &valeur));
-    if (lecture == Lecture::Lue) {
-        cible = valeur ? 1 : 0;
-        return;
-    }
-    cible = remplacement;
-    if (lecture == Lecture::AutreType) Repare(cle, "is not a boolean", Nombre(remplacement) + " is used", groupe);
-}
-
-void LitEntierBorne(const char* cle, std::int32_t& cible, std::int32_t remplacement, std::int32_t minimum,
-                    std::int32_t maximum) {
-    std::int32_t valeur = 0;
-    const Lecture lecture = Etat(LitEntier(cle, &valeur));
-    if (lecture == Lecture::Lue) {
-        if (valeur >= minimum && valeur <= maximum) {
-            cible = valeur;
-            return;
-        }
-        cible = remplacement;
-        Repare(cle, "holds " + std::to_string(valeur) + ", out of range", Nombre(remplacement) + " is used");
-        return;
-    }
-    cible = remplacement;
-    if (lecture == Lecture::AutreType) Repare(cle, "is not an integer", Nombre(remplacement) + " is used");
-}
-
-// A stored double that a single-precision setting can hold.
-bool ReelUtilisable(double valeur) { return std::isfinite(valeur) && std::fabs(valeur) <= FLT_MAX; }
-
-void LitReel(const char* cle, float& cible, float remplacement, float minimum = -FLT_MAX, float maximum = FLT_MAX,
-             Groupe* groupe = nullptr) {
-    double valeur = 0;
-    const Lecture lecture = Etat(LitDouble(cle, &valeur));
-    cible = remplacement;
-    if (lecture == Lecture::AutreType) {
-        Repare(cle, "is not a real", Nombre(remplacement) + " is used", groupe);
-    } else if (lecture == Lecture::Lue) {
-        if (!ReelUtilisable(valeur))
-            Repare(cle, "holds " + Nombre(valeur) + ", not a finite number", Nombre(remplacement) + " is used", groupe);
-        else if (static_cast<float>(valeur) < minimum || static_cast<float>(valeur) > maximum)
-            Repare(cle, "holds " + Nombre(valeur) + ", out of range", Nombre(remplacement) + " is used", groupe);
-        else
-            cible = static_cast<float>(valeur);
-    }
-}
-
-// The stored value is the coordinate plus 6.
-void LitCoordonnee(const char* cle, float& cible, float remplacement, Groupe& groupe) {
-    double valeur = 0;
-    const Lecture lecture = Etat(LitDouble(cle, &valeur));
-    if (lecture == Lecture::Lue && ReelUtilisable(valeur - 6)) {
-        cible = static_cast<float>(valeur - 6);
-        return;
-    }
-    cible = remplacement;
-    if (lecture != Lecture::Absente)
-        Repare(cle, lecture == Lecture::Lue ? "holds " + Nombre(valeur) + ", not a finite number" : "is not a real",
-               Nombre(remplacement) + " is used", &groupe);
-}
-
-// A text setting, cut to its first kLongueurTexteLu characters (noted). A missing or empty
-// entry takes `remplacement`, as does one of another kind or not valid UTF-8 (noted).
-void LitTexte(const char* cle, Texte& cible, std::string_view remplacement) {
-    char tampon[kTailleLecture];
-    tampon[0] = '\0';
-    const Lecture lecture = Etat(LitChaine(cle, tampon, sizeof tampon));
-    std::string_view texte(tampon);
-    if (lecture != Lecture::Lue || !host::IsValidUtf8(texte)) {
-        if (lecture != Lecture::Absente)
-            Repare(cle, lecture == Lecture::Lue ? "is not valid UTF-8" : "is not a string",
-                   Cite(remplacement) + " is used");
-        texte = remplacement;
-    } else if (texte.empty()) {
-        texte = remplacement;
-    } else if (const std::string_view garde = host::Utf8FirstChars(texte, kLongueurTexteLu);
-               garde.size() < texte.size()) {
-        texte = garde;
-        const std::string limite = std::to_string(kLongueurTexteLu) + " characters";
-        Repare(cle, "is longer than " + limite, "cut to " + limite);
-    }
-    cible.Assigne(texte);
 }
 
 // The host's first font's name, or false when the host gives none.
@@ -384,7 +204,7 @@ bool LitNombrePoints(const char* cle, int* nombre, const char* remede) {
 }
 
 void LitTables(const TablesContour& tables, int nombre) {
-    Groupe groupe(tables.nom);
+    GroupeReparations groupe(tables.nom);
     ParcourtTables(tables, nombre,
                    [&](const char* cle, float& valeur, float usine) { LitCoordonnee(cle, valeur, usine, groupe); });
     groupe.Note();
@@ -460,7 +280,7 @@ CouleurReglee TexteRegle() {
 // Reads a colour, one value: its flag, then its levels, each held to its range; `rvb`,
 // `niveauxRVB` and `niveauxCMJN` are what a missing or damaged entry falls back on.
 void LitCouleur(const CouleurReglee& c, Drapeau rvb, const float (&niveauxRVB)[3], const float (&niveauxCMJN)[4]) {
-    Groupe groupe(c.nom);
+    GroupeReparations groupe(c.nom);
     LitDrapeau(c.cles.rvb, c.rvb, rvb, &groupe);
     for (int i = 0; i < 3; ++i)
         LitReel(c.cles.niveauxRVB[i], *c.niveauxRVB[i], niveauxRVB[i], 0, kMaxNiveauRVB, &groupe);
