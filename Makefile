@@ -2,10 +2,12 @@
 BUILD    ?= build
 SANITIZE ?= build-sanitize
 RELEASE  ?= build-release
+FUZZ     ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS     ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test release sanitize demo bench clean
+.PHONY: all deps build test release sanitize fuzz demo bench clean
 
 all: build
 
@@ -30,6 +32,13 @@ sanitize: deps
 	@cmake --build $(SANITIZE) -j $(JOBS)
 	@cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets under libFuzzer with the sanitizers (Clang), each for FUZZ_SECONDS from its seeds.
+fuzz: deps
+	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIDEDE_FUZZ=ON -DZIDEDE_SANITIZE=ON >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_svg fuzz_preferences
+	@$(FUZZ)/tests/fuzz/fuzz_svg -max_total_time=$(FUZZ_SECONDS) tests/data/svg
+	@$(FUZZ)/tests/fuzz/fuzz_preferences -max_total_time=$(FUZZ_SECONDS) tests/data/prefs
+
 demo: deps build
 	@$(BUILD)/zidede-host demo --out $(BUILD)/demo
 
@@ -39,4 +48,4 @@ bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_tool
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE) $(RELEASE)
+	rm -rf $(BUILD) $(SANITIZE) $(RELEASE) $(FUZZ)

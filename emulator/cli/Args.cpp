@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/SafeText.h"
 #include "host/Messages.h"
 #include "host/TrackerSuite.h"
 
@@ -23,7 +24,7 @@ bool Args::Number(float* value) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), parsed);
     if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(parsed) ||
         std::fabs(parsed) > kLargestNumber)
-        return Fail("\"" + word + "\" is not a number");
+        return Fail(Quoted(word) + " is not a number");
     *value = static_cast<float>(parsed);
     ++next_;
     return true;
@@ -35,7 +36,7 @@ bool Args::Integer(std::int32_t* value, std::int32_t minimum, std::int32_t maxim
     std::int32_t parsed = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), parsed);
     if (error != std::errc() || end != word.data() + word.size() || parsed < minimum || parsed > maximum)
-        return Fail("\"" + word + "\" is not a whole number from " + std::to_string(minimum) + " to " +
+        return Fail(Quoted(word) + " is not a whole number from " + std::to_string(minimum) + " to " +
                     std::to_string(maximum));
     *value = parsed;
     ++next_;
@@ -70,7 +71,7 @@ bool Args::Choice(const std::vector<std::string_view>& choices, std::size_t* cho
             return true;
         }
     }
-    return Fail("expected " + list + ", not \"" + words_[next_] + "\"");
+    return Fail("expected " + list + ", not " + Quoted(words_[next_]));
 }
 
 bool Args::Optional(std::string_view word) {
@@ -98,7 +99,7 @@ bool Args::Modifiers(HeldModifiers* keys) {
     HeldModifiers read;
     for (std::size_t i = next_; i < words_.size(); ++i) {
         const auto found = kWords.find(words_[i]);
-        if (found == kWords.end()) return Fail("\"" + words_[i] + "\" is not a modifier (shift, alt, ctrl, cmd)");
+        if (found == kWords.end()) return Fail(Quoted(words_[i]) + " is not a modifier (shift, alt, ctrl, cmd)");
         read.tool |= found->second.tool;
         read.track |= found->second.track;
     }
@@ -108,7 +109,7 @@ bool Args::Modifiers(HeldModifiers* keys) {
 }
 
 bool Args::Done() {
-    if (next_ < words_.size()) return Fail("unexpected \"" + words_[next_] + "\"");
+    if (next_ < words_.size()) return Fail("unexpected " + Quoted(words_[next_]));
     return true;
 }
 

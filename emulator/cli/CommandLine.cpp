@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "base/SafeText.h"
 #include "base/StreamDiagnostics.h"
 #include "cli/Listing.h"
 #include "cli/PluginsFolder.h"
@@ -186,7 +187,7 @@ void AddList(CLI::App& app, Invocation* invocation) {
     const auto listing = [](const std::string& what) {
         for (std::string_view known : kListings)
             if (what == known) return std::string();
-        return std::string("is menus, tools or panel, not \"") + what + "\"";
+        return "is menus, tools or panel, not " + Quoted(what);
     };
     list->add_option("WHAT", invocation->listing, "menus, tools or panel.")
         ->required()
@@ -220,7 +221,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Invocatio
     app.footer(kFooter);
     const auto named = [&](const CLI::App* command) { return command->check_name(argv[1]); };
     if (argc > 1 && argv[1][0] != '-' && app.get_subcommands(named).empty()) {
-        errors << kProgramPrefix << "unknown command \"" << argv[1] << "\" (see zidede-host --help)\n";
+        errors << kProgramPrefix << "unknown command " << Quoted(argv[1]) << " (see zidede-host --help)\n";
         return kExitUsage;
     }
     try {
@@ -230,7 +231,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, Invocatio
     } catch (const CLI::ParseError& mistake) {
         std::string where = "zidede-host";
         for (const CLI::App* command : app.get_subcommands()) where += " " + command->get_name();
-        errors << kProgramPrefix << mistake.what() << " (see " << where << " --help)\n";
+        errors << kProgramPrefix << TerminalSafe(mistake.what()) << " (see " << where << " --help)\n";
         return kExitUsage;
     }
     return std::nullopt;

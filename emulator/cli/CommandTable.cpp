@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/SafeText.h"
 #include "cli/CommandHandlers.h"
 #include "host/DialogSuites.h"
 #include "host/Utf8.h"
@@ -294,7 +295,7 @@ bool ParseCommand(const ScriptLine& line, Command* command, std::string* error) 
         *error = std::move(message);
         return false;
     };
-    if (row == nullptr && family.empty()) return fail("unknown command \"" + verb + "\"");
+    if (row == nullptr && family.empty()) return fail("unknown command " + Quoted(verb));
     Args args(line, 1);
     if (row == nullptr) {
         std::vector<std::string_view> words;

@@ -1,12 +1,13 @@
 // The handlers of `menu`, `panel` and `dialog`.
+#include "base/SafeText.h"
 #include "cli/CommandHandlers.h"
 
 namespace emu::cmd {
 
 bool ChooseMenuItem(const MenuText& command, Context& context) {
     const host::ErrCode code = context.Core().ChooseMenuItem(command.text);
-    if (code == host::kNotFoundErr) return context.Fail("no menu item \"" + command.text + "\"");
-    if (code == host::kBadParameterErr) return context.Fail("the menu item \"" + command.text + "\" is disabled");
+    if (code == host::kNotFoundErr) return context.Fail("no menu item " + Quoted(command.text));
+    if (code == host::kBadParameterErr) return context.Fail("the menu item " + Quoted(command.text) + " is disabled");
     return context.HostCall(code, "the menu item");
 }
 

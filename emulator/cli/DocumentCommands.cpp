@@ -1,6 +1,7 @@
 // The handlers of `document`, `layer` and `draw`.
 #include <algorithm>
 
+#include "base/SafeText.h"
 #include "cli/CommandHandlers.h"
 #include "document/TextCodec.h"
 #include "io/SvgReader.h"
@@ -36,7 +37,7 @@ Layer* FindLayer(Document& document, const std::string& title) {
 Layer* EditableLayer(Context& context) {
     Layer* layer = context.CurrentDocument().CurrentLayer();
     if (!layer->editable) {
-        context.Fail("the current layer \"" + layer->title + "\" is locked");
+        context.Fail("the current layer " + Quoted(layer->title) + " is locked");
         return nullptr;
     }
     return layer;
@@ -56,7 +57,7 @@ bool AddPath(Context& context, std::vector<host::PathSegment> segments, bool clo
 
 bool SetLayerEditable(const Title& command, Context& context, bool editable) {
     Layer* layer = FindLayer(context.CurrentDocument(), command.title);
-    if (layer == nullptr) return context.Fail("no layer titled \"" + command.title + "\"");
+    if (layer == nullptr) return context.Fail("no layer titled " + Quoted(command.title));
     layer->editable = editable;
     return true;
 }
@@ -96,7 +97,7 @@ bool NewLayer(const Title& command, Context& context) {
 
 bool MakeLayerCurrent(const Title& command, Context& context) {
     Layer* layer = FindLayer(context.CurrentDocument(), command.title);
-    if (layer == nullptr) return context.Fail("no layer titled \"" + command.title + "\"");
+    if (layer == nullptr) return context.Fail("no layer titled " + Quoted(command.title));
     context.CurrentDocument().SetCurrentLayer(layer);
     return true;
 }

@@ -1,11 +1,12 @@
 // The handlers of `tool`, `mouse`, `click` and `drag`.
+#include "base/SafeText.h"
 #include "cli/CommandHandlers.h"
 
 namespace emu::cmd {
 
 bool SelectTool(const Title& command, Context& context) {
     const host::ErrCode code = context.Core().SelectTool(command.title);
-    if (code == host::kNotFoundErr) return context.Fail("no tool titled \"" + command.title + "\"");
+    if (code == host::kNotFoundErr) return context.Fail("no tool titled " + Quoted(command.title));
     return context.HostCall(code, "selecting the tool");
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/SafeText.h"
 #include "base/StreamDiagnostics.h"
 #include "cli/CommandLine.h"
 #include "cli/Demo.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kStandardInputName = "<stdin>";
 
 int Failed(const std::string& error) {
-    std::cerr << emu::kProgramPrefix << error << '\n';
+    std::cerr << emu::kProgramPrefix << emu::TerminalSafe(error) << '\n';
     return emu::kExitFailed;
 }
 

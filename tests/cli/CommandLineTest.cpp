@@ -167,6 +167,21 @@ TEST_F(CommandLineTest, AScriptComesFromStandardInputAndAnEmptyOneIsASession) {
     EXPECT_EQ(mistake.errors, "zidede-host: <stdin>:1: a number is missing\n");
 }
 
+// Error lines quote a short excerpt of what they name and never pass a control sequence to the
+// terminal.
+TEST_F(CommandLineTest, AnErrorLineIsBoundedAndSafeForATerminal) {
+    const Outcome huge =
+        Host("run " + Script("draw line 0 0 1 " + std::string(1 << 20, '9') + "x\n").string() + Common());
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_LT(huge.errors.size(), 200u) << huge.errors.size();
+    EXPECT_NE(huge.errors.find("…\" is not a number"), std::string::npos) << huge.errors;
+
+    const Outcome escape = Host("run " + Script("frobnicate\x1b]0;owned\x07\n").string() + Common());
+    EXPECT_EQ(escape.status, 1);
+    EXPECT_EQ(escape.errors.find('\x1b'), std::string::npos);
+    EXPECT_NE(escape.errors.find("unknown command \"frobnicate\\e]0;owned\\x07\""), std::string::npos) << escape.errors;
+}
+
 TEST_F(CommandLineTest, ListPrintsWhatAScriptCanName) {
     const Outcome menus = Host("list menus" + Common());
     ASSERT_EQ(menus.status, 0) << menus.errors;
