@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "base/SafeText.h"
@@ -53,9 +55,8 @@ int List(const emu::Invocation& invocation, const emu::HostOptions& options) {
     return emu::kExitDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The whole program; its failures are lines, its exceptions the caller's.
+int Main(int argc, char** argv) {
     emu::Invocation invocation;
     if (const std::optional<int> status = emu::ParseCommandLine(argc, argv, &invocation, std::cout, std::cerr))
         return *status;
@@ -76,4 +77,17 @@ int main(int argc, char** argv) {
     const std::filesystem::path* prefs = invocation.prefs ? &*invocation.prefs : nullptr;
     if (!emu::RunDemo(invocation.out, prefs, options.pluginsDir, std::cout, &error)) return Failed(error);
     return emu::kExitDone;
+}
+
+}  // namespace
+
+// Out of memory, or any other exception, is one line and exit status 1, never an abort.
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Failed("out of memory");
+    } catch (const std::exception& fault) {
+        return Failed(std::string("internal error: ") + fault.what());
+    }
 }
