@@ -32,12 +32,15 @@ sanitize: deps
 	@cmake --build $(SANITIZE) -j $(JOBS)
 	@cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 
-# The fuzz targets under libFuzzer with the sanitizers (Clang), each for FUZZ_SECONDS from its seeds.
+# The fuzz targets under libFuzzer with the sanitizers (Clang), each for FUZZ_SECONDS from its seeds;
+# what they find grows a corpus of their own in $(FUZZ)/corpus, the seeds stay as committed.
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIDEDE_FUZZ=ON -DZIDEDE_SANITIZE=ON >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz_svg fuzz_preferences
-	@$(FUZZ)/tests/fuzz/fuzz_svg -max_total_time=$(FUZZ_SECONDS) tests/data/svg
-	@$(FUZZ)/tests/fuzz/fuzz_preferences -max_total_time=$(FUZZ_SECONDS) tests/data/prefs
+	@mkdir -p $(FUZZ)/corpus/svg $(FUZZ)/corpus/prefs
+	@FONTCONFIG_FILE=$(CURDIR)/$(FUZZ)/tests/fonts.conf $(FUZZ)/tests/fuzz/fuzz_svg -max_total_time=$(FUZZ_SECONDS) \
+	  $(FUZZ)/corpus/svg tests/data/svg
+	@$(FUZZ)/tests/fuzz/fuzz_preferences -max_total_time=$(FUZZ_SECONDS) $(FUZZ)/corpus/prefs tests/data/prefs
 
 demo: deps build
 	@$(BUILD)/zidede-host demo --out $(BUILD)/demo

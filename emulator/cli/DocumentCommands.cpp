@@ -4,8 +4,10 @@
 #include "base/SafeText.h"
 #include "cli/CommandHandlers.h"
 #include "document/TextCodec.h"
+#include "io/StagedWrites.h"
 #include "io/SvgReader.h"
 #include "io/SvgWriter.h"
+#include "text/TextLayout.h"
 
 namespace emu::cmd {
 
@@ -71,7 +73,9 @@ bool NewDocument(const DocumentNew& command, Context& context) {
 
 bool OpenDocument(const FileName& command, Context& context) {
     SvgError error;
-    std::unique_ptr<Document> opened = OpenSvg(context.File(command.file), context.Core().Layout(), &error);
+    // A file saved earlier in the run is read as saved, though its target is not replaced yet.
+    std::unique_ptr<Document> opened =
+        OpenSvg(CurrentContent(context.File(command.file)), context.Core().Layout(), &error);
     if (!opened) return context.Fail(command.file + ": " + error.message);
     context.Core().SetDocument(std::move(opened));
     return true;
@@ -144,11 +148,15 @@ bool DrawCurvePath(const DrawCurve& command, Context& context) {
 bool DrawPointText(const DrawText& command, Context& context) {
     Layer* layer = EditableLayer(context);
     if (layer == nullptr) return false;
+    std::u32string chars = DecodeUtf8(command.text);
+    const std::u32string_view pieces[] = {chars};
+    if (!MarksWithinLimit(pieces))
+        return context.Fail("a character with more than " + std::to_string(kMaxCombiningMarks) + " combining marks");
     Document& document = context.CurrentDocument();
     Art* art = document.NewArt(host::ArtKind::Text, host::PaintOrder::InsideOnTop, layer->group);
     art->text->matrix.tx = command.baseline.x;
     art->text->matrix.ty = command.baseline.y;
-    art->text->runs.front().chars = DecodeUtf8(command.text);
+    art->text->runs.front().chars = std::move(chars);
     art->text->runs.front().style.font = std::max(context.Core().Fonts().DefaultFace(), 0);
     document.TextChanged(*art);
     return true;

@@ -1,7 +1,12 @@
 #include "cli/Dump.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "core/Host.h"
 #include "dialogs/ItemKinds.h"
@@ -20,100 +25,244 @@ ordered_json Real(double value) {
     return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
 }
 
-ordered_json Point(host::RealPoint p) { return ordered_json::array({Real(p.x), Real(p.y)}); }
-
-ordered_json Colour(const host::Colour& c) {
-    switch (c.kind) {
-        case host::ColourKind::Gray:
-            return {{"kind", "gray"}, {"values", {Real(c.gray)}}};
-        case host::ColourKind::FourColour:
-            return {{"kind", "cmyk"}, {"values", {Real(c.cyan), Real(c.magenta), Real(c.yellow), Real(c.black)}}};
-        case host::ColourKind::Rgb:
-            return {{"kind", "rgb"}, {"values", {Real(c.red), Real(c.green), Real(c.blue)}}};
-    }
-    return nullptr;
-}
-
 const char* ModelName(std::int32_t model) {
     return model == host::kDocumentCmyk ? "cmyk" : model == host::kDocumentGray ? "gray" : "rgb";
 }
 
-ordered_json Art(const Document& document, const emu::Art& art) {
-    ordered_json out;
-    out["kind"] = art.kind == host::ArtKind::Group ? "group" : art.kind == host::ArtKind::Path ? "path" : "text";
-    out["name"] = art.name;
-    out["tags"] = ordered_json::object();
-    for (const auto& [name, value] : art.tags) out["tags"][name] = value;
-    out["locked"] = art.locked;
+// JSON text written in order, each value as nlohmann's serializer writes it, into a buffer that is
+// handed to `sink` whenever it holds kFlushBytes and at the end. After the sink fails nothing more
+// is handed to it.
+class JsonOut {
+public:
+    using Sink = std::function<bool(std::string_view)>;
+    static constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
+
+    explicit JsonOut(Sink sink) : sink_(std::move(sink)) {}
+
+    void Raw(std::string_view text) { buffer_ += text; }
+    void Bool(bool value) { Raw(value ? "true" : "false"); }
+    void Integer(std::int64_t value) { Value(ordered_json(value)); }
+    // As Real(): finite numbers as nlohmann writes them, others as "nan", "inf" or "-inf".
+    void Number(double value) {
+        if (std::isfinite(value))
+            Value(ordered_json(value));
+        else
+            String(std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf");
+    }
+    // Printable ASCII without quote or backslash stands as it is; anything else goes through the
+    // serializer (escapes, and invalid UTF-8 replaced).
+    void String(std::string_view text) {
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= kFirstPlain && c <= kLastPlain && c != '"' && c != '\\';
+        });
+        if (!plain) return Value(ordered_json(std::string(text)));
+        buffer_ += '"';
+        buffer_ += text;
+        buffer_ += '"';
+    }
+    void Point(host::RealPoint p) {
+        Raw("[");
+        Number(p.x);
+        Raw(",");
+        Number(p.y);
+        Raw("]");
+    }
+    // Any value, indented as a member `indent` spaces deep of a value printed with kIndent.
+    void Pretty(const ordered_json& value, unsigned indent) { serializer_.dump(value, true, false, kIndent, indent); }
+
+    // Hands the buffer over once it is full, or always when `last`; false once the sink has failed.
+    bool Flush(bool last = false) {
+        if (!last && buffer_.size() < kFlushBytes) return ok_;
+        if (ok_) ok_ = sink_(buffer_);
+        buffer_.clear();
+        return ok_;
+    }
+
+    static constexpr unsigned kIndent = 2;
+
+private:
+    static constexpr char kFirstPlain = ' ', kLastPlain = '~';
+
+    void Value(const ordered_json& value) { serializer_.dump(value, false, false, 0); }
+
+    Sink sink_;
+    std::string buffer_;
+    nlohmann::detail::serializer<ordered_json> serializer_{nlohmann::detail::output_adapter<char>(buffer_), ' ',
+                                                           ordered_json::error_handler_t::replace};
+    bool ok_ = true;
+};
+
+void WriteColour(JsonOut& out, const host::Colour& c) {
+    const auto values = [&](const char* kind, std::initializer_list<float> channels) {
+        out.Raw(R"({"kind":)");
+        out.String(kind);
+        out.Raw(R"(,"values":[)");
+        bool first = true;
+        for (const float channel : channels) {
+            if (!first) out.Raw(",");
+            first = false;
+            out.Number(channel);
+        }
+        out.Raw("]}");
+    };
+    switch (c.kind) {
+        case host::ColourKind::Gray:
+            return values("gray", {c.gray});
+        case host::ColourKind::FourColour:
+            return values("cmyk", {c.cyan, c.magenta, c.yellow, c.black});
+        case host::ColourKind::Rgb:
+            return values("rgb", {c.red, c.green, c.blue});
+    }
+    out.Raw("null");
+}
+
+const char* KindName(host::ArtKind kind) {
+    return kind == host::ArtKind::Group ? "group" : kind == host::ArtKind::Path ? "path" : "text";
+}
+
+void WritePath(JsonOut& out, const emu::Art& art) {
+    out.Raw(R"(,"closed":)");
+    out.Bool(art.closed);
+    out.Raw(R"(,"segments":[)");
+    for (std::size_t i = 0; i < art.segments.size(); ++i) {
+        const host::PathSegment& s = art.segments[i];
+        out.Raw(i == 0 ? R"({"p":)" : R"(,{"p":)");
+        out.Point(s.p);
+        out.Raw(R"(,"in":)");
+        out.Point(s.in);
+        out.Raw(R"(,"out":)");
+        out.Point(s.out);
+        out.Raw(R"(,"corner":)");
+        out.Bool(s.corner);
+        out.Raw("}");
+        out.Flush();
+    }
+    const host::PathStyle& style = art.style;
+    out.Raw(R"(],"style":{"fill":{"paint":)");
+    out.Bool(style.fillPaint);
+    out.Raw(R"(,"colour":)");
+    WriteColour(out, style.fill.colour);
+    out.Raw(R"(},"stroke":{"paint":)");
+    out.Bool(style.strokePaint);
+    out.Raw(R"(,"colour":)");
+    WriteColour(out, style.stroke.colour);
+    out.Raw(R"(,"width":)");
+    out.Number(style.stroke.width);
+    out.Raw(R"(,"cap":)");
+    out.Integer(style.stroke.cap);
+    out.Raw(R"(,"join":)");
+    out.Integer(style.stroke.join);
+    out.Raw(R"(,"miter":)");
+    out.Number(style.stroke.miterLimit);
+    out.Raw("}}");
+}
+
+void WriteText(JsonOut& out, const Document& document, const emu::Art& art) {
+    const TextFrame& text = *art.text;
+    const TextRun& first = text.runs.front();
+    const FontFace* face = document.Layout().Fonts().Face(first.style.font);
+    const host::RealRect bounds = document.Bounds(art);
+    out.Raw(R"(,"contents":)");
+    out.String(document.Contents(text));
+    out.Raw(R"(,"anchor":)");
+    out.Point({text.matrix.tx, text.matrix.ty});
+    out.Raw(R"(,"font":)");
+    out.String(face ? face->fullName : "");
+    out.Raw(R"(,"size":)");
+    out.Number(first.style.size);
+    out.Raw(R"(,"baselineShift":)");
+    out.Number(first.style.baselineShift);
+    out.Raw(R"(,"tracking":)");
+    out.Number(first.style.tracking);
+    out.Raw(R"(,"fill":)");
+    if (first.fillPaint)
+        WriteColour(out, first.fill);
+    else
+        out.Raw("null");
+    const std::int32_t justification = text.paragraph.justification;
+    out.Raw(R"(,"justification":)");
+    out.String(justification == host::kJustifyCentre  ? "centre"
+               : justification == host::kJustifyRight ? "right"
+                                                      : "left");
+    out.Raw(R"(,"bounds":[)");
+    out.Number(bounds.left);
+    out.Raw(",");
+    out.Number(bounds.bottom);
+    out.Raw(",");
+    out.Number(bounds.right);
+    out.Raw(",");
+    out.Number(bounds.top);
+    out.Raw("]");
+}
+
+// One art and what it holds, on one line without spaces.
+void WriteArt(JsonOut& out, const Document& document, const emu::Art& art) {
+    out.Raw(R"({"kind":)");
+    out.String(KindName(art.kind));
+    out.Raw(R"(,"name":)");
+    out.String(art.name);
+    out.Raw(R"(,"tags":{)");
+    bool firstTag = true;
+    for (const auto& [name, value] : art.tags) {
+        if (!firstTag) out.Raw(",");
+        firstTag = false;
+        out.String(name);
+        out.Raw(":");
+        out.String(value);
+    }
+    out.Raw(R"(},"locked":)");
+    out.Bool(art.locked);
     switch (art.kind) {
-        case host::ArtKind::Group: {
-            ordered_json children = ordered_json::array();
-            for (const emu::Art* child = art.top; child != nullptr; child = child->below)
-                children.push_back(Art(document, *child));
-            out["children"] = std::move(children);
+        case host::ArtKind::Group:
+            out.Raw(R"(,"children":[)");
+            for (const emu::Art* child = art.top; child != nullptr; child = child->below) {
+                if (child != art.top) out.Raw(",");
+                WriteArt(out, document, *child);
+            }
+            out.Raw("]");
             break;
-        }
-        case host::ArtKind::Path: {
-            out["closed"] = art.closed;
-            ordered_json segments = ordered_json::array();
-            for (const host::PathSegment& s : art.segments)
-                segments.push_back(
-                    {{"p", Point(s.p)}, {"in", Point(s.in)}, {"out", Point(s.out)}, {"corner", s.corner}});
-            out["segments"] = std::move(segments);
-            const host::PathStyle& style = art.style;
-            out["style"] = {
-                {"fill", {{"paint", style.fillPaint}, {"colour", Colour(style.fill.colour)}}},
-                {"stroke",
-                 {{"paint", style.strokePaint},
-                  {"colour", Colour(style.stroke.colour)},
-                  {"width", Real(style.stroke.width)},
-                  {"cap", style.stroke.cap},
-                  {"join", style.stroke.join},
-                  {"miter", Real(style.stroke.miterLimit)}}},
-            };
+        case host::ArtKind::Path:
+            WritePath(out, art);
             break;
-        }
-        case host::ArtKind::Text: {
-            const TextFrame& text = *art.text;
-            const TextRun& first = text.runs.front();
-            const FontFace* face = document.Layout().Fonts().Face(first.style.font);
-            const host::RealRect bounds = document.Bounds(art);
-            out["contents"] = document.Contents(text);
-            out["anchor"] = Point({text.matrix.tx, text.matrix.ty});
-            out["font"] = face ? face->fullName : "";
-            out["size"] = Real(first.style.size);
-            out["baselineShift"] = Real(first.style.baselineShift);
-            out["tracking"] = Real(first.style.tracking);
-            out["fill"] = first.fillPaint ? Colour(first.fill) : ordered_json(nullptr);
-            const std::int32_t justification = text.paragraph.justification;
-            out["justification"] = justification == host::kJustifyCentre  ? "centre"
-                                   : justification == host::kJustifyRight ? "right"
-                                                                          : "left";
-            out["bounds"] = {Real(bounds.left), Real(bounds.bottom), Real(bounds.right), Real(bounds.top)};
+        case host::ArtKind::Text:
+            WriteText(out, document, art);
             break;
-        }
         case host::ArtKind::Unknown:
             break;
     }
-    return out;
+    out.Raw("}");
+    out.Flush();
 }
 
-ordered_json DocumentJson(const Document& document) {
-    ordered_json layers = ordered_json::array();
+// The document as the value of a top-level member: indented down to the layers' art lists,
+// each art of a list on a line of its own.
+void WriteDocument(JsonOut& out, const Document& document) {
+    out.Raw("{\n    \"colourModel\": ");
+    out.String(ModelName(document.colourModel));
+    out.Raw(",\n    \"width\": ");
+    out.Number(document.width);
+    out.Raw(",\n    \"height\": ");
+    out.Number(document.height);
+    out.Raw(",\n    \"layers\": [");
+    bool firstLayer = true;
     for (const auto& layer : document.Layers()) {
-        ordered_json art = ordered_json::array();
-        for (const emu::Art* child = layer->group->top; child != nullptr; child = child->below)
-            art.push_back(Art(document, *child));
-        layers.push_back({{"title", layer->title},
-                          {"editable", layer->editable},
-                          {"visible", layer->visible},
-                          {"current", layer.get() == document.CurrentLayer()},
-                          {"art", std::move(art)}});
+        out.Raw(firstLayer ? "\n      {\n        \"title\": " : ",\n      {\n        \"title\": ");
+        firstLayer = false;
+        out.String(layer->title);
+        out.Raw(",\n        \"editable\": ");
+        out.Bool(layer->editable);
+        out.Raw(",\n        \"visible\": ");
+        out.Bool(layer->visible);
+        out.Raw(",\n        \"current\": ");
+        out.Bool(layer.get() == document.CurrentLayer());
+        out.Raw(",\n        \"art\": [");
+        for (const emu::Art* child = layer->group->top; child != nullptr; child = child->below) {
+            out.Raw(child == layer->group->top ? "\n          " : ",\n          ");
+            WriteArt(out, document, *child);
+        }
+        out.Raw(layer->group->top ? "\n        ]\n      }" : "]\n      }");
     }
-    return {{"colourModel", ModelName(document.colourModel)},
-            {"width", Real(document.width)},
-            {"height", Real(document.height)},
-            {"layers", std::move(layers)}};
+    out.Raw(document.Layers().empty() ? "]\n  }" : "\n    ]\n  }");
 }
 
 ordered_json HostJson(Host& host) {
@@ -279,22 +428,57 @@ ordered_json PreferencesJson(const PreferenceStore& store) {
     return entries;
 }
 
+// The whole dump: the document streamed, the other members (small) printed as nlohmann prints them.
+bool WriteSession(Host& host, JsonOut& out) {
+    constexpr unsigned kMember = JsonOut::kIndent;  // the top-level members' depth
+    out.Raw("{\n  \"format\": ");
+    out.String(kDumpFormat);
+    out.Raw(",\n  \"version\": ");
+    out.Integer(kDumpVersion);
+    out.Raw(",\n  \"document\": ");
+    if (host.CurrentDocument())
+        WriteDocument(out, *host.CurrentDocument());
+    else
+        out.Raw("null");
+    out.Raw(",\n  \"host\": ");
+    out.Pretty(HostJson(host), kMember);
+    out.Raw(",\n  \"panel\": ");
+    out.Pretty(DialogJson(host.Dialogs(), host.Dialogs().LastFloating()), kMember);
+    out.Raw(",\n  \"dialog\": ");
+    out.Pretty(DialogJson(host.Dialogs(), host.Dialogs().FrontModal()), kMember);
+    out.Raw(",\n  \"preferences\": ");
+    out.Pretty(PreferencesJson(host.Preferences()), kMember);
+    out.Raw("\n}\n");
+    return out.Flush(true);
+}
+
 }  // namespace
 
 std::string DumpSession(Host& host) {
-    ordered_json dump;
-    dump["format"] = kDumpFormat;
-    dump["version"] = kDumpVersion;
-    dump["document"] = host.CurrentDocument() ? DocumentJson(*host.CurrentDocument()) : ordered_json(nullptr);
-    dump["host"] = HostJson(host);
-    dump["panel"] = DialogJson(host.Dialogs(), host.Dialogs().LastFloating());
-    dump["dialog"] = DialogJson(host.Dialogs(), host.Dialogs().FrontModal());
-    dump["preferences"] = PreferencesJson(host.Preferences());
-    return dump.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    std::string dump;
+    JsonOut out([&dump](std::string_view text) {
+        dump += text;
+        return true;
+    });
+    WriteSession(host, out);
+    return dump;
 }
 
 bool WriteDump(Host& host, const std::filesystem::path& file, std::string* error) {
-    return WriteFileAtomically(file, DumpSession(host), error);
+    return ReplaceFile(
+        file,
+        [&](int fd, std::string* why) {
+            int failure = 0;
+            JsonOut out([&](std::string_view text) {
+                if (WriteAll(fd, text.data(), text.size())) return true;
+                failure = errno;
+                return false;
+            });
+            if (WriteSession(host, out)) return true;
+            *why = "cannot write " + file.string() + " (" + std::strerror(failure) + ")";
+            return false;
+        },
+        error);
 }
 
 }  // namespace emu

@@ -3,6 +3,7 @@
 #include "cli/Dump.h"
 #include "cli/Session.h"
 #include "io/Render.h"
+#include "io/StagedWrites.h"
 #include "io/SvgReader.h"
 #include "io/SvgWriter.h"
 
@@ -42,6 +43,8 @@ bool RunScript(std::string_view script, const std::string& name, const std::file
         *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
         return false;
     }
+    // Nothing the run writes replaces a file before the whole run has succeeded.
+    StagedWrites staged;
     Session session(options);
     if (!session.Check(lines, &scriptError)) {
         *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
@@ -62,7 +65,11 @@ bool RunScript(std::string_view script, const std::string& name, const std::file
         *error = name + ":" + std::to_string(scriptError.line) + ": " + scriptError.message;
         return false;
     }
-    return WriteOutputs(session.Core(), outputs, error);
+    if (!WriteOutputs(session.Core(), outputs, error) || !staged.Commit(error)) return false;
+    // What the run made is written; preferences that could not be saved still fail it.
+    if (session.Quit()) return true;
+    error->clear();
+    return false;
 }
 
 }  // namespace emu

@@ -16,6 +16,12 @@ void Session::Launch() {
     ++launches_;
 }
 
+bool Session::Quit() {
+    const bool saved = host_->Quit();
+    host_.reset();
+    return saved;
+}
+
 void Session::Restart() {
     std::unique_ptr<Document> document = host_->TakeDocument();
     host_->Quit();

@@ -15,7 +15,7 @@ namespace emu {
 class Session {
 public:
     explicit Session(HostOptions options);
-    ~Session();  // quits the host
+    ~Session();  // quits the host, unless Quit did
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -35,6 +35,9 @@ public:
     // Quits with the whole shutdown sequence and launches again on the same preference store
     // and document.
     void Restart();
+    // Quits the host with the whole shutdown sequence; false when preference changes could not be
+    // saved (the host has reported it). Nothing runs after it.
+    bool Quit();
 
 private:
     HostOptions options_;

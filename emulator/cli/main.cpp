@@ -44,7 +44,8 @@ int Run(const emu::Invocation& invocation, const emu::HostOptions& options) {
     }
     if (!read) return Failed(name + ": cannot read the script");
     std::string error;
-    if (!emu::RunScript(text, name, invocation.open, options, invocation.outputs, &error)) return Failed(error);
+    if (!emu::RunScript(text, name, invocation.open, options, invocation.outputs, &error))
+        return error.empty() ? emu::kExitFailed : Failed(error);
     return emu::kExitDone;
 }
 
@@ -52,7 +53,7 @@ int List(const emu::Invocation& invocation, const emu::HostOptions& options) {
     emu::Session session(options);
     session.Launch();
     emu::PrintListing(session.Core(), invocation.listing, std::cout);
-    return emu::kExitDone;
+    return session.Quit() ? emu::kExitDone : emu::kExitFailed;
 }
 
 // The whole program; its failures are lines, its exceptions the caller's.
@@ -75,7 +76,8 @@ int Main(int argc, char** argv) {
     }
     std::string error;
     const std::filesystem::path* prefs = invocation.prefs ? &*invocation.prefs : nullptr;
-    if (!emu::RunDemo(invocation.out, prefs, options.pluginsDir, std::cout, &error)) return Failed(error);
+    if (!emu::RunDemo(invocation.out, prefs, options.pluginsDir, std::cout, &error))
+        return error.empty() ? emu::kExitFailed : Failed(error);
     return emu::kExitDone;
 }
 

@@ -1,6 +1,8 @@
 #include "core/Host.h"
 
+#include <cxxabi.h>
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,8 @@
 
 #include "base/Handles.h"
 #include "core/AppSuites.h"
+#include "core/CrashReport.h"
+#include "core/ModuleCheck.h"
 #include "dialogs/DialogFonts.h"
 #include "document/DocumentSuites.h"
 #include "prefs/PreferenceSuiteImpl.h"
@@ -150,21 +154,70 @@ LoadedPlugin* Host::FindPlugin(host::PluginRef ref) const {
 // ---------------------------------------------------------------------------------------------
 // Loading and messages
 
+namespace {
+
+// What a plug-in's main answers for it when it throws.
+constexpr host::ErrCode kThrownErr = host::kCantHappenErr;
+
+// The module's file, or the name of a plug-in attached in process.
+std::string Label(const LoadedPlugin& plugin) { return plugin.file.empty() ? plugin.name : plugin.file.string(); }
+
+// Whether `address`, found for PluginMain, is a function's: a data symbol would be called as one.
+// False too when no symbol of the module covers it.
+bool IsFunctionSymbol(void* address) {
+    Dl_info info{};
+    void* entry = nullptr;
+    if (dladdr1(address, &info, &entry, RTLD_DL_SYMENT) == 0 || entry == nullptr) return false;
+    const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+#if __ELF_NATIVE_CLASS == 64
+    const unsigned type = ELF64_ST_TYPE(symbol->st_info);
+#else
+    const unsigned type = ELF32_ST_TYPE(symbol->st_info);
+#endif
+    return type == STT_FUNC || type == STT_GNU_IFUNC;
+}
+
+// dlopen and dlclose run the module's constructors and destructors: plug-in code.
+void* OpenModule(const std::filesystem::path& file, std::string_view name) {
+    const PluginCallInProgress loading(name, "dlopen");
+    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void CloseModule(void* library, std::string_view name) {
+    const PluginCallInProgress unloading(name, "dlclose");
+    dlclose(library);
+}
+
+}  // namespace
+
+void Host::WatchForCrashes() {
+    if (crashReportInstalled_) return;
+    crashReportInstalled_ = true;
+    if (!InstallCrashReport()) Warn("cannot install the crash report's signal handlers");
+}
+
 bool Host::Load(const std::filesystem::path& file) {
-    void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The loader maps what it is given: a damaged module would fault at first touch, not fail.
+    if (const std::string problem = ModuleProblem(file); !problem.empty()) {
+        Warn(file.string() + ": " + problem + ", skipped");
+        return false;
+    }
+    const std::string name = file.stem().string();
+    WatchForCrashes();
+    void* library = OpenModule(file, name);
     if (library == nullptr) {
         const char* reason = dlerror();
         Warn(file.string() + ": cannot load (" + (reason ? reason : "unknown reason") + "), skipped");
         return false;
     }
     void* symbol = dlsym(library, host::kPluginMainSymbol);
-    if (symbol == nullptr) {
-        Warn(file.string() + ": no PluginMain, skipped");
-        dlclose(library);
+    if (symbol == nullptr || !IsFunctionSymbol(symbol)) {
+        Warn(file.string() + (symbol == nullptr ? ": no PluginMain" : ": PluginMain is not a function") + ", skipped");
+        CloseModule(library, name);
         return false;
     }
     auto plugin = std::make_unique<LoadedPlugin>();
-    plugin->name = file.stem().string();
+    plugin->name = name;
     plugin->file = file;
     plugin->library = library;
     plugin->main = reinterpret_cast<host::PluginMainFunction*>(symbol);
@@ -193,7 +246,7 @@ void Host::Unload(LoadedPlugin& plugin) {
         if (dialogs_->Dialogs().GetPluginRef(dialog, &owner) == host::kNoErr && owner == Ref(&plugin))
             dialogs_->Dialogs().Destroy(dialog);
     }
-    if (plugin.library != nullptr) dlclose(plugin.library);
+    if (plugin.library != nullptr) CloseModule(plugin.library, plugin.name);
     plugin.library = nullptr;
     plugin.main = nullptr;
     plugin.started = false;
@@ -204,7 +257,8 @@ void Host::Launch() {
     std::error_code error;
     if (!options_.pluginsDir.empty())
         for (const auto& entry : std::filesystem::directory_iterator(options_.pluginsDir, error))
-            if (entry.is_regular_file() && entry.path().extension() == ".so") modules.push_back(entry.path());
+            // Whatever is named like a module is one to the user: Load tells why one cannot be.
+            if (entry.path().extension() == ".so") modules.push_back(entry.path());
     if (error) Warn(options_.pluginsDir.string() + ": cannot read the plug-ins folder (" + error.message() + ")");
     std::sort(modules.begin(), modules.end());
     const std::size_t first = plugins_.size();
@@ -223,12 +277,17 @@ void Host::Launch() {
     Broadcast(host::kApplicationStartedNotifier);
 }
 
-void Host::Quit() {
+bool Host::Quit() {
     Broadcast(host::kApplicationShutdownNotifier);
     for (auto& plugin : plugins_)
         if (plugin->started) SendInterface(*plugin, host::kCallerInterface, host::kSelectorShutdown);
     for (auto& plugin : plugins_) Unload(*plugin);
+    // The last try at what could not be written; what is still unsaved is lost with the host.
     preferences_->Flush();
+    if (!preferences_->Unsaved()) return true;
+    diagnostics_.Report(DiagnosticLevel::Error, "preferences not saved: this session's changes to \"" +
+                                                    preferences_->File().string() + "\" are lost");
+    return false;
 }
 
 host::ErrCode Host::Send(LoadedPlugin& plugin, const char* caller, const char* selector, host::MessageData& data,
@@ -243,18 +302,47 @@ host::ErrCode Host::Send(LoadedPlugin& plugin, const char* caller, const char* s
     const std::size_t logged = journal_.messages.size();
     journal_.messages.push_back({plugin.name, caller, selector, detail, 0});
     ++messageDepth_;
-    const host::ErrCode result = plugin.main(caller, selector, &data);
+    const host::ErrCode result = CallMain(plugin, caller, selector, data);
     --messageDepth_;
     plugin.globals = data.globals;
     journal_.messages[logged].result = result;
-    // Preferences land on disk after each message that changed them.
+    // Preferences land on disk after each message that changed them. A write that fails is
+    // reported by the store, retried after the next message and at quit.
     if (messageDepth_ == 0 && preferences_->Dirty()) preferences_->Flush();
     return result;
 }
 
+// No exception crosses into the host: it could not tell what the plug-in left undone. The report
+// comes after the call's record is closed, so that a crash in it is not the plug-in's.
+host::ErrCode Host::CallMain(LoadedPlugin& plugin, const char* caller, const char* selector, host::MessageData& data) {
+    WatchForCrashes();
+    std::string thrown;
+    {
+        const PluginCallInProgress call(plugin.name, caller, selector);
+        try {
+            return plugin.main(caller, selector, &data);
+        } catch (abi::__forced_unwind&) {
+            throw;  // a thread's cancellation runs its course
+        } catch (const std::exception& error) {
+            const char* what = error.what();
+            thrown = what != nullptr ? what : "";
+        } catch (...) {
+            thrown = "an exception of unknown type";
+        }
+    }
+    Warn("the plug-in " + plugin.name + " threw in " + caller + "/" + selector + ": " + thrown + " (taken as " +
+         QuotedCode(kThrownErr) + ")");
+    return kThrownErr;
+}
+
 host::ErrCode Host::SendInterface(LoadedPlugin& plugin, const char* caller, const char* selector) {
     host::InterfaceMessage message;
-    return Send(plugin, caller, selector, message.d);
+    const host::ErrCode result = Send(plugin, caller, selector, message.d);
+    // Launch tells a failed startup with what it does about it; a failed shutdown is only told.
+    if (result != host::kNoErr && std::strcmp(caller, host::kCallerInterface) == 0 &&
+        std::strcmp(selector, host::kSelectorShutdown) == 0)
+        Warn(Label(plugin) + ": shutdown failed (" + QuotedCode(result) + ")");
+    return result;
 }
 
 host::ErrCode Host::Broadcast(const char* type) {

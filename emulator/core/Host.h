@@ -140,9 +140,11 @@ public:
     Host& operator=(const Host&) = delete;
 
     // Lifecycle: load and start every module of the plug-ins folder, then announce that the
-    // application started; at quit announce the shutdown, shut every plug-in down, unload.
+    // application started; at quit announce the shutdown, shut every plug-in down, unload, write
+    // the preferences, and report an error when changes stay unsaved (Preferences().Unsaved()):
+    // Quit is then false.
     void Launch();
-    void Quit();
+    bool Quit();
 
     // Makes `main`, code linked into this process, the plug-in `name` as a module of the
     // plug-ins folder would be, with the resources of the folder `resources` (none when it is
@@ -241,8 +243,15 @@ private:
 
     host::ErrCode Send(LoadedPlugin& plugin, const char* caller, const char* selector, host::MessageData& data,
                        const std::string& detail = {});
+    // Calls the plug-in's main, named in the crash report while it runs; what it throws is
+    // reported in one line and answered kCantHappenErr.
+    host::ErrCode CallMain(LoadedPlugin& plugin, const char* caller, const char* selector, host::MessageData& data);
+    // Loads a module after ModuleCheck and a PluginMain that is a function; false, with one line
+    // naming the file and why, when it is skipped.
     bool Load(const std::filesystem::path& file);
     void Unload(LoadedPlugin& plugin);
+    // Installs the crash report (CrashReport.h) once per host, before its first plug-in code runs.
+    void WatchForCrashes();
     Tool* FindTool(std::int32_t number);
     void AddHostTools();
 
@@ -273,6 +282,7 @@ private:
     host::PixelRect screen_{0, 0, 900, 1440};
     std::uint32_t clock_ = 0;
     int messageDepth_ = 0;
+    bool crashReportInstalled_ = false;
 
     std::unique_ptr<DialogEnvironmentImpl> dialogEnvironment_;
     std::unique_ptr<DialogManager> dialogs_;

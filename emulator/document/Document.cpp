@@ -38,6 +38,9 @@ host::RealMatrix Concat(const host::RealMatrix& m, const host::RealMatrix& n) {
             m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
+// Entries of the list of stale art kept between hit tests; a longer list is let go.
+constexpr std::size_t kStaleKept = 1024;
+
 bool Empty(const host::RealRect& r) { return r.left > r.right || r.bottom > r.top; }
 
 constexpr host::RealRect kNoBounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
@@ -70,8 +73,35 @@ host::ViewHandle Document::Handle(const View* view) {
 }
 
 Art* Document::FindArt(host::ArtHandle handle) const {
-    auto found = arts_.find(NumberOfHandle(handle));
-    return found == arts_.end() ? nullptr : found->second.get();
+    const std::uint64_t id = NumberOfHandle(handle);
+    const auto found = std::lower_bound(handles_.begin(), handles_.end(), id,
+                                        [](const ArtHandleEntry& entry, std::uint64_t key) { return entry.id < key; });
+    return found != handles_.end() && found->id == id ? found->art : nullptr;
+}
+
+Art* Document::Make(host::ArtKind kind) {
+    Art* art = nullptr;
+    if (!freeArts_.empty()) {
+        art = freeArts_.back();
+        freeArts_.pop_back();
+    } else {
+        if (usedInChunk_ == kArtsPerChunk) {
+            chunks_.push_back(std::make_unique<Art[]>(kArtsPerChunk));
+            usedInChunk_ = 0;
+        }
+        art = &chunks_.back()[usedInChunk_++];
+    }
+    art->id = NextId();
+    art->kind = kind;
+    const ArtHandleEntry entry{art->id, art};
+    if (handles_.empty() || handles_.back().id < entry.id) {
+        handles_.push_back(entry);
+    } else {
+        const auto at = std::lower_bound(handles_.begin(), handles_.end(), entry.id,
+                                         [](const ArtHandleEntry& e, std::uint64_t key) { return e.id < key; });
+        handles_.insert(at, entry);
+    }
+    return art;
 }
 
 Layer* Document::FindLayer(host::LayerHandle handle) const {
@@ -111,12 +141,9 @@ Layer* Document::InsertLayer(Layer* prep, host::PaintOrder order) {
     auto layer = std::make_unique<Layer>();
     layer->id = NextId();
     layer->title = "Layer " + std::to_string(layers_.size() + 1);
-    auto group = std::make_unique<Art>();
-    group->id = NextId();
-    group->kind = host::ArtKind::Group;
+    Art* group = Make(host::ArtKind::Group);
     group->layer = layer.get();
-    layer->group = group.get();
-    arts_.emplace(group->id, std::move(group));
+    layer->group = group;
     Layer* result = layer.get();
     layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(at), std::move(layer));
     current_ = result;
@@ -136,18 +163,16 @@ Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
     const bool inside = order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom;
     if (inside ? prep->kind != host::ArtKind::Group : prep->parent == nullptr) return nullptr;
     if (order != host::PaintOrder::Above && order != host::PaintOrder::Below && !inside) return nullptr;
-    auto art = std::make_unique<Art>();
-    art->id = NextId();
-    art->kind = kind;
+    std::unique_ptr<TextFrame> text;
     if (kind == host::ArtKind::Text) {
-        art->text = std::make_unique<TextFrame>();
-        art->text->runs.emplace_back();
-        art->text->runs.back().fill.gray = 1;
+        text = std::make_unique<TextFrame>();
+        text->runs.emplace_back();
+        text->runs.back().fill.gray = 1;
     }
-    Art* result = art.get();
-    arts_.emplace(art->id, std::move(art));
-    Link(result, order, prep);
-    return result;
+    Art* art = Make(kind);
+    art->text = std::move(text);
+    Link(art, order, prep);
+    return art;
 }
 
 void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
@@ -207,9 +232,17 @@ void Document::Forget(Art* art) {
         Forget(child);
         child = next;
     }
-    stale_.erase(art);
     index_.Remove(art);
-    arts_.erase(art->id);
+    const auto entry = std::lower_bound(handles_.begin(), handles_.end(), art->id,
+                                        [](const ArtHandleEntry& e, std::uint64_t key) { return e.id < key; });
+    entry->art = nullptr;
+    // The table is compacted once most of it is disposed art, so that each entry is moved O(1) times.
+    if (++disposedHandles_ > handles_.size() / 2) {
+        std::erase_if(handles_, [](const ArtHandleEntry& e) { return e.art == nullptr; });
+        disposedHandles_ = 0;
+    }
+    *art = Art{};
+    freeArts_.push_back(art);
 }
 
 void Document::Dispose(Art* art) {
@@ -265,13 +298,22 @@ void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes)
     }
 }
 
-void Document::Index(const Art& art) { stale_.insert(&art); }
+void Document::Index(const Art& art) {
+    if (art.stale) return;
+    art.stale = true;
+    stale_.push_back(&art);
+}
 
 // The hit-test index holds each path's curves by their control boxes (one point box for a
 // lone anchor) and each text's bounds.
 void Document::IndexStale() const {
-    for (const Art* art : stale_) IndexNow(*art);
+    for (const Art* art : stale_) {
+        if (!art->stale) continue;  // disposed, or already taken
+        art->stale = false;
+        IndexNow(*art);
+    }
     stale_.clear();
+    if (stale_.capacity() > kStaleKept) stale_.shrink_to_fit();  // after reading a file, say
 }
 
 void Document::IndexNow(const Art& art) const {
@@ -313,6 +355,21 @@ std::string Document::Contents(const TextFrame& text) const {
     std::string utf8;
     for (const TextRun& run : text.runs) utf8 += EncodeUtf8(run.chars);
     return utf8;
+}
+
+bool MarksWithinLimit(std::span<const std::u32string_view> pieces) {
+    MarkCount marks;
+    for (const std::u32string_view piece : pieces)
+        for (const char32_t c : piece)
+            if (marks.Excess(c)) return false;
+    return true;
+}
+
+bool MarksWithinLimit(const TextFrame& text) {
+    std::vector<std::u32string_view> pieces;
+    pieces.reserve(text.runs.size());
+    for (const TextRun& run : text.runs) pieces.push_back(run.chars);
+    return MarksWithinLimit(pieces);
 }
 
 TextSpans SpansOf(const TextFrame& text) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +38,12 @@ struct TextFrame {
     mutable LineMetrics metrics;
 };
 
+// What a text may hold: true when no character of the characters of `pieces`, read one piece
+// after another, carries more than kMaxCombiningMarks combining marks (MarkCount, TextLayout.h).
+// Every path that sets a text's characters refuses those that fail; no pieces hold nothing.
+bool MarksWithinLimit(std::span<const std::u32string_view> pieces);
+bool MarksWithinLimit(const TextFrame& text);
+
 // A text's runs as the layout takes them; `utf8` holds the characters the spans point into.
 struct TextSpans {
     std::vector<std::string> utf8;
@@ -46,9 +54,55 @@ TextSpans SpansOf(const TextFrame& text);
 // Where a line of `width` starts, in text space, for the paragraph's justification about the anchor.
 float LineStart(const TextFrame& text, float width);
 
+// An art's tags by name. Most art has none, so the map is made with the first tag and let go
+// with the last; until then every lookup finds nothing and iteration is empty.
+class ArtTags {
+public:
+    using Map = std::map<std::string, std::string>;
+
+    ArtTags() = default;
+    ArtTags(ArtTags&&) noexcept = default;
+    ArtTags& operator=(ArtTags&&) noexcept = default;
+    ArtTags& operator=(Map tags) {
+        map_ = tags.empty() ? nullptr : std::make_unique<Map>(std::move(tags));
+        return *this;
+    }
+
+    std::string& operator[](const std::string& name) {
+        if (!map_) map_ = std::make_unique<Map>();
+        return (*map_)[name];
+    }
+    Map::iterator find(const std::string& name) { return map_ ? map_->find(name) : None().end(); }
+    Map::const_iterator find(const std::string& name) const { return map_ ? map_->find(name) : None().end(); }
+    Map::iterator begin() { return (map_ ? *map_ : None()).begin(); }
+    Map::iterator end() { return (map_ ? *map_ : None()).end(); }
+    Map::const_iterator begin() const { return (map_ ? *map_ : None()).begin(); }
+    Map::const_iterator end() const { return (map_ ? *map_ : None()).end(); }
+    // The number of tags removed: 0 or 1.
+    std::size_t erase(const std::string& name) {
+        const std::size_t removed = map_ ? map_->erase(name) : 0;
+        if (map_ && map_->empty()) map_.reset();
+        return removed;
+    }
+    bool contains(const std::string& name) const { return map_ && map_->contains(name); }
+    bool empty() const { return !map_; }
+    operator const Map&() const { return map_ ? *map_ : None(); }
+    bool operator==(const ArtTags& other) const {
+        return static_cast<const Map&>(*this) == static_cast<const Map&>(other);
+    }
+
+private:
+    // The empty map that art without tags shows; nothing is ever put into it.
+    static Map& None() {
+        static Map none;
+        return none;
+    }
+    std::unique_ptr<Map> map_;  // null: no tags; never empty
+};
+
+// One object of the art tree. The fields are laid out for size: a document may hold a million.
 struct Art {
     std::uint64_t id = 0;
-    host::ArtKind kind = host::ArtKind::Unknown;
     Layer* layer = nullptr;
     Art* parent = nullptr;
     Art* top = nullptr;     // first child, the topmost
@@ -56,18 +110,20 @@ struct Art {
     Art* above = nullptr;   // prior sibling
     Art* below = nullptr;   // next sibling
     double order = 0;       // grows upwards among siblings
+    host::ArtKind kind = host::ArtKind::Unknown;
 
-    std::string name;
     bool named = false;
-    std::map<std::string, std::string> tags;
     bool locked = false;
+    bool closed = false;           // paths
+    mutable bool stale = false;    // the document's: changed since the hit-test index took its boxes
+    std::string name;
     // The `id` the art had in the SVG file it was read from, written back when saved; empty when
     // none. A layer's is its group's.
     std::string fileId;
+    ArtTags tags;
 
     // Paths.
     std::vector<host::PathSegment> segments;
-    bool closed = false;
     host::PathStyle style;
 
     // Point texts.
@@ -169,13 +225,29 @@ private:
     void IndexNow(const Art& art) const;
     void Forget(Art* art);
 
+    // A new art in the store, with a fresh id; its handle finds it.
+    Art* Make(host::ArtKind kind);
+
+    // Art lives in chunks of kArtsPerChunk, its slot used again once disposed; its handle is
+    // looked up by id in `handles_`, ascending because ids only grow (a disposed art's entry is
+    // null until the table is compacted).
+    static constexpr std::size_t kArtsPerChunk = 256;
+    struct ArtHandleEntry {
+        std::uint64_t id;
+        Art* art;
+    };
     const TextLayout& layout_;
-    std::unordered_map<std::uint64_t, std::unique_ptr<Art>> arts_;
+    std::vector<std::unique_ptr<Art[]>> chunks_;
+    std::size_t usedInChunk_ = kArtsPerChunk;  // of the last chunk
+    std::vector<Art*> freeArts_;
+    std::vector<ArtHandleEntry> handles_;
+    std::size_t disposedHandles_ = 0;
     std::vector<std::unique_ptr<Layer>> layers_;  // top first
     std::vector<std::unique_ptr<View>> views_;
     Layer* current_ = nullptr;
     mutable SpatialIndex index_;
-    mutable std::unordered_set<const Art*> stale_;  // changed since the last hit test
+    // Art whose `stale` was set since the last hit test; a slot may come twice or be free again.
+    mutable std::vector<const Art*> stale_;
 };
 
 }  // namespace emu

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "document/SuiteFamilies.h"
 #include "document/TextCodec.h"
@@ -34,6 +37,22 @@ std::u32string Flatten(const TextFrame& frame) {
     std::u32string chars;
     for (const TextRun& run : frame.runs) chars += run.chars;
     return chars;
+}
+
+// Views of the characters in [from, to), run by run.
+std::vector<std::u32string_view> Pieces(const TextFrame& frame, std::int32_t from, std::int32_t to) {
+    std::vector<std::u32string_view> pieces;
+    std::int32_t start = 0;
+    for (const TextRun& run : frame.runs) {
+        const auto end = start + static_cast<std::int32_t>(run.chars.size());
+        if (from < end && start < to) {
+            const std::int32_t first = std::max(from, start), last = std::min(to, end);
+            pieces.push_back(std::u32string_view(run.chars).substr(static_cast<std::size_t>(first - start),
+                                                                   static_cast<std::size_t>(last - first)));
+        }
+        start = end;
+    }
+    return pieces;
 }
 
 // The run holding the character before `position` (the one at it when `atOrAfter` or at the
@@ -72,16 +91,19 @@ bool SameFeatures(const TextRun& a, const TextRun& b) {
            std::memcmp(&a.fill, &b.fill, sizeof a.fill) == 0;
 }
 
+// Joins empty runs and runs of the same features to the run before, in one pass.
 void Merge(TextFrame& frame) {
-    for (std::size_t i = 1; i < frame.runs.size();) {
-        if (frame.runs[i].chars.empty() || SameFeatures(frame.runs[i - 1], frame.runs[i])) {
-            frame.runs[i - 1].chars += frame.runs[i].chars;
-            frame.runs.erase(frame.runs.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
+    std::vector<TextRun>& runs = frame.runs;
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        if (runs[i].chars.empty() || SameFeatures(runs[kept], runs[i])) {
+            runs[kept].chars += runs[i].chars;
+        } else if (++kept != i) {
+            runs[kept] = std::move(runs[i]);
         }
     }
-    if (frame.runs.size() > 1 && frame.runs.front().chars.empty()) frame.runs.erase(frame.runs.begin());
+    runs.resize(std::min(runs.size(), kept + 1));
+    if (runs.size() > 1 && runs.front().chars.empty()) runs.erase(runs.begin());
 }
 
 void Apply(TextRun& run, const host::CharFeatures& features) {
@@ -174,6 +196,10 @@ public:
         Art* text;
         if (ErrCode e = Open(range, &text, &doc)) return e;
         TextFrame& frame = *text->text;
+        // What the removal leaves must still be a text a document may hold.
+        std::vector<std::u32string_view> left = Pieces(frame, 0, range.start);
+        std::ranges::copy(Pieces(frame, range.end, Length(frame)), std::back_inserter(left));
+        if (!MarksWithinLimit(left)) return kOutOfRangeErr;
         Split(frame, range.end);
         const std::size_t first = Split(frame, range.start);
         std::int32_t position = range.start;
@@ -282,6 +308,10 @@ private:
         TextFrame& frame = *text->text;
         const std::u32string chars = DecodeUtf8(utf8);
         if (static_cast<std::size_t>(Length(frame)) + chars.size() > kMaxTextLength) return kOutOfRangeErr;
+        std::vector<std::u32string_view> after = Pieces(frame, 0, position);
+        after.push_back(chars);
+        std::ranges::copy(Pieces(frame, position, Length(frame)), std::back_inserter(after));
+        if (!MarksWithinLimit(after)) return kOutOfRangeErr;
         TextRun& run = frame.runs[RunAt(frame, position)];
         std::int32_t start = 0;
         for (const TextRun& r : frame.runs) {

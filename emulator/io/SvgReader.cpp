@@ -1,13 +1,18 @@
 #include "io/SvgReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <new>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "io/svg/Elements.h"
+#include "io/svg/NumberText.h"
 #include "io/svg/Reader.h"
 
 namespace emu {
@@ -15,10 +20,24 @@ namespace {
 
 constexpr std::size_t kMaxMarkup = 4'000'000;  // tags (and so elements) in a file
 constexpr unsigned char kGzipMagic[] = {0x1F, 0x8B};
+constexpr std::size_t kReadChunk = 64 << 10;  // bytes read at first when the file's size says nothing
+constexpr const char* kNotRegular = "not a regular file";
 
 std::string TooLarge() { return "the file is larger than " + std::to_string(kSvgMaxFileSizeMiB) + " MiB"; }
 
 }  // namespace
+
+bool SvgPageSideFits(double points) {
+    const float side = static_cast<float>(points);
+    return side >= kSvgMinPageSize && side <= kSvgMaxPageSize;
+}
+
+std::string SvgPageSizeError(double width, double height) {
+    std::ostringstream message;
+    message << "page size out of range: " << width << " by " << height << " points (each side from "
+            << svg::Shortest(kSvgMinPageSize) << " to " << svg::Shortest(kSvgMaxPageSize) << " points)";
+    return message.str();
+}
 
 std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layout, SvgError* error) {
     SvgError failure;
@@ -57,18 +76,37 @@ std::unique_ptr<Document> OpenSvg(const std::filesystem::path& file, const TextL
         if (error != nullptr) *error = {std::move(message), 0};
         return nullptr;
     };
-    std::error_code code;
-    if (std::filesystem::is_directory(file, code)) return fail("cannot read it: it is a folder");
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot read it (" + std::generic_category().message(errno ? errno : ENOENT) + ")");
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return fail("cannot read it");
-    if (static_cast<std::uintmax_t>(size) > kSvgMaxFileSize) return fail(TooLarge());
-    in.seekg(0, std::ios::beg);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), size)) return fail("cannot read it");
+    const auto cannot = [&](int why) { return fail("cannot read it (" + std::generic_category().message(why) + ")"); };
+    // Only a regular file is opened: reading a FIFO or a device could wait for ever. The check is
+    // made again on the descriptor, opened without waiting, in case the file was swapped meanwhile.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return cannot(errno);
+    if (!S_ISREG(info.st_mode)) return fail(kNotRegular);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return cannot(errno);
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0) return cannot(errno);
+    if (!S_ISREG(info.st_mode)) return fail(kNotRegular);
+    if (static_cast<std::uintmax_t>(info.st_size) > kSvgMaxFileSize) return fail(TooLarge());
+    // Read to the end, which may have moved since fstat (a byte more is room to see it), but never
+    // past the limit.
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == text.size()) {
+            if (text.size() > kSvgMaxFileSize) return fail(TooLarge());
+            text.resize(std::min(std::max(2 * text.size(), kReadChunk), kSvgMaxFileSize + 1));
+        }
+        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return cannot(errno);
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    text.resize(size);
     return ParseSvg(text, layout, error);
 }
 

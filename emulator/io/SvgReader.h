@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,12 +23,26 @@ struct SvgError {
 };
 
 // Reads an SVG file into a new document; on failure returns null and fills *error (which may be
-// null) with one clear line that does not begin with the file's name.
+// null) with one clear line that does not begin with the file's name. Only a regular file (or a
+// link to one) is read: a folder, a FIFO or a device is refused ("not a regular file") without
+// waiting on it.
 std::unique_ptr<Document> OpenSvg(const std::filesystem::path& file, const TextLayout& layout, SvgError* error);
 std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layout, SvgError* error);
 
 // A CSS pixel (the unit of an SVG without units) is 1/96 inch: 3/4 of a point.
 inline constexpr double kSvgPointsPerPixel = 0.75;
+
+// The page sides, in points, a file may hold. The document keeps them as floats and the writer
+// writes each as the shortest decimal that reads back as the same float, so any positive finite
+// float goes and comes back: the least is the least positive float (written "1e-45").
+inline constexpr float kSvgMinPageSize = std::numeric_limits<float>::denorm_min();
+inline constexpr float kSvgMaxPageSize = std::numeric_limits<float>::max();
+
+// Whether a page side in points is one a file holds: as a float, from kSvgMinPageSize to
+// kSvgMaxPageSize (false for NaN).
+bool SvgPageSideFits(double points);
+// The one line refusing a page of `width` by `height` points that does not fit, when reading or saving.
+std::string SvgPageSizeError(double width, double height);
 
 // What a file may hold; anything beyond is refused with an error.
 inline constexpr std::size_t kSvgMaxFileSizeMiB = 64;

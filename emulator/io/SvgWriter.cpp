@@ -40,6 +40,7 @@ constexpr std::string_view kPolesGroupName = "Poles";
 struct Limits {
     int depth = 0;  // of elements below the root
     std::size_t art = 0, segments = 0, texts = 0, longestText = 0;
+    bool marksExceeded = false;  // a character carries more combining marks than a text may
 };
 
 // Calls `visit(art, layer)` for each layer's group (with its layer) and the art it holds (with
@@ -447,6 +448,7 @@ private:
         for (const TextRun& run : frame.runs) length += run.chars.size();
         limits_.longestText = std::max(limits_.longestText, length);
         limits_.depth = std::max(limits_.depth, depth + 1);
+        if (!MarksWithinLimit(frame)) limits_.marksExceeded = true;
 
         Indent(depth);
         out_ += "<text";
@@ -500,17 +502,16 @@ private:
 
 std::string WriteSvg(const Document& document) { return Writer(document).Write(); }
 
-bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgError* error) {
+bool WriteSvg(const Document& document, std::string* text, SvgError* error) {
     const auto fail = [&](std::string why) {
         if (error != nullptr) *error = {std::move(why), 0};
         return false;
     };
     try {
-        if (!(document.width > 0) || !(document.height > 0) || !std::isfinite(document.width) ||
-            !std::isfinite(document.height))
-            return fail("the page size is not positive");
+        if (!SvgPageSideFits(document.width) || !SvgPageSideFits(document.height))
+            return fail(SvgPageSizeError(document.width, document.height));
         Writer writer(document);
-        const std::string text = writer.Write();
+        *text = writer.Write();
         const Limits& reached = writer.Reached();
         if (reached.depth > kSvgMaxDepth)
             return fail("art is nested deeper than a file may hold (" + std::to_string(kSvgMaxDepth) + " elements)");
@@ -520,14 +521,23 @@ bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgErr
         if (reached.texts > kSvgMaxTexts) return fail("more than " + std::to_string(kSvgMaxTexts) + " texts");
         if (reached.longestText > kSvgMaxTextChars)
             return fail("a text of more than " + std::to_string(kSvgMaxTextChars) + " characters");
-        if (text.size() > kSvgMaxFileSize)
+        if (reached.marksExceeded)
+            return fail("a character with more than " + std::to_string(kMaxCombiningMarks) + " combining marks");
+        if (text->size() > kSvgMaxFileSize)
             return fail("the file would be larger than " + std::to_string(kSvgMaxFileSizeMiB) + " MiB");
-        std::string why;
-        if (!WriteFileAtomically(file, text, &why)) return fail(std::move(why));
         return true;
     } catch (const std::bad_alloc&) {
         return fail("out of memory");
     }
+}
+
+bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgError* error) {
+    std::string text;
+    if (!WriteSvg(document, &text, error)) return false;
+    std::string why;
+    if (WriteFileAtomically(file, text, &why)) return true;
+    if (error != nullptr) *error = {std::move(why), 0};
+    return false;
 }
 
 }  // namespace emu

@@ -15,11 +15,18 @@
 
 namespace emu {
 
-// Writes the file whole (a temporary file in the same folder, renamed over the target); false with
-// *error (which may be null) on failure, and the old file, if any, stays whole. A document the
-// reader could not open again (nested too deep, too large) is refused. The message does not begin
-// with the file's name.
+// Writes the file whole (a temporary file in the same folder, renamed over the target, as
+// ReplaceFile in io/AtomicFile.h promises); false with *error (which may be null) on failure, and
+// the old file, if any, stays whole. What WriteSvg below refuses is refused. The message does not
+// begin with the file's name.
 bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgError* error);
+
+// The text SaveSvg writes into *text; false with *error (which may be null) when the reader could
+// not open it again: a page size outside kSvgMinPageSize..kSvgMaxPageSize (SvgPageSizeError), art
+// nested too deep, too much of it. *text is then unspecified.
+bool WriteSvg(const Document& document, std::string* text, SvgError* error);
+
+// The text as it is written, whatever the document holds (nothing refused): for tests.
 std::string WriteSvg(const Document& document);
 
 }  // namespace emu

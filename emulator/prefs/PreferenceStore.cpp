@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +14,10 @@
 #include <limits>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "host/Utf8.h"
+#include "io/AtomicFile.h"
 
 namespace emu {
 namespace {
@@ -25,6 +28,13 @@ using json = nlohmann::json;
 constexpr const char* kFormat = "zidede-host preferences";
 constexpr int kVersion = 1;
 constexpr std::size_t kMaxFileSize = 16u << 20;  // far above any real store; bounds memory on junk
+// The format nests four levels (the top level, "entries", a prefix, an entry); a little more
+// keeps the precise report for a value one level too deep. Deeper text is refused before it is
+// parsed, so that nothing built from the file (nor its destruction, nor a report quoting it)
+// recurses deeply.
+constexpr int kMaxNesting = 8;
+constexpr int kMaxLinks = 40;          // symbolic links followed to the file, as the system does
+constexpr mode_t kNewFileMode = 0600;  // a new preference file (and its lock) is the owner's only
 
 // A text made safe for a one-line message: control bytes (and, in invalid UTF-8, every byte
 // above 0x7F) become '?'; texts longer than `max` bytes are shortened.
@@ -90,8 +100,34 @@ std::optional<std::string> DecodeEntry(const json& entry, Value* out) {
     return std::nullopt;
 }
 
+// True when arrays and objects in `text` nest deeper than `limit`, brackets inside strings not
+// counted. Linear and without recursion; for text the parser accepts up to any point, the depth
+// it counts is the parser's, so the parser never goes deeper than `limit`.
+bool NestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Parses a whole file into `entries`; answers what is wrong, or nothing.
 std::optional<std::string> Decode(const std::string& text, std::map<PreferenceStore::Key, Value>* entries) {
+    if (NestedDeeperThan(text, kMaxNesting)) return "nested deeper than " + std::to_string(kMaxNesting) + " levels";
     json root;
     try {
         root = json::parse(text);  // strict: nothing but white space may follow the value
@@ -167,56 +203,124 @@ const std::map<std::string, Value, std::less<>>& HostDefaults() {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-// Reads a regular file whole; answers what is wrong, or nothing. Sets *missing when there is
-// no file at all.
-std::optional<std::string> ReadFile(const fs::path& file, std::string* text, bool* missing) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            *missing = true;
-            return std::nullopt;
-        }
-        return "cannot be read: " + ErrnoText(errno);
-    }
-    std::optional<std::string> wrong;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        wrong = "cannot be read: " + ErrnoText(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        wrong = "is not a regular file";
-    } else {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                wrong = "cannot be read: " + ErrnoText(errno);
-                break;
-            }
-            if (got == 0) break;
-            if (text->size() + static_cast<std::size_t>(got) > kMaxFileSize) {
-                wrong = "is larger than " + std::to_string(kMaxFileSize >> 20) + " MiB";
-                break;
-            }
-            text->append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fd);
-    return wrong;
+// The store as a file: the entries sorted, pretty-printed, a final newline. Three levels deep.
+std::string Encode(const std::map<PreferenceStore::Key, Value>& entries) {
+    json all = json::object();
+    for (const auto& [name, value] : entries) all[name.first][name.second] = EncodeValue(value);
+    json root = json::object();
+    root["format"] = kFormat;
+    root["version"] = kVersion;
+    root["entries"] = std::move(all);
+    return root.dump(2) + "\n";
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) {
-            if (wrote == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(wrote);
+// The file a path names once its symbolic links are followed (a link's own folder anchoring a
+// relative target); the path itself when it is no link. A dangling link gives the missing file
+// it leads to, which a write creates; a loop gives a link, which the system refuses to read.
+fs::path Resolved(const fs::path& file) {
+    fs::path path = file;
+    std::error_code error;
+    for (int links = 0; links < kMaxLinks && fs::is_symlink(path, error); ++links) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    return true;
+    return path;
+}
+
+// A descriptor closed when it goes.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int opened) : fd(opened) {}
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+};
+
+// What reading the file found. Only a file read whole may be found damaged; one that could not
+// be read, or that is not a regular file, proves nothing about what it holds.
+enum class Found { Missing, Sound, Damaged, NotRegular, Unreadable };
+
+struct Reading {
+    Found found = Found::Missing;
+    std::map<PreferenceStore::Key, Value> entries;  // when Sound
+    std::string wrong;                              // otherwise: "is damaged: ...", "cannot be read: ..."
+};
+
+Reading Failed(Found found, std::string wrong) { return {found, {}, std::move(wrong)}; }
+Reading Unreadable(int error) { return Failed(Found::Unreadable, "cannot be read: " + ErrnoText(error)); }
+
+// Reads and decodes the file. Anything but a regular file is not opened (a FIFO would block, a
+// device may act).
+Reading ReadStore(const fs::path& file) {
+    try {
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0)
+            return errno == ENOENT || errno == ENOTDIR ? Reading{} : Unreadable(errno);
+        if (!S_ISREG(info.st_mode)) return Failed(Found::NotRegular, "is not a regular file");
+        const Descriptor opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (opened.fd < 0) return errno == ENOENT ? Reading{} : Unreadable(errno);
+        if (::fstat(opened.fd, &info) != 0) return Unreadable(errno);
+        if (!S_ISREG(info.st_mode)) return Failed(Found::NotRegular, "is not a regular file");
+        std::string text;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(opened.fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return Unreadable(errno);
+            if (got == 0) break;
+            if (text.size() + static_cast<std::size_t>(got) > kMaxFileSize)
+                return Failed(Found::Damaged, "is larger than " + std::to_string(kMaxFileSize >> 20) + " MiB");
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        Reading reading;
+        if (auto damage = Decode(text, &reading.entries)) return Failed(Found::Damaged, "is damaged: " + *damage);
+        reading.found = Found::Sound;
+        return reading;
+    } catch (const std::bad_alloc&) {
+        return Failed(Found::Unreadable, "cannot be loaded: out of memory");
+    }
+}
+
+// Renames a damaged file to "<file>.damaged", replacing an older one; answers what was done,
+// as a report says it.
+std::string SetAside(const fs::path& file) {
+    fs::path aside = file;
+    aside += ".damaged";
+    std::error_code error;
+    fs::rename(file, aside, error);
+    return error ? "could not set it aside as " + QuotedPath(aside) + ": " + error.message()
+                 : "set aside as " + QuotedPath(aside);
+}
+
+// An exclusive advisory lock on `path`, created when missing, held while the object lives; the
+// lock file is never removed (a removed lock file lets two holders in).
+class FileLock {
+public:
+    explicit FileLock(const fs::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, kNewFileMode)) {
+        if (fd_.fd < 0) {
+            error_ = errno;
+            return;
+        }
+        while (::flock(fd_.fd, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            error_ = errno;
+            return;
+        }
+    }
+    // 0 when the lock is held, else why not.
+    int Error() const { return error_; }
+
+private:
+    Descriptor fd_;
+    int error_ = 0;
+};
+
+bool SameEntry(const std::optional<Value>& a, const std::optional<Value>& b) {
+    return a.has_value() == b.has_value() && (!a || Same(*a, *b));
 }
 
 }  // namespace
@@ -227,34 +331,33 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Diagnostics& diagno
 }
 
 void PreferenceStore::Load() {
-    std::string text;
-    bool missing = false;
-    std::optional<std::string> wrong;
+    Reading reading;
+    fs::path file;
     try {
-        wrong = ReadFile(file_, &text, &missing);
-        if (missing) return;
-        if (!wrong) {
-            std::map<Key, Value> loaded;
-            if (auto damage = Decode(text, &loaded))
-                wrong = "is damaged: " + *damage;
-            else
-                entries_ = std::move(loaded);
-        }
+        file = Resolved(file_);
+        reading = ReadStore(file);
     } catch (const std::bad_alloc&) {
-        wrong = "is too large to load";
+        reading = Failed(Found::Unreadable, "cannot be loaded: out of memory");
     }
-    if (!wrong) return;
-
-    entries_.clear();
-    fs::path aside = file_;
-    aside += ".damaged";
-    std::error_code error;
-    fs::rename(file_, aside, error);
-    diagnostics_->Report(DiagnosticLevel::Warning,
-                         "preferences file " + QuotedPath(file_) + ' ' + *wrong + "; " +
-                             (error ? "could not set it aside as " + QuotedPath(aside) + ": " + error.message()
-                                    : "set aside as " + QuotedPath(aside)) +
-                             "; starting with empty preferences");
+    switch (reading.found) {
+        case Found::Missing:
+            return;
+        case Found::Sound:
+            entries_ = std::move(reading.entries);
+            return;
+        case Found::Damaged:
+            diagnostics_->Report(DiagnosticLevel::Warning, "preferences file " + QuotedPath(file_) + ' ' +
+                                                               reading.wrong + "; " + SetAside(file) +
+                                                               "; starting with empty preferences");
+            return;
+        case Found::NotRegular:
+        case Found::Unreadable:
+            leftAlone_ = true;
+            diagnostics_->Report(DiagnosticLevel::Warning,
+                                 "preferences file " + QuotedPath(file_) + ' ' + reading.wrong +
+                                     "; left alone and not written in this session; starting with empty preferences");
+            return;
+    }
 }
 
 std::filesystem::path PreferenceStore::DefaultPath() {
@@ -348,11 +451,12 @@ host::ErrCode PreferenceStore::GetString(std::string_view prefix, std::string_vi
 host::ErrCode PreferenceStore::Put(std::string_view prefix, std::string_view key, Value value) {
     if (!ValidNames(prefix, key)) return host::kBadParameterErr;
     try {
-        auto [it, inserted] = entries_.try_emplace(Key{std::string(prefix), std::string(key)}, value);
-        if (!inserted) {
-            if (Same(it->second, value)) return host::kNoErr;
-            it->second = std::move(value);
-        }
+        Key name{std::string(prefix), std::string(key)};
+        const auto it = entries_.find(name);
+        if (it != entries_.end() && Same(it->second, value)) return host::kNoErr;
+        // The value the key had when the file was last read is kept by its first change.
+        changes_.try_emplace(name, it != entries_.end() ? std::optional<Value>(it->second) : std::nullopt);
+        entries_.insert_or_assign(std::move(name), std::move(value));
         dirty_ = true;
         return host::kNoErr;
     } catch (const std::bad_alloc&) {
@@ -383,68 +487,97 @@ host::ErrCode PreferenceStore::PutString(std::string_view prefix, std::string_vi
 
 host::ErrCode PreferenceStore::Flush() {
     if (!dirty_) return host::kNoErr;
-    const auto fail = [this](std::string why) { return FlushFailed(kPrefsWriteErr, std::move(why)); };
-    try {
-        json all = json::object();
-        for (const auto& [name, value] : entries_) all[name.first][name.second] = EncodeValue(value);
-        json root = json::object();
-        root["format"] = kFormat;
-        root["version"] = kVersion;
-        root["entries"] = std::move(all);
-        const std::string text = root.dump(2) + "\n";
-
-        // Write through a symbolic link to its target rather than replacing the link.
-        fs::path target = file_;
-        std::error_code error;
-        if (fs::is_symlink(file_, error)) {
-            fs::path resolved = fs::canonical(file_, error);
-            if (!error) target = std::move(resolved);
+    host::ErrCode result = kPrefsWriteErr;  // a file left alone at load: reported then
+    if (!leftAlone_) {
+        try {
+            // Write through a symbolic link to its target rather than replacing the link.
+            const fs::path target = Resolved(file_);
+            const fs::path folder = target.parent_path();
+            std::error_code error;
+            if (!folder.empty()) fs::create_directories(folder, error);
+            result = error ? FlushFailed(kPrefsWriteErr,
+                                         "cannot create folder " + QuotedPath(folder) + ": " + error.message())
+                           : Write(target);
+        } catch (const std::bad_alloc&) {
+            result = FlushFailed(host::kOutOfMemoryErr, "out of memory");
+        } catch (const std::exception& error) {
+            result = FlushFailed(kPrefsWriteErr, error.what());
         }
-        const fs::path folder = target.parent_path();
-        if (!folder.empty()) {
-            fs::create_directories(folder, error);
-            if (error) return fail("cannot create folder " + QuotedPath(folder) + ": " + error.message());
-        }
-
-        std::string temporary = target.string() + ".tmp-XXXXXX";
-        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-        if (fd < 0) return fail("cannot create a temporary file: " + ErrnoText(errno));
-        struct stat old {};
-        if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
-        const char* step = nullptr;
-        int failure = 0;
-        if (!WriteAll(fd, text)) {
-            step = "write";
-            failure = errno;
-        } else if (::fsync(fd) != 0) {
-            step = "sync";
-            failure = errno;
-        }
-        if (::close(fd) != 0 && step == nullptr) {
-            step = "close";
-            failure = errno;
-        }
-        if (step == nullptr && ::rename(temporary.c_str(), target.c_str()) != 0) {
-            step = "rename";
-            failure = errno;
-        }
-        if (step != nullptr) {
-            ::unlink(temporary.c_str());
-            return fail(std::string(step) + " failed: " + ErrnoText(failure));
-        }
-        // Make the rename itself durable; the file is whole either way.
-        const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    } catch (const std::bad_alloc&) {
-        return FlushFailed(host::kOutOfMemoryErr, "out of memory");
-    } catch (const std::exception& error) {
-        return fail(error.what());
     }
+    unsaved_ = result != host::kNoErr;
+    if (result != host::kNoErr) return result;
     dirty_ = false;
     reportedFailure_.clear();
+    return host::kNoErr;
+}
+
+// Under the lock: what is on disk now, this store's changes put over it, replaced whole.
+host::ErrCode PreferenceStore::Write(const fs::path& target) {
+    const auto fail = [this](std::string why) { return FlushFailed(kPrefsWriteErr, std::move(why)); };
+    const std::string notWritten = "; nothing is written there";
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) return fail("is not a regular file" + notWritten);
+    fs::path lockPath = target;
+    lockPath += ".lock";
+    const FileLock lock(lockPath);
+    if (lock.Error() != 0) return fail("cannot lock " + QuotedPath(lockPath) + ": " + ErrnoText(lock.Error()));
+
+    Reading disk = ReadStore(target);
+    std::map<Key, Value> merged;
+    std::vector<Key> overridden;  // keys another host changed since this store read them
+    switch (disk.found) {
+        case Found::NotRegular:
+        case Found::Unreadable:
+            return fail(disk.wrong + notWritten);
+        case Found::Damaged:
+            diagnostics_->Report(DiagnosticLevel::Warning, "preferences file " + QuotedPath(file_) + ' ' + disk.wrong +
+                                                               "; " + SetAside(target) +
+                                                               "; this host's preferences are written whole");
+            merged = entries_;
+            break;
+        case Found::Missing:
+        case Found::Sound:
+            merged = std::move(disk.entries);
+            for (const auto& [name, before] : changes_) {
+                const auto mine = entries_.find(name);
+                if (mine == entries_.end()) continue;
+                auto onDisk = merged.find(name);
+                const std::optional<Value> now =
+                    onDisk != merged.end() ? std::optional<Value>(onDisk->second) : std::nullopt;
+                if (!SameEntry(now, before) && !SameEntry(now, mine->second)) overridden.push_back(name);
+                merged.insert_or_assign(name, mine->second);
+            }
+            break;
+    }
+
+    const std::string text = Encode(merged);
+    std::string error;
+    const bool written = ReplaceFile(
+        target,
+        [&](int fd, std::string* why) {
+            // ReplaceFile keeps an existing file's permission bits; a new one is private (best
+            // effort: some file systems keep no permission bits).
+            if (!exists) ::fchmod(fd, kNewFileMode);
+            if (WriteAll(fd, text.data(), text.size())) return true;
+            *why = "write failed: " + ErrnoText(errno);
+            return false;
+        },
+        &error, Holding::Never);  // the host's own file: written as it changes, whatever a run's outcome
+    if (!written) return fail(error);
+
+    entries_ = std::move(merged);
+    changes_.clear();
+    if (!overridden.empty()) {
+        const std::size_t more = overridden.size() - 1;
+        diagnostics_->Report(
+            DiagnosticLevel::Warning,
+            "preferences file " + QuotedPath(file_) + ": " +
+                Quoted(overridden.front().first + "/" + overridden.front().second) +
+                (more == 0 ? std::string(" was")
+                           : " and " + std::to_string(more) + (more == 1 ? " more entry were" : " more entries were")) +
+                " changed by another program too; this host's values are written");
+    }
     return host::kNoErr;
 }
 

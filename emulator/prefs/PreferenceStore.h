@@ -1,5 +1,5 @@
 // The host's preference store: entries by prefix and key, of four kinds, kept in a JSON file
-// (format in docs/preferences.md) that is written atomically.
+// (format in docs/preferences.md) that is written whole, merged with what other hosts wrote.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +26,14 @@ public:
     using Value = std::variant<bool, std::int32_t, double, std::string>;
     using Key = std::pair<std::string, std::string>;  // prefix, key
 
-    // Loads `file` if it exists; a missing file is an empty store. A damaged, truncated, unreadable
-    // or wrongly typed file is reported as one warning to `diagnostics`, renamed to
-    // "<file>.damaged" (replacing an older one) and the store starts empty. `diagnostics` must
-    // outlive the store; it also hears of failed flushes.
+    // Loads `file` if it exists; a missing file is an empty store. Each problem is one warning to
+    // `diagnostics`, and the store starts empty:
+    // - a file read whole and found damaged (not the format, too deep, too large) is renamed to
+    //   "<file>.damaged", replacing an older one;
+    // - a file that could not be read (open or read failed, out of memory) and anything that is
+    //   not a regular file (a folder, a FIFO, a device) are left alone, and the store never
+    //   writes there: its changes stay in memory and are Unsaved() once flushed.
+    // `diagnostics` must outlive the store; it also hears of failed flushes.
     explicit PreferenceStore(std::filesystem::path file, Diagnostics& diagnostics = StandardErrorDiagnostics());
 
     // $XDG_CONFIG_HOME/zidede-host/preferences.json, else ~/.config/zidede-host/preferences.json.
@@ -48,8 +52,9 @@ public:
     // A size of 0 answers kBadParameterErr and writes nothing.
     host::ErrCode GetString(std::string_view prefix, std::string_view key, char* value, std::size_t size) const;
 
-    // A Put replaces an entry of any kind. Prefix, key and string value must be valid UTF-8
-    // (else kBadParameterErr and nothing is stored).
+    // A Put replaces an entry of any kind and counts as this store's change of that key until
+    // the next successful flush. Prefix, key and string value must be valid UTF-8 (else
+    // kBadParameterErr and nothing is stored); a Put of the value already held changes nothing.
     host::ErrCode PutBoolean(std::string_view prefix, std::string_view key, bool value);
     host::ErrCode PutInteger(std::string_view prefix, std::string_view key, std::int32_t value);
     host::ErrCode PutReal(std::string_view prefix, std::string_view key, double value);
@@ -58,10 +63,25 @@ public:
     // True when the store holds changes not yet written.
     bool Dirty() const { return dirty_; }
 
-    // Writes the file when dirty: a temporary file in the same folder, flushed and synced, then
-    // renamed over the file; creates the folder. On failure the old file is left whole, the store
-    // stays dirty, kPrefsWriteErr (kOutOfMemoryErr when memory ran out) is answered and why is
-    // reported as one error, once for a run of failures with the same reason.
+    // True while the store holds a change that a flush could not write: from a failed Flush
+    // until one succeeds. What is unsaved when the host quits is lost; a program's exit status
+    // should say so (the host has reported why already).
+    bool Unsaved() const { return dirty_ && unsaved_; }
+
+    // Writes the file when dirty. Under an advisory lock on "<file>.lock" (flock, beside the file
+    // a symbolic link leads to; created when missing, never removed) it reads the file again and
+    // writes what it holds with this store's changes put over it, so that hosts sharing the file
+    // keep each other's keys; a key another host changed meanwhile takes this store's value and
+    // is reported (one warning). A file found damaged then is set aside as at load, and this
+    // store is written whole (one warning). The file is replaced whole (AtomicFile.h); it keeps
+    // its permission bits, a new one is the owner's only; the folder is created. On success the
+    // store holds what was written, other hosts' entries too.
+    // On failure (nothing written: the file cannot be read or is not a regular file, the folder
+    // or the file cannot be written, the disk is full) the old file is left whole, the store
+    // stays dirty and Unsaved(), kPrefsWriteErr (kOutOfMemoryErr when memory ran out) is
+    // answered and why is reported as one error, once for a run of failures with the same
+    // reason. A store whose file was left alone at load answers kPrefsWriteErr without a new
+    // report.
     host::ErrCode Flush();
 
     // Every stored entry, host defaults excluded.
@@ -72,12 +92,18 @@ private:
     const Value* Find(std::string_view prefix, std::string_view key) const;
     host::ErrCode Put(std::string_view prefix, std::string_view key, Value value);
     void Load();
+    host::ErrCode Write(const std::filesystem::path& target);
     host::ErrCode FlushFailed(host::ErrCode code, std::string why);
 
     std::filesystem::path file_;
     Diagnostics* diagnostics_;
     std::map<Key, Value> entries_;
+    // This store's changes since it last read or wrote the file: each key with the value it had
+    // then (none when it had no entry), to tell another host's change of the same key.
+    std::map<Key, std::optional<Value>> changes_;
     bool dirty_ = false;
+    bool unsaved_ = false;         // the last flush failed
+    bool leftAlone_ = false;       // the file could not be read at load: never written
     std::string reportedFailure_;  // the last failed flush's report; empty after a success
 };
 

@@ -86,7 +86,37 @@ struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
 
+// Appends `utf8`, valid, to `text` without the marks `marks` finds in excess.
+void AppendBounded(std::string& text, std::string_view utf8, MarkCount& marks) {
+    const char* kept = utf8.data();  // the first character not yet appended
+    const char* const end = utf8.data() + utf8.size();
+    for (const char* p = kept; p < end;) {
+        const char* next = g_utf8_next_char(p);
+        if (marks.Excess(g_utf8_get_char(p))) {
+            text.append(kept, p);
+            kept = next;
+        }
+        p = next;
+    }
+    text.append(kept, end);
+}
+
 }  // namespace
+
+bool MarkCount::Excess(char32_t c) {
+    switch (g_unichar_type(c)) {
+        case G_UNICODE_NON_SPACING_MARK:
+        case G_UNICODE_SPACING_MARK:
+        case G_UNICODE_ENCLOSING_MARK:
+            return ++marks_ > kMaxCombiningMarks;
+        case G_UNICODE_FORMAT:
+        case G_UNICODE_UNASSIGNED:
+            return false;
+        default:
+            marks_ = 0;
+            return false;
+    }
+}
 
 struct TextLayout::Impl {
     const FontCatalogue& fonts;
@@ -195,17 +225,19 @@ struct TextLayout::Impl {
         std::string text;
         std::vector<std::size_t> starts;  // byte offset of each non-empty span in text
         std::vector<Resolved> styles;
+        MarkCount marks;
         for (const TextSpan& span : spans) {
-            if (span.utf8.empty()) continue;
-            starts.push_back(text.size());
-            styles.push_back(Resolve(span.style));
+            const std::size_t start = text.size();
             if (g_utf8_validate_len(span.utf8.data(), span.utf8.size(), nullptr)) {
-                text.append(span.utf8);
+                AppendBounded(text, span.utf8, marks);
             } else {
                 gchar* valid = g_utf8_make_valid(span.utf8.data(), static_cast<gssize>(span.utf8.size()));
-                text.append(valid);
+                AppendBounded(text, valid, marks);
                 g_free(valid);
             }
+            if (text.size() == start) continue;
+            starts.push_back(start);
+            styles.push_back(Resolve(span.style));
         }
         if (text.empty()) {
             LayEmpty(spans.empty() ? Resolve(TextStyle{fonts.DefaultFace()}) : Resolve(spans.front().style), line);

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,6 +13,25 @@
 #include "text/FontCatalogue.h"
 
 namespace emu {
+
+// A character carries at most this many combining marks, the bound Unicode's stream-safe text
+// puts on a run of non-starters. Shaping places each mark of a run against all those before it,
+// so a run costs the square of its length: the document refuses a longer run, and the layout
+// leaves out the marks past this many on a character in whatever text reaches it.
+inline constexpr std::size_t kMaxCombiningMarks = 30;
+
+// Counts the combining marks (general categories Mn, Mc and Me) of the current character as a
+// text goes by one character at a time. Format and unassigned characters (joiners, direction
+// marks, soft hyphens) between the marks are passed over by shaping as well: they neither count
+// nor end the run. Any other character starts a new one.
+class MarkCount {
+public:
+    // Takes the next character: true when it is a mark past the kMaxCombiningMarks-th of its run.
+    bool Excess(char32_t c);
+
+private:
+    std::size_t marks_ = 0;
+};
 
 struct TextStyle {
     std::int32_t font = 0;    // index in the catalogue; out of range means its default face
@@ -39,6 +59,8 @@ struct LineMetrics {
 // without leaving a gap at its end: a tracked word still centres or right-aligns on its letters.
 // Tracking turns optional ligatures off in its span, so that each character gets its space.
 // The spans form one line: paragraph and line separators show as glyphs, they do not break it.
+// Marks past kMaxCombiningMarks on a character (MarkCount, across spans) are neither measured nor
+// drawn.
 // The empty text (no span, or only empty spans) is 0 wide and has the ascent and descent of its
 // first span's font, size and baseline shift, or of the default face at 12 points without a span.
 // Hinting and metric rounding are off: widths and heights are proportional to the point size.

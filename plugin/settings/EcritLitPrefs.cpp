@@ -39,7 +39,7 @@ bool PremierePolice(char (&nom)[kTailleNom]) {
 
 // The font's name, cut to its first kCaracteresNom characters (noted). A missing entry takes the
 // host's first font, as does one of another kind or not valid UTF-8 (noted); without a font the
-// name stays as it was.
+// name stays as it was. A mended name is written back.
 void LitPolice() {
     Reglages& r = reglages;
     char tampon[kTailleLecture];
@@ -49,13 +49,16 @@ void LitPolice() {
         if (!CopieNom(r.NomPolice, tampon)) {
             const std::string limite = std::to_string(kCaracteresNom) + " characters";
             Repare(cle::Police, "is longer than " + limite, "cut to " + limite);
+            Ecrivain().Chaine(cle::Police, r.NomPolice, false);
         }
     } else {
         const bool premiere = PremierePolice(r.NomPolice);
-        if (lecture != Lecture::Absente)
+        if (lecture != Lecture::Absente) {
             Repare(cle::Police, lecture == Lecture::Lue ? "is not valid UTF-8" : "is not a string",
                    premiere ? "the host's first font " + Cite(r.NomPolice) + " is used"
                             : "the font name keeps " + Cite(r.NomPolice));
+            Ecrivain().Chaine(cle::Police, r.NomPolice, false);
+        }
     }
     CopieNom(r.NomPoliceDefaut, r.NomPolice);
 }
@@ -308,6 +311,7 @@ void LitPrefs() {
     } else {
         r.PanneauVisible = 1;
         Repare(cle::PanneauVisible, "is not a boolean", "1 is used");
+        Ecrivain().Booleen(cle::PanneauVisible, true, false);
     }
     LitDrapeau(cle::PanneauGrand, r.PanneauGrand, 1);
     LitReel(cle::Epaisseur, r.EpaisseurDefaut, usine::Epaisseur, 0);
@@ -331,7 +335,7 @@ void LitPrefs() {
     LitDrapeau(cle::FlecheCreuse, r.FlagFlecheCreuseDefaut, 1);
     PointesParDefaut(r.NumeroFlecheDefaut);
 
-    // A label shape outside 0..4 leaves the default as it was.
+    // A label shape outside 0..4 leaves the default as it was, which is written back.
     std::int32_t etiquette = 0;
     const Lecture lecture = Etat(LitEntier(cle::Etiquette, &etiquette));
     if (lecture == Lecture::Lue && etiquette >= 0 && etiquette <= 4) {
@@ -339,10 +343,13 @@ void LitPrefs() {
     } else if (lecture == Lecture::Lue) {
         Repare(cle::Etiquette, "holds " + std::to_string(etiquette) + ", outside 0..4",
                "the default label shape keeps " + std::to_string(r.NumeroEtiqDefaut));
+        Ecrivain().Entier(cle::Etiquette, r.NumeroEtiqDefaut, false);
     } else {
         r.NumeroEtiqDefaut = usine::NumeroEtiq;
-        if (lecture == Lecture::AutreType)
+        if (lecture == Lecture::AutreType) {
             Repare(cle::Etiquette, "is not an integer", Nombre(usine::NumeroEtiq) + " is used");
+            Ecrivain().Entier(cle::Etiquette, r.NumeroEtiqDefaut, false);
+        }
     }
 
     LitCouleur(LignesReglees(), 1, usine::RVBContour, usine::CMJNContour);

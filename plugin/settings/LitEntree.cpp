@@ -5,6 +5,7 @@
 
 #include "host/Utf8.h"
 #include "settings/EcritLitPrefs.h"
+#include "settings/Ecrivain.h"
 #include "suites/SuitesHote.h"
 
 static_assert(kCaracteresNom >= kLongueurTexteLu);
@@ -93,7 +94,10 @@ void LitDrapeau(const char* cle, Drapeau& cible, Drapeau remplacement, GroupeRep
         return;
     }
     cible = remplacement;
-    if (lecture == Lecture::AutreType) Repare(cle, "is not a boolean", Nombre(remplacement) + " is used", groupe);
+    if (lecture == Lecture::AutreType) {
+        Repare(cle, "is not a boolean", Nombre(remplacement) + " is used", groupe);
+        Ecrivain().Booleen(cle, remplacement != 0, false);
+    }
 }
 
 void LitEntierBorne(const char* cle, std::int32_t& cible, std::int32_t remplacement, std::int32_t minimum,
@@ -107,10 +111,14 @@ void LitEntierBorne(const char* cle, std::int32_t& cible, std::int32_t remplacem
         }
         cible = remplacement;
         Repare(cle, "holds " + std::to_string(valeur) + ", out of range", Nombre(remplacement) + " is used");
+        Ecrivain().Entier(cle, remplacement, false);
         return;
     }
     cible = remplacement;
-    if (lecture == Lecture::AutreType) Repare(cle, "is not an integer", Nombre(remplacement) + " is used");
+    if (lecture == Lecture::AutreType) {
+        Repare(cle, "is not an integer", Nombre(remplacement) + " is used");
+        Ecrivain().Entier(cle, remplacement, false);
+    }
 }
 
 // A stored double that a single-precision setting can hold.
@@ -121,16 +129,20 @@ void LitReel(const char* cle, float& cible, float remplacement, float minimum, f
     double valeur = 0;
     const Lecture lecture = Etat(LitDouble(cle, &valeur));
     cible = remplacement;
-    if (lecture == Lecture::AutreType) {
-        Repare(cle, "is not a real", Nombre(remplacement) + " is used", groupe);
-    } else if (lecture == Lecture::Lue) {
-        if (!ReelUtilisable(valeur))
-            Repare(cle, "holds " + Nombre(valeur) + ", not a finite number", Nombre(remplacement) + " is used", groupe);
-        else if (static_cast<float>(valeur) < minimum || static_cast<float>(valeur) > maximum)
-            Repare(cle, "holds " + Nombre(valeur) + ", out of range", Nombre(remplacement) + " is used", groupe);
-        else
-            cible = static_cast<float>(valeur);
+    if (lecture == Lecture::Absente) return;
+    std::string defaut;
+    if (lecture == Lecture::AutreType)
+        defaut = "is not a real";
+    else if (!ReelUtilisable(valeur))
+        defaut = "holds " + Nombre(valeur) + ", not a finite number";
+    else if (static_cast<float>(valeur) < minimum || static_cast<float>(valeur) > maximum)
+        defaut = "holds " + Nombre(valeur) + ", out of range";
+    if (defaut.empty()) {
+        cible = static_cast<float>(valeur);
+        return;
     }
+    Repare(cle, defaut, Nombre(remplacement) + " is used", groupe);
+    Ecrivain().Reel(cle, remplacement, false);
 }
 
 void LitCoordonnee(const char* cle, float& cible, float remplacement, GroupeReparations& groupe) {
@@ -141,9 +153,10 @@ void LitCoordonnee(const char* cle, float& cible, float remplacement, GroupeRepa
         return;
     }
     cible = remplacement;
-    if (lecture != Lecture::Absente)
-        Repare(cle, lecture == Lecture::Lue ? "holds " + Nombre(valeur) + ", not a finite number" : "is not a real",
-               Nombre(remplacement) + " is used", &groupe);
+    if (lecture == Lecture::Absente) return;
+    Repare(cle, lecture == Lecture::Lue ? "holds " + Nombre(valeur) + ", not a finite number" : "is not a real",
+           Nombre(remplacement) + " is used", &groupe);
+    Ecrivain().Reel(cle, static_cast<double>(remplacement) + 6, false);
 }
 
 void LitTexte(const char* cle, Texte& cible, std::string_view remplacement) {
@@ -152,10 +165,12 @@ void LitTexte(const char* cle, Texte& cible, std::string_view remplacement) {
     const Lecture lecture = Etat(LitChaine(cle, tampon, sizeof tampon));
     std::string_view texte(tampon);
     if (lecture != Lecture::Lue || !host::IsValidUtf8(texte)) {
-        if (lecture != Lecture::Absente)
+        texte = remplacement;
+        if (lecture != Lecture::Absente) {
             Repare(cle, lecture == Lecture::Lue ? "is not valid UTF-8" : "is not a string",
                    Cite(remplacement) + " is used");
-        texte = remplacement;
+            Ecrivain().Chaine(cle, std::string(texte).c_str(), false);
+        }
     } else if (texte.empty()) {
         texte = remplacement;
     } else if (const std::string_view garde = host::Utf8FirstChars(texte, kLongueurTexteLu);
@@ -163,6 +178,7 @@ void LitTexte(const char* cle, Texte& cible, std::string_view remplacement) {
         texte = garde;
         const std::string limite = std::to_string(kLongueurTexteLu) + " characters";
         Repare(cle, "is longer than " + limite, "cut to " + limite);
+        Ecrivain().Chaine(cle, std::string(texte).c_str(), false);
     }
     cible.Assigne(texte);
 }

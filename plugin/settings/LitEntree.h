@@ -1,7 +1,8 @@
 // Reading one stored setting from the host's store under the settings' prefix: a missing entry
 // takes the setting's fallback silently (the store's normal case); a damaged one (another kind,
-// out of range, not finite, not UTF-8, too long) takes it too and is noted, one line a value
-// (NoteReparation).
+// out of range, not finite, not UTF-8, too long) takes it too, is noted, one line a value
+// (NoteReparation), and what it takes is written back under its key with the setting's kind
+// (unchecked), so that the next launch reads a sound entry and notes nothing.
 #pragma once
 
 #include <cfloat>
@@ -56,8 +57,8 @@ private:
 void Repare(const char* cle, const std::string& defaut, const std::string& remede, GroupeReparations* groupe = nullptr);
 
 // Each reads the entry under `cle` into `cible`; `remplacement` is what it takes when the entry
-// is missing (silent) or damaged (noted): the reading's own fallback where it has one, else the
-// factory value.
+// is missing (silent) or damaged (noted and written back): the reading's own fallback where it
+// has one, else the factory value.
 void LitDrapeau(const char* cle, Drapeau& cible, Drapeau remplacement, GroupeReparations* groupe = nullptr);
 void LitEntierBorne(const char* cle, std::int32_t& cible, std::int32_t remplacement, std::int32_t minimum,
                     std::int32_t maximum);
@@ -65,6 +66,7 @@ void LitReel(const char* cle, float& cible, float remplacement, float minimum = 
              GroupeReparations* groupe = nullptr);
 // An outline coordinate, stored as the coordinate plus 6.
 void LitCoordonnee(const char* cle, float& cible, float remplacement, GroupeReparations& groupe);
-// A text, cut to its first kLongueurTexteLu characters (noted). A missing or empty entry takes
-// `remplacement`, as does one of another kind or not valid UTF-8 (noted).
+// A text, cut to its first kLongueurTexteLu characters (noted, the cut text written back). A
+// missing or empty entry takes `remplacement`, as does one of another kind or not valid UTF-8
+// (noted and written back).
 void LitTexte(const char* cle, Texte& cible, std::string_view remplacement);

@@ -182,6 +182,19 @@ TEST_F(CommandLineTest, AnErrorLineIsBoundedAndSafeForATerminal) {
     EXPECT_NE(escape.errors.find("unknown command \"frobnicate\\e]0;owned\\x07\""), std::string::npos) << escape.errors;
 }
 
+// Preferences that cannot be saved fail the run in its exit status, and what it made is written.
+TEST_F(CommandLineTest, PreferencesThatCannotBeSavedFailTheRun) {
+    std::ofstream(folder_ / "regular") << "a file, not a folder";
+    const std::string prefs =
+        " --plugins " + std::string(ZIDEDE_PLUGINS_DIR) + " --prefs " + (folder_ / "regular" / "p.json").string();
+    const Outcome run =
+        Host("run " + Script("draw line 0 0 1 1\n").string() + prefs + " --dump " + (folder_ / "d.json").string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("zidede-host: preferences not saved: "), std::string::npos) << run.errors;
+    EXPECT_TRUE(fs::exists(folder_ / "d.json"));
+    EXPECT_EQ(Host("list tools" + prefs).status, 1);
+}
+
 TEST_F(CommandLineTest, ListPrintsWhatAScriptCanName) {
     const Outcome menus = Host("list menus" + Common());
     ASSERT_EQ(menus.status, 0) << menus.errors;

@@ -91,6 +91,58 @@ TEST_F(ScriptTest, MistakesAreReportedWithTheirLineAndNothingRuns) {
     }
 }
 
+// A text the reader would refuse is refused by `draw text` too: a character carries at most 30
+// combining marks.
+TEST_F(ScriptTest, DrawnTextsKeepTheCombiningMarksLimit) {
+    std::string marks;
+    for (int i = 0; i < 30; ++i) marks += "\u0301";
+    EXPECT_EQ(RunScript("draw text 0 0 \"a" + marks + "\""), "");
+    EXPECT_EQ(RunScript("draw text 0 0 \"a" + marks + "\u0301\""),
+              "test.script:1: a character with more than 30 combining marks");
+}
+
+// A run writes its files only when it has succeeded: a failed line after a save, or a failed
+// output after another, leaves every target as it was and no temporary file behind.
+TEST_F(ScriptTest, FilesAreWrittenOnlyWhenTheWholeRunSucceeds) {
+    // The script lies in the folder: its files are named from there.
+    const auto run = [this](const std::string& script, const emu::Outputs& outputs) {
+        std::string error;
+        return emu::RunScript(script, (folder_ / "t.script").string(), {}, options_, outputs, &error) ? "" : error;
+    };
+    std::ofstream(folder_ / "kept.svg") << "before";
+    const fs::path dump = folder_ / "d.json";
+    const struct {
+        const char* what;
+        std::string script;
+        fs::path pdf;
+    } failures[] = {
+        {"a line after a save fails", "document save kept.svg\ndocument save new.svg\nlayer current \"Nowhere\"\n", {}},
+        {"an output after the dump fails", "document save new.svg\n", folder_ / "no-folder" / "out.pdf"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.what);
+        emu::Outputs outputs;
+        outputs.dump = dump;
+        outputs.pdf = c.pdf;
+        EXPECT_NE(run(c.script, outputs), "");
+        EXPECT_EQ(Read(folder_ / "kept.svg"), "before");
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"kept.svg"});
+    }
+
+    // A file saved earlier in the run is read back as saved; all are written at the end.
+    emu::Outputs outputs;
+    outputs.dump = dump;
+    ASSERT_EQ(run("draw line 0 0 10 10\ndocument save kept.svg\ndocument new\ndocument open kept.svg\n"
+                  "document save copy.svg\n",
+                  outputs),
+              "");
+    EXPECT_EQ(Read(folder_ / "kept.svg"), Read(folder_ / "copy.svg"));
+    EXPECT_NE(Read(folder_ / "kept.svg").find("<path"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dump));
+}
+
 TEST_F(ScriptTest, EachCommandReachesTheHostAsItsMessage) {
     emu::Session session(options_);
     session.Launch();

@@ -8,6 +8,7 @@
 #include "base/SuiteRegistry.h"
 #include "document/DocumentSuites.h"
 #include "document/Geometry.h"
+#include "document/TextCodec.h"
 
 namespace {
 
@@ -395,6 +396,70 @@ TEST_F(DocumentTest, TextRangesEditContentsAndKeepFeatures) {
     EXPECT_EQ(range.end, 0);
     ASSERT_EQ(ranges_->GetCharFeatures(range, &read), kNoErr);
     EXPECT_FLOAT_EQ(read.size, 30);
+}
+
+// An insertion or a removal that would leave a character with more than kMaxCombiningMarks
+// marks is refused and leaves the text as it was; across runs too.
+TEST_F(DocumentTest, ACharacterHoldsAtMostTheLimitOfCombiningMarks) {
+    constexpr auto kLimit = static_cast<std::int32_t>(emu::kMaxCombiningMarks);
+    const auto acutes = [](std::int32_t count) {
+        std::string marks;
+        for (std::int32_t i = 0; i < count; ++i) marks += "\xCC\x81";  // U+0301
+        return marks;
+    };
+    // "a" and "b" with kLimit marks each, "b" in a run of its own.
+    const std::string start = "a" + acutes(kLimit) + "b" + acutes(kLimit);
+    constexpr std::int32_t kStartLength = 2 * kLimit + 2;
+    const auto newText = [&] {
+        ArtHandle text = nullptr;
+        EXPECT_EQ(texts_->NewPointText(PaintOrder::InsideOnTop, LayerGroup(), kHorizontalText, {0, 0}, &text), kNoErr);
+        EXPECT_EQ(ranges_->InsertAfter({text, 0, 0}, start.c_str()), kNoErr);
+        CharFeatures big;
+        big.set = kCharSize;
+        big.size = 30;
+        EXPECT_EQ(ranges_->SetCharFeatures({text, kLimit + 1, kStartLength}, big), kNoErr);
+        return text;
+    };
+    const auto lengthOf = [&](ArtHandle text) {
+        TextRange range;
+        EXPECT_EQ(ranges_->GetTextRange(text, &range), kNoErr);
+        return range.end;
+    };
+
+    const struct {
+        const char* what;
+        std::int32_t at;
+        std::string inserted;
+        ErrCode answer;
+    } inserts[] = {
+        {"after the marks of a", kLimit + 1, acutes(1), kOutOfRangeErr},
+        {"among them", 1, acutes(1), kOutOfRangeErr},
+        {"at the end of the other run", kStartLength, acutes(1), kOutOfRangeErr},
+        {"after a format character", kStartLength, "\xE2\x80\x8C" + acutes(1), kOutOfRangeErr},
+        {"on a new character", kLimit + 1, "c" + acutes(kLimit), kNoErr},
+        {"before any character", 0, acutes(kLimit), kNoErr},
+        {"one too many before any character", 0, acutes(kLimit + 1), kOutOfRangeErr},
+    };
+    for (const auto& c : inserts) {
+        SCOPED_TRACE(c.what);
+        const ArtHandle text = newText();
+        ASSERT_EQ(lengthOf(text), kStartLength);
+        EXPECT_EQ(ranges_->InsertAfter({text, c.at, c.at}, c.inserted.c_str()), c.answer);
+        const std::int32_t added =
+            c.answer == kNoErr ? static_cast<std::int32_t>(emu::DecodeUtf8(c.inserted).size()) : 0;
+        EXPECT_EQ(lengthOf(text), kStartLength + added);
+    }
+
+    // Removing "b" would join the two runs of marks; removing a mark leaves room.
+    const ArtHandle text = newText();
+    EXPECT_EQ(ranges_->RemoveText({text, kLimit + 1, kLimit + 2}), kOutOfRangeErr);
+    EXPECT_EQ(lengthOf(text), kStartLength);
+    CharFeatures read;
+    ASSERT_EQ(ranges_->GetCharFeatures({text, kLimit + 1, kLimit + 1}, &read), kNoErr);
+    EXPECT_FLOAT_EQ(read.size, 30);
+    ASSERT_EQ(ranges_->RemoveText({text, 1, 2}), kNoErr);
+    EXPECT_EQ(ranges_->InsertAfter({text, kLimit, kLimit}, acutes(1).c_str()), kNoErr);
+    EXPECT_EQ(lengthOf(text), kStartLength);
 }
 
 TEST_F(DocumentTest, ViewsMapArtworkToPixels) {

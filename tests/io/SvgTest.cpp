@@ -2,6 +2,7 @@
 // and malformed or hostile files.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -743,6 +744,46 @@ TEST_F(SvgTest, MapsUnitsAndTheViewBoxToPoints) {
     EXPECT_EQ(Top(*stretched).segments[0].p.y, 90);
 }
 
+TEST_F(SvgTest, PageSidesAreThoseAFloatHoldsFromTheLeastPositiveOne) {
+    // Sides that come to no float on opening.
+    struct Case {
+        const char* attributes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"width='1e-50pt' height='10pt'",
+         "page size out of range: 1e-50 by 10 points (each side from 1e-45 to 3.4028235e+38 points)"},
+        {"viewBox='0 0 1e-320 10'",
+         "page size out of range: 7.49992e-321 by 7.5 points (each side from 1e-45 to 3.4028235e+38 points)"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.attributes + "/>";
+        emu::SvgError error;
+        EXPECT_EQ(emu::ParseSvg(text, layout_, &error), nullptr) << c.attributes;
+        EXPECT_EQ(error.message, c.message) << c.attributes;
+        EXPECT_EQ(error.line, 1) << c.attributes;
+    }
+
+    // A page the reader would refuse is not saved.
+    const zidede::testing::TempFolder temp("svg");
+    volatile double underflows = 1e-50;  // a page width made elsewhere that no float holds
+    const emu::Document flat(layout_, host::kDocumentRgb, static_cast<float>(underflows), 10);
+    emu::SvgError error;
+    EXPECT_FALSE(emu::SaveSvg(flat, temp / "flat.svg", &error));
+    EXPECT_EQ(error.message, "page size out of range: 0 by 10 points (each side from 1e-45 to 3.4028235e+38 points)");
+    EXPECT_FALSE(fs::exists(temp / "flat.svg"));
+
+    // The least side goes and comes back.
+    const emu::Document least(layout_, host::kDocumentRgb, emu::kSvgMinPageSize, emu::kSvgMinPageSize);
+    ASSERT_TRUE(emu::SaveSvg(least, temp / "least.svg", &error)) << error.message;
+    EXPECT_THAT(zidede::testing::ReadBytes(temp / "least.svg"),
+                HasSubstr("width=\"1e-45pt\" height=\"1e-45pt\" viewBox=\"0 0 1e-45 1e-45\""));
+    const auto opened = emu::OpenSvg(temp / "least.svg", layout_, &error);
+    ASSERT_NE(opened, nullptr) << error.message;
+    EXPECT_EQ(opened->width, emu::kSvgMinPageSize);
+    EXPECT_EQ(opened->height, emu::kSvgMinPageSize);
+}
+
 TEST_F(SvgTest, StylesCascadeFromSheetsAttributesAndGroups) {
     struct Case {
         const char* element;
@@ -904,6 +945,23 @@ TEST_F(SvgTest, HugeCountsAndFilesAreRefused) {
 
     EXPECT_EQ(emu::OpenSvg(fs::path(::testing::TempDir()) / "no-such-file.svg", layout_, &error), nullptr);
     EXPECT_EQ(error.message, "cannot read it (No such file or directory)");
+}
+
+TEST_F(SvgTest, OpensOnlyRegularFilesAndNeverWaitsOnAFifo) {
+    const zidede::testing::TempFolder temp("svg");
+    const fs::path drawing = temp / "drawing.svg";
+    zidede::testing::WriteBytes(drawing, "<svg xmlns='http://www.w3.org/2000/svg'/>");
+    ASSERT_EQ(::mkfifo((temp / "pipe.svg").c_str(), 0600), 0);
+    fs::create_directory(temp / "folder.svg");
+    fs::create_symlink(drawing, temp / "link.svg");
+    emu::SvgError error;
+    for (const fs::path& refused : {temp / "pipe.svg", temp / "folder.svg", fs::path("/dev/null")}) {
+        error = {"", -1};
+        EXPECT_EQ(emu::OpenSvg(refused, layout_, &error), nullptr) << refused;
+        EXPECT_EQ(error.message, "not a regular file") << refused;
+        EXPECT_EQ(error.line, 0) << refused;
+    }
+    EXPECT_NE(emu::OpenSvg(temp / "link.svg", layout_, &error), nullptr) << error.message;
 }
 
 }  // namespace

@@ -225,6 +225,12 @@ const Mauvaise kMauvaises[] = {
          EXPECT_NEAR(reglages.PtsArrondiEditXDefaut[9], 0, 1e-5f);
      },
      "QEVEtiquette/PtArEditX0 and 9 more entries of the customised label corner's tables are damaged"},
+    {"label shape above 4: the default as loaded", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "Etiquette", 7); },
+     [] { EXPECT_EQ(reglages.NumeroEtiqDefaut, 0); }, "Etiquette holds 7, outside 0..4"},
+    {"panel flag of another kind", [](auto& s, auto&) { s.PutInteger("QEVEtiquette", "PanneauVisible", 0); },
+     [] { EXPECT_EQ(reglages.PanneauVisible, 1); }, "PanneauVisible is not a boolean: 1 is used"},
+    {"font name of another kind: the host's first", [](auto& s, auto&) { s.PutReal("QEVEtiquette", "Police", 1); },
+     [] { EXPECT_STREQ(reglages.NomPolice, "DejaVu Sans"); }, "Police is not a string"},
     {"missing text red with a gray flag: its fallback is in range",
      [](auto& s, auto& j) {
          s.PutBoolean("QEVEtiquette", "RVBTexte", false);
@@ -277,6 +283,25 @@ TEST_P(MauvaiseValeur, IsMendedAndNotedToTheHostsLog) {
     EXPECT_NE(reglages.Reparations[0].find(cas.note), std::string::npos) << reglages.Reparations[0];
 }
 
+// What a launch mends it writes back: the next launch reads the same settings from sound entries,
+// notes nothing and writes nothing.
+TEST_P(MauvaiseValeur, IsWrittenBackSoTheNextLaunchNotesNothing) {
+    const Mauvaise& cas = GetParam();
+    LitPrefs();
+    cas.change(store_, journal_);
+    Relance();
+    LitPrefs();
+    EXPECT_EQ(reglages.Reparations.size(), cas.note != nullptr ? 1u : 0u);
+    Relance();
+    LitPrefs();
+    cas.verifie();
+    VerifieValide();
+    EXPECT_TRUE(reglages.Reparations.empty()) << reglages.Reparations.front();
+    EXPECT_EQ(std::count_if(journal_.journal.begin(), journal_.journal.end(),
+                            [](const std::string& appel) { return appel.starts_with("put "); }),
+              0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Prefs, MauvaiseValeur, ::testing::ValuesIn(kMauvaises),
                          [](const ::testing::TestParamInfo<Mauvaise>& cas) {
                              std::string nom;
@@ -327,14 +352,19 @@ TEST_F(PrefsTest, DamagedValuesMakeOneLineEachInTheirOrderOfReading) {
 class RapportsHote : public ::testing::Test {
 protected:
     void Lance(const std::function<void(emu::PreferenceStore&)>& entrees) {
-        const fs::path prefs = dossier_.path() / "preferences.json";
         {
-            emu::PreferenceStore store(prefs);
+            emu::PreferenceStore store(prefs_);
             store.PutBoolean("QEVEtiquette", "PanneauVisible", true);
             entrees(store);
             ASSERT_EQ(store.Flush(), host::kNoErr);
         }
-        std::unique_ptr<emu::Host> session = NouvelHote(ZIDEDE_PLUGINS_DIR, prefs, erreurs_);
+        Relance();
+    }
+
+    // A launch over the store as the last one left it.
+    void Relance() {
+        erreurs_.str("");
+        std::unique_ptr<emu::Host> session = NouvelHote(ZIDEDE_PLUGINS_DIR, prefs_, erreurs_);
         ::testing::internal::CaptureStderr();
         session->Launch();
         processus_ = ::testing::internal::GetCapturedStderr();
@@ -345,6 +375,7 @@ protected:
     }
 
     TempFolder dossier_{"plugin"};
+    fs::path prefs_ = dossier_.path() / "preferences.json";
     std::ostringstream erreurs_;
     std::vector<std::string> avertissements_;
     std::string processus_;
@@ -356,6 +387,17 @@ TEST_F(RapportsHote, OneDamagedEntryIsOneWarningOfTheHostNamingThePlugIn) {
               std::vector<std::string>{"zidede: QEVEtiquette/Epaisseur holds -5, out of range: 0.24 is used"});
     EXPECT_EQ(erreurs_.str(), "zidede-host: zidede: QEVEtiquette/Epaisseur holds -5, out of range: 0.24 is used\n");
     EXPECT_EQ(processus_, "");  // the plug-in writes nothing of its own
+}
+
+TEST_F(RapportsHote, ADamagedEntryIsReportedAtTheFirstLaunchAndNotAtTheSecond) {
+    Lance([](emu::PreferenceStore& store) { store.PutString("QEVEtiquette", "Epaisseur", "thick"); });
+    EXPECT_EQ(avertissements_, std::vector<std::string>{"zidede: QEVEtiquette/Epaisseur is not a real: 0.24 is used"});
+    Relance();
+    EXPECT_TRUE(avertissements_.empty()) << avertissements_.front();
+    EXPECT_EQ(erreurs_.str(), "");
+    double epaisseur = 0;
+    EXPECT_EQ(emu::PreferenceStore(prefs_).GetReal("QEVEtiquette", "Epaisseur", &epaisseur), host::kNoErr);
+    EXPECT_NEAR(epaisseur, 0.24, 1e-6);
 }
 
 TEST_F(RapportsHote, AStoreOfOnlyTheMarkerGivesNoWarning) {

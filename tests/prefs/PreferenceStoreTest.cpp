@@ -1,15 +1,21 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -29,9 +35,17 @@ std::string RealKey(std::size_t i) {
 
 namespace fs = std::filesystem;
 
+// A sound file with these entries.
+std::string Valid(std::string_view entries) {
+    return R"({"format": "zidede-host preferences", "version": 1, "entries": )" + std::string(entries) + "}";
+}
+
 using zidede::testing::Listing;
 using zidede::testing::ReadBytes;
 using zidede::testing::WriteBytes;
+
+// The lock a flush takes beside the file, which stays.
+constexpr char kLock[] = "preferences.json.lock";
 
 // Each test gets its own folder, removed afterwards; reports go to `errors_` as the host
 // writes them, warnings and errors are also kept in `kept_`.
@@ -316,7 +330,7 @@ TEST_F(PreferenceStoreTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
     ASSERT_EQ(store.PutString("P", "s", std::string(100000, 'x')), host::kNoErr);
     ASSERT_EQ(store.Flush(), host::kNoErr);
     EXPECT_EQ(ReadBytes(old), first);
-    EXPECT_EQ(Listing(file.parent_path()), (std::vector<std::string>{"old", "preferences.json"}));
+    EXPECT_EQ(Listing(file.parent_path()), (std::vector<std::string>{"old", "preferences.json", kLock}));
     PreferenceStore reread(file, diagnostics_);
     EXPECT_EQ(reread.Entries(), store.Entries());
 
@@ -342,7 +356,7 @@ TEST_F(PreferenceStoreTest, FlushIntoAFolderThatCannotBeWritten) {
     EXPECT_TRUE(store.Dirty());
     fs::permissions(folder_, fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(file_), before);
-    EXPECT_EQ(Listing(folder_), std::vector<std::string>{"preferences.json"});
+    EXPECT_EQ(Listing(folder_), (std::vector<std::string>{"preferences.json", kLock}));
     EXPECT_EQ(store.Flush(), host::kNoErr);
     EXPECT_FALSE(store.Dirty());
 }
@@ -386,7 +400,213 @@ TEST_F(PreferenceStoreTest, WriteCutShortLeavesTheOldFileWhole) {
     ASSERT_EQ(kept_.size(), 1u) << errors_.str();
     EXPECT_NE(kept_[0].find("write failed"), std::string::npos) << kept_[0];
     EXPECT_TRUE(store.Dirty());
+    EXPECT_TRUE(store.Unsaved());
     EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_EQ(Listing(folder_), (std::vector<std::string>{"preferences.json", kLock}));
+}
+
+// A flush that fails for root too (the folder is a regular file): one error line for the run of
+// failures, and the store is Unsaved() until a flush succeeds, as the next does once the way is
+// clear.
+TEST_F(PreferenceStoreTest, AFailedFlushIsUnsavedUntilARetrySucceeds) {
+    WriteBytes(folder_ / "sub", "a regular file");
+    const fs::path file = folder_ / "sub" / "preferences.json";
+    PreferenceStore store(file, diagnostics_);
+    ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+    EXPECT_TRUE(store.Dirty());
+    EXPECT_FALSE(store.Unsaved()) << "not written yet is not unsaved";
+    EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+    EXPECT_TRUE(store.Unsaved());
+    ASSERT_EQ(store.PutInteger("P", "m", 2), host::kNoErr);
+    EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+    EXPECT_TRUE(store.Unsaved());
+    ASSERT_EQ(kept_.size(), 1u) << errors_.str();
+    EXPECT_TRUE(kept_[0].starts_with("cannot write preferences file \"" + file.string() + "\": ")) << kept_[0];
+
+    fs::remove(folder_ / "sub");
+    EXPECT_EQ(store.Flush(), host::kNoErr);
+    EXPECT_FALSE(store.Unsaved());
+    EXPECT_FALSE(store.Dirty());
+    PreferenceStore reread(file, diagnostics_);
+    EXPECT_EQ(reread.Entries().size(), 2u);
+    EXPECT_EQ(reread.Entries(), store.Entries());
+}
+
+TEST_F(PreferenceStoreTest, AFileKeepsItsPermissionBitsAndANewOneIsTheOwnersOnly) {
+    const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    struct Case {
+        const char* name;
+        std::optional<fs::perms> before;
+        fs::perms after;
+    };
+    for (const Case& c :
+         {Case{"new", std::nullopt, fs::perms::owner_read | fs::perms::owner_write}, Case{"existing", kept, kept}}) {
+        fs::remove(file_);
+        if (c.before) {
+            WriteBytes(file_, Valid("{}"));
+            fs::permissions(file_, *c.before);
+        }
+        PreferenceStore store(file_, diagnostics_);
+        ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+        ASSERT_EQ(store.Flush(), host::kNoErr) << c.name;
+        EXPECT_EQ(fs::status(file_).permissions(), c.after) << c.name;
+    }
+    EXPECT_EQ(errors_.str(), "");
+}
+
+// Brackets inside texts, quotes escaped among them, are no nesting.
+TEST_F(PreferenceStoreTest, BracketsInTextsAreNotNesting) {
+    WriteBytes(file_, Valid(R"({"P": {"s": {"string": "\\\"[[[[[[[[[[{{{{{{{{{{\\"}}})"));
+    PreferenceStore store(file_, diagnostics_);
+    EXPECT_EQ(errors_.str(), "");
+    char read[64];
+    ASSERT_EQ(store.GetString("P", "s", read, sizeof read), host::kNoErr);
+    EXPECT_STREQ(read, R"(\"[[[[[[[[[[{{{{{{{{{{\)");
+}
+
+// Two hosts on one file: each flush reads what is there, puts its own changes over it and
+// writes the whole, so neither loses the other's keys.
+TEST_F(PreferenceStoreTest, TwoStoresOnOneFileKeepEachOthersKeys) {
+    WriteBytes(file_, Valid(R"({"P": {"shared": {"integer": 1}}})"));
+    PreferenceStore first(file_, diagnostics_), second(file_, diagnostics_);
+    ASSERT_EQ(first.PutInteger("P", "a", 1), host::kNoErr);
+    ASSERT_EQ(second.PutInteger("P", "b", 2), host::kNoErr);
+    ASSERT_EQ(second.PutInteger("P", "shared", 5), host::kNoErr);
+    ASSERT_EQ(first.Flush(), host::kNoErr);
+    ASSERT_EQ(second.Flush(), host::kNoErr);
+    // The first never changed "shared": its next flush keeps the second's value.
+    ASSERT_EQ(first.PutString("P", "a", "again"), host::kNoErr);
+    ASSERT_EQ(first.Flush(), host::kNoErr);
+
+    using Value = PreferenceStore::Value;
+    const std::map<PreferenceStore::Key, Value> expected = {{{"P", "a"}, Value(std::string("again"))},
+                                                            {{"P", "b"}, Value(std::int32_t{2})},
+                                                            {{"P", "shared"}, Value(std::int32_t{5})}};
+    EXPECT_EQ(PreferenceStore(file_, diagnostics_).Entries(), expected);
+    EXPECT_EQ(first.Entries(), expected) << "a flush reads the other's entries too";
+    EXPECT_EQ(errors_.str(), "");
+}
+
+// The same key changed by both: the later flush writes its value and says it did, in one line.
+TEST_F(PreferenceStoreTest, AKeyBothStoresChangedTakesTheLaterFlushAndIsReported) {
+    PreferenceStore first(file_, diagnostics_), second(file_, diagnostics_);
+    ASSERT_EQ(first.PutInteger("P", "k", 1), host::kNoErr);
+    ASSERT_EQ(second.PutInteger("P", "k", 2), host::kNoErr);
+    ASSERT_EQ(second.PutInteger("P", "own", 3), host::kNoErr);
+    ASSERT_EQ(first.Flush(), host::kNoErr);
+    EXPECT_EQ(errors_.str(), "");
+    ASSERT_EQ(second.Flush(), host::kNoErr);
+    ASSERT_EQ(kept_.size(), 1u) << errors_.str();
+    EXPECT_EQ(kept_[0], "preferences file \"" + file_.string() +
+                            "\": \"P/k\" was changed by another program too; this host's values are written");
+    std::int32_t number = 0;
+    EXPECT_EQ(PreferenceStore(file_, diagnostics_).GetInteger("P", "k", &number), host::kNoErr);
+    EXPECT_EQ(number, 2);
+}
+
+// A file damaged on disk by the time of the flush is set aside, and the store written whole.
+TEST_F(PreferenceStoreTest, AFileDamagedBeforeTheFlushIsSetAsideAndTheStoreWrittenWhole) {
+    WriteBytes(file_, Valid(R"({"P": {"loaded": {"boolean": true}}})"));
+    PreferenceStore store(file_, diagnostics_);
+    ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+    WriteBytes(file_, "{garbage");
+    ASSERT_EQ(store.Flush(), host::kNoErr);
+    ASSERT_EQ(kept_.size(), 1u) << errors_.str();
+    EXPECT_NE(kept_[0].find("is damaged"), std::string::npos) << kept_[0];
+    EXPECT_NE(kept_[0].find("this host's preferences are written whole"), std::string::npos) << kept_[0];
+    EXPECT_EQ(ReadBytes(fs::path(file_.string() + ".damaged")), "{garbage");
+    EXPECT_EQ(PreferenceStore(file_, diagnostics_).Entries(), store.Entries());
+    EXPECT_EQ(store.Entries().size(), 2u);
+}
+
+// What the preference file must not be: anything but a regular file is reported in one line and
+// left alone, and nothing is written there (nor beside it) in the session.
+TEST_F(PreferenceStoreTest, APreferenceFileThatIsNotARegularFileIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"folder",
+         [](const fs::path& path) {
+             fs::create_directory(path);
+             WriteBytes(path / "inside", "kept");
+         },
+         fs::file_type::directory},
+        {"fifo", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }, fs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = folder_ / c.name, file = folder / "preferences.json";
+        fs::create_directory(folder);
+        c.make(file);
+        std::ostringstream errors;
+        std::vector<std::string> kept;
+        StreamDiagnostics diagnostics(errors, &kept);
+        PreferenceStore store(file, diagnostics);
+        ASSERT_EQ(kept.size(), 1u) << errors.str();
+        EXPECT_NE(kept[0].find("is not a regular file; left alone"), std::string::npos) << kept[0];
+        EXPECT_TRUE(store.Entries().empty());
+
+        ASSERT_EQ(store.PutInteger("P", "n", 1), host::kNoErr);
+        EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+        EXPECT_TRUE(store.Unsaved());
+        EXPECT_EQ(kept.size(), 1u) << errors.str();
+        EXPECT_EQ(fs::status(file).type(), c.type);
+        EXPECT_EQ(Listing(folder), std::vector<std::string>{"preferences.json"});
+        if (c.type == fs::file_type::directory) {
+            EXPECT_EQ(Listing(file), std::vector<std::string>{"inside"});
+        }
+    }
+}
+
+// A sound file that cannot be opened at the start (no descriptor left, in a child process) is
+// reported in one line and left alone: not set aside, and not overwritten by the next flush.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndNotOverwritten) {
+    const std::string sound = Valid(R"({"P": {"n": {"integer": 1}}})");
+    WriteBytes(file_, sound);
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(channel[0]);
+        std::ostringstream errors;
+        StreamDiagnostics diagnostics(errors);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_NOFILE, &saved);
+        const int lowest = ::open("/dev/null", O_RDONLY);
+        ::close(lowest);
+        rlimit none = saved;
+        none.rlim_cur = static_cast<rlim_t>(lowest);  // every further open fails: too many open files
+        ::setrlimit(RLIMIT_NOFILE, &none);
+        PreferenceStore store(file_, diagnostics);
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        std::string outcome = errors.str();
+        outcome += "entries " + std::to_string(store.Entries().size()) + "\n";
+        store.PutInteger("P", "n", 2);
+        outcome += "flush " + std::string(store.Flush() == kPrefsWriteErr ? "refused" : "wrote") + "\n";
+        outcome += "unsaved " + std::to_string(store.Unsaved()) + "\n";
+        const ssize_t wrote = ::write(channel[1], outcome.data(), outcome.size());
+        ::_exit(wrote == static_cast<ssize_t>(outcome.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string outcome;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        outcome.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << outcome;
+
+    const std::string report = "zidede-host: preferences file \"" + file_.string() +
+                               "\" cannot be read: " + std::strerror(EMFILE) +
+                               "; left alone and not written in this session; starting with empty preferences\n";
+    EXPECT_EQ(outcome, report + "entries 0\nflush refused\nunsaved 1\n");
+    EXPECT_EQ(ReadBytes(file_), sound);
     EXPECT_EQ(Listing(folder_), std::vector<std::string>{"preferences.json"});
 }
 
@@ -396,11 +616,10 @@ struct DamagedCase {
 };
 void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
 
-std::string Valid(std::string_view entries) {
-    return R"({"format": "zidede-host preferences", "version": 1, "entries": )" + std::string(entries) + "}";
-}
-
 std::string Truncated(std::string whole) { return whole.substr(0, whole.size() - 6); }
+
+// `depth` arrays, each inside the last.
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 constexpr char kGarbage[] = "\x89PNG\r\n\x1A\n\0\xFF\xFE garbage";
 
@@ -439,6 +658,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"Empty", ""}, DamagedCase{"Truncated", Truncated(Valid(R"({"P": {"n": {"integer": 1}}})"))},
         DamagedCase{"Garbage", std::string(kGarbage, sizeof kGarbage - 1)}, DamagedCase{"NotAnObject", "[1, 2, 3]"},
         DamagedCase{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')},
+        DamagedCase{"DeepVersion",
+                    R"({"format": "zidede-host preferences", "version": )" + Nested(100000) + R"(, "entries": {}})"},
+        DamagedCase{"DeepEntryValue", Valid(R"({"P": {"n": {"integer": )" + Nested(100000) + "}}}")},
         DamagedCase{"WrongFormat", R"({"format": "other", "version": 1, "entries": {}})"},
         DamagedCase{"WrongVersion", R"({"format": "zidede-host preferences", "version": 2, "entries": {}})"},
         DamagedCase{"RealVersion", R"({"format": "zidede-host preferences", "version": 1.0, "entries": {}})"},

@@ -329,6 +329,48 @@ TEST_F(TextLayoutTest, DrawPutsTheInkInsideTheMeasuredBox) {
     }
 }
 
+// "a" with `marks` acute accents, which stack above it.
+std::string Accented(std::size_t marks) {
+    std::string text = "a";
+    for (std::size_t i = 0; i < marks; ++i) text += "\xCC\x81";  // U+0301
+    return text;
+}
+
+// Marks past the limit on a character are left out, counted across spans and over the format
+// characters between them; a new character starts a new count.
+TEST_F(TextLayoutTest, MarksPastTheLimitOnACharacterAreNotLaidOut) {
+    constexpr double kX = 10, kY = 390;
+    constexpr int kWidth = 60, kHeight = 400;
+    const auto draw = [&](std::span<const TextSpan> spans) {
+        return DrawInk(layout_, spans, kX, kY, 1, kWidth, kHeight);
+    };
+    const std::string atLimit = Accented(emu::kMaxCombiningMarks);
+    const std::string below = Accented(emu::kMaxCombiningMarks - 1);
+    const TextSpan limit[] = {{atLimit, Sans()}}, fewer[] = {{below, Sans()}};
+    ASSERT_TRUE(draw(limit).any);
+    EXPECT_LT(draw(limit).top, draw(fewer).top);  // every mark up to the limit shows
+
+    const std::string over = Accented(emu::kMaxCombiningMarks + 1);
+    const std::string joined = atLimit + "\xE2\x80\x8C\xCC\x81";  // ZWNJ, then one more mark
+    const std::string half = Accented(emu::kMaxCombiningMarks / 2);
+    const std::string rest = atLimit.substr(half.size()), restOver = over.substr(half.size());
+    const TextSpan oneOver[] = {{over, Sans()}}, overJoiner[] = {{joined, Sans()}};
+    const TextSpan splitAtLimit[] = {{half, Sans()}, {rest, Sans()}},
+                   splitOver[] = {{half, Sans()}, {restOver, Sans()}};
+    const struct {
+        std::span<const TextSpan> given, drawn;
+    } cases[] = {{oneOver, limit}, {overJoiner, limit}, {splitOver, splitAtLimit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.front().utf8.size());
+        EXPECT_EQ(draw(c.given).alpha, draw(c.drawn).alpha);
+        EXPECT_NEAR(layout_.Measure(c.given).width, layout_.Measure(c.drawn).width, kTolerance);
+    }
+
+    const std::string two = atLimit + atLimit, bare = atLimit + "a";
+    const TextSpan twice[] = {{two, Sans()}}, second[] = {{bare, Sans()}};
+    EXPECT_NE(draw(twice).alpha, draw(second).alpha);  // the second "a" keeps its own marks
+}
+
 TEST(TextLayoutWithoutFontsTest, MeasuresNothingAndDrawsNothing) {
     FcConfig* empty = FcConfigCreate();
     const FontCatalogue fonts(empty);

@@ -1,7 +1,11 @@
 // The reader's shapes: path, rect, circle, ellipse, line, polyline and polygon, with their styles.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "io/SvgReader.h"
 #include "io/svg/Colours.h"
@@ -30,6 +34,29 @@ bool HasWord(std::string_view list, std::string_view word) {
     }
     return false;
 }
+
+// The host's data- attributes of a path's style, found in one pass over the element's attributes
+// (the first of a name counts, as pugixml's lookup has it); empty when missing.
+struct StyleAttributes {
+    std::string_view fill, stroke, miterLimit, strokeStyle, overprint, clip, resolution;
+
+    explicit StyleAttributes(const pugi::xml_node& node) {
+        constexpr std::string_view kPrefix = "data-";
+        std::uint32_t seen = 0;
+        const std::pair<std::string_view, std::string_view*> targets[] = {
+            {"fill", &fill},         {"stroke", &stroke}, {"miterlimit", &miterLimit}, {"stroke-style", &strokeStyle},
+            {"overprint", &overprint}, {"clip", &clip},   {"resolution", &resolution}};
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            const std::string_view name = attribute.name();
+            if (!name.starts_with(kPrefix)) continue;
+            for (std::size_t k = 0; k < std::size(targets); ++k)
+                if (!(seen & (1u << k)) && name.substr(kPrefix.size()) == targets[k].first) {
+                    seen |= 1u << k;
+                    *targets[k].second = attribute.value();
+                }
+        }
+    }
+};
 
 }  // namespace
 
@@ -98,16 +125,19 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
         subpaths.push_back(std::move(poly));
     }
 
-    std::vector<std::vector<host::PathSegment>> paths;
-    std::vector<bool> closed;
+    struct Piece {
+        std::vector<host::PathSegment> segments;
+        bool closed = false;
+    };
+    std::vector<Piece> paths;
+    paths.reserve(subpaths.size());
     for (const Subpath& subpath : subpaths) {
         if (subpath.anchors.size() < 2) continue;  // a lone move draws nothing
-        std::vector<host::PathSegment> segments;
-        if (!ToDocument(subpath, context.ctm, height_, &segments))
+        Piece piece{{}, subpath.closed};
+        if (!ToDocument(subpath, context.ctm, height_, &piece.segments))
             Fail("coordinates out of range in <" + std::string(name) + ">", node);
-        Count(segments.size(), node);
-        paths.push_back(std::move(segments));
-        closed.push_back(subpath.closed);
+        Count(piece.segments.size(), node);
+        paths.push_back(std::move(piece));
     }
     if (paths.empty()) return;
     const host::PathStyle style = PathStyleOf(node, context);
@@ -120,9 +150,9 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
         Art* path = NewArt(host::ArtKind::Path, holder, node);
         if (paths.size() == 1) ReadArtAttributes(node, path, false);
         path->style = style;
-        Corners(node, paths.size() == 1, &paths[i]);
-        document_->SetClosed(*path, closed[i]);
-        document_->SetSegments(*path, std::move(paths[i]));
+        Corners(node, paths.size() == 1, &paths[i].segments);
+        document_->SetClosed(*path, paths[i].closed);
+        document_->SetSegments(*path, std::move(paths[i].segments));
     }
 }
 
@@ -182,19 +212,20 @@ host::Colour Reader::ColourOf(const Paint& paint, std::string_view exact) {
 
 host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& context) {
     const Style& s = *context.style;
+    const StyleAttributes data(node);
     const double scale = Scale(context.ctm);
     host::PathStyle style;
     style.fillPaint = s.fill.kind != Paint::None;
-    style.fill.colour = ColourOf(s.fill, Attribute(node, "data-fill"));
+    style.fill.colour = ColourOf(s.fill, data.fill);
     style.evenOdd = s.evenOdd;
     style.strokePaint = s.stroke.kind != Paint::None;
-    style.stroke.colour = ColourOf(s.stroke, Attribute(node, "data-stroke"));
+    style.stroke.colour = ColourOf(s.stroke, data.stroke);
     style.stroke.width = static_cast<float>(s.strokeWidth * scale);
     style.stroke.cap = s.cap;
     style.stroke.join = s.join;
     style.stroke.miterLimit = static_cast<float>(s.miterLimit);
     double exactLimit = 0;
-    if (s.miterLimit == 1 && ParseNumber(Attribute(node, "data-miterlimit"), &exactLimit) && exactLimit >= 0 &&
+    if (s.miterLimit == 1 && ParseNumber(data.miterLimit, &exactLimit) && exactLimit >= 0 &&
         exactLimit < 1)
         style.stroke.miterLimit = static_cast<float>(exactLimit);
     const std::size_t count = std::min(s.dashes.size(), static_cast<std::size_t>(host::kMaxDashes));
@@ -206,7 +237,7 @@ host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& c
         const host::Colour colour = style.stroke.colour;
         style.stroke = host::StrokeStyle{};
         style.stroke.colour = colour;
-        ForEachDeclaration(Attribute(node, "data-stroke-style"), [&](const std::string& name, std::string_view value) {
+        ForEachDeclaration(data.strokeStyle, [&](const std::string& name, std::string_view value) {
             double v = 0;
             std::vector<double> list;
             const bool number = ParseNumber(value, &v) && std::isfinite(static_cast<float>(v));
@@ -223,14 +254,12 @@ host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& c
             }
         });
     }
-    const std::string_view overprint = Attribute(node, "data-overprint");
-    style.fill.overprint = HasWord(overprint, "fill");
-    style.stroke.overprint = HasWord(overprint, "stroke");
-    const std::string_view clip = Attribute(node, "data-clip");
-    style.clip = HasWord(clip, "clip");
-    style.lockClip = HasWord(clip, "lock");
+    style.fill.overprint = HasWord(data.overprint, "fill");
+    style.stroke.overprint = HasWord(data.overprint, "stroke");
+    style.clip = HasWord(data.clip, "clip");
+    style.lockClip = HasWord(data.clip, "lock");
     double resolution = 0;
-    if (ParseNumber(Attribute(node, "data-resolution"), &resolution) && std::isfinite(static_cast<float>(resolution)))
+    if (ParseNumber(data.resolution, &resolution) && std::isfinite(static_cast<float>(resolution)))
         style.resolution = static_cast<float>(resolution);
     // Widths that overflow a float are held to the largest.
     constexpr float kMax = std::numeric_limits<float>::max();

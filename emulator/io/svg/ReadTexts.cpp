@@ -248,6 +248,8 @@ Art* Reader::MakeText(const pugi::xml_node& node, const TextLine& line, const Co
         empty.owner = node;
         frame.runs.push_back(RunOf(empty, scale));
     }
+    if (!MarksWithinLimit(frame))
+        Fail("a character with more than " + std::to_string(kMaxCombiningMarks) + " combining marks", node);
     return art;
 }
 

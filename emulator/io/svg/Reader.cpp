@@ -123,7 +123,8 @@ double Reader::RootLength(const pugi::xml_node& root, const char* name, bool* gi
     else
         bad();
     if (!(points >= 0) || !std::isfinite(static_cast<float>(points))) bad();
-    *given = static_cast<float>(points) > 0;  // a page without area takes the size it would have without one
+    // A side of 0 takes the size it would have without one; a side too small for the page is refused later.
+    *given = points > 0;
     return points;
 }
 
@@ -157,8 +158,7 @@ void Reader::PageGeometry(const pugi::xml_node& root, double* width, double* hei
         *ctm = {kPxToPt, 0, 0, kPxToPt, 0, 0};
         *viewport = {w / kPxToPt, h / kPxToPt};
     }
-    if (!std::isfinite(static_cast<float>(w)) || !std::isfinite(static_cast<float>(h)))
-        Fail("page size out of range", root);
+    if (!SvgPageSideFits(w) || !SvgPageSideFits(h)) Fail(SvgPageSizeError(w, h), root);
     *width = w;
     *height = h;
 }
@@ -219,6 +219,16 @@ std::string Reader::ExactString(const pugi::xml_node& node, const std::string& n
 }
 
 void Reader::ReadArtAttributes(const pugi::xml_node& node, Art* art, bool layerGroup) {
+    // Most elements carry none of these: one pass over the attributes tells.
+    static constexpr std::string_view kRead[] = {"data-name", "inkscape:label", "id",
+                                                 "data-tags", "data-locked",    "sodipodi:insensitive"};
+    const auto read = [](const pugi::xml_attribute& a) {
+        return std::find(std::begin(kRead), std::end(kRead), std::string_view(a.name())) != std::end(kRead);
+    };
+    if (std::none_of(node.attributes_begin(), node.attributes_end(), read)) {
+        art->locked = false;
+        return;
+    }
     if (HasAttribute(node, "data-name")) {
         art->name = ExactString(node, "data-name");
         art->named = true;

@@ -61,7 +61,7 @@ private:
     // ----- Page and structure (Reader.cpp)
 
     // A width or height of the outermost svg in points; 0 with *given false when it is missing,
-    // "auto" or a percentage (*percent true), or comes to no area. A failure when malformed.
+    // "auto" or a percentage (*percent true), or 0. A failure when malformed.
     double RootLength(const pugi::xml_node& root, const char* name, bool* given, bool* percent);
     // The element's viewBox; null when it has none, a failure when it is malformed.
     static std::optional<ViewBox> ViewBoxOf(const pugi::xml_node& node);
