@@ -57,22 +57,27 @@ void AppendEscaped(std::string& out, std::string_view text, std::size_t length, 
     out.append(text.substr(0, length));
 }
 
-}  // namespace
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    std::size_t characters = 0;
-    while (!text.empty()) {
-        if (characters++ == kQuotedCharacters) {
-            out += kEllipsis;
-            break;
-        }
+// The first `characters` characters of `text`, escaped, "…" ending a cut text.
+std::string Escaped(std::string_view text, std::size_t characters, bool quoting) {
+    std::string out;
+    for (std::size_t taken = 0; !text.empty(); ++taken) {
+        if (taken == characters) return out += kEllipsis;
         const std::size_t length = host::Utf8CharLength(text);
-        AppendEscaped(out, text, length, true);
+        AppendEscaped(out, text, length, quoting);
         text.remove_prefix(length == 0 ? 1 : length);
     }
-    return out + "\"";
+    return out;
 }
+
+}  // namespace
+
+std::string Quoted(std::string_view text, std::size_t characters) {
+    std::string quoted(1, '"');
+    (quoted += Escaped(text, characters, true)) += '"';
+    return quoted;
+}
+
+std::string Excerpt(std::string_view text, std::size_t characters) { return Escaped(text, characters, false); }
 
 std::string TerminalSafe(std::string_view line) {
     std::string out;

@@ -12,10 +12,13 @@ namespace emu {
 inline constexpr std::size_t kQuotedCharacters = 60;
 inline constexpr std::size_t kLongestLine = 1000;
 
-// `text` as a message quotes it: between double quotes, its first kQuotedCharacters characters
+// `text` as a message quotes it: between double quotes, its first `characters` characters
 // followed by "…" when there are more, with control characters, broken UTF-8 bytes, `"` and `\`
 // escaped (\t, \n, \r, \e, \xNN, \", \\).
-std::string Quoted(std::string_view text);
+std::string Quoted(std::string_view text, std::size_t characters = kQuotedCharacters);
+
+// As Quoted, without the quotes and leaving `"` and `\` as they are: a bounded excerpt.
+std::string Excerpt(std::string_view text, std::size_t characters = kQuotedCharacters);
 
 // `line` as the host writes it on a terminal: control characters and broken UTF-8 bytes escaped
 // as Quoted does (quotes and backslashes left as they are), and cut on a character boundary to

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "base/SafeText.h"
 #include "host/Utf8.h"
 #include "io/AtomicFile.h"
 
@@ -33,32 +34,12 @@ constexpr std::size_t kMaxFileSize = 16u << 20;  // far above any real store; bo
 // parsed, so that nothing built from the file (nor its destruction, nor a report quoting it)
 // recurses deeply.
 constexpr int kMaxNesting = 8;
-constexpr int kMaxLinks = 40;          // symbolic links followed to the file, as the system does
-constexpr mode_t kNewFileMode = 0600;  // a new preference file (and its lock) is the owner's only
+constexpr std::size_t kLongestExcerpt = 300;  // characters of a parse error quoted
+constexpr int kMaxLinks = 40;                 // symbolic links followed to the file, as the system does
+constexpr mode_t kNewFileMode = 0600;         // a new preference file (and its lock) is the owner's only
 
-// A text made safe for a one-line message: control bytes (and, in invalid UTF-8, every byte
-// above 0x7F) become '?'; texts longer than `max` bytes are shortened.
-std::string Printable(std::string_view text, std::size_t max = 80) {
-    const bool utf8 = host::IsValidUtf8(text);
-    std::string out;
-    for (char c : text.substr(0, host::Utf8PrefixLength(text, max))) {
-        const auto u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7F || (!utf8 && u >= 0x80)) ? '?' : c;
-    }
-    if (text.size() > max) out += "...";
-    return out;
-}
-
-// Appended rather than concatenated to a literal: GCC 12 warns falsely (-Wrestrict) on the latter.
-std::string InQuotes(const std::string& text) {
-    std::string quoted(1, '"');
-    (quoted += text) += '"';
-    return quoted;
-}
-std::string Quoted(std::string_view text) { return InQuotes(Printable(text)); }
-std::string QuotedPath(const std::filesystem::path& path) {
-    return InQuotes(Printable(path.native(), std::string_view::npos));
-}
+// A path as a message names it: whole, quoted, escaped.
+std::string QuotedPath(const std::filesystem::path& path) { return Quoted(path.native(), std::string_view::npos); }
 
 using Value = PreferenceStore::Value;
 
@@ -69,10 +50,10 @@ std::optional<std::string> DecodeEntry(const json& entry, Value* out) {
     const std::string& kind = entry.begin().key();
     const json& value = entry.begin().value();
     if (kind == "boolean") {
-        if (!value.is_boolean()) return "boolean expected, found " + Printable(value.dump());
+        if (!value.is_boolean()) return "boolean expected, found " + Excerpt(value.dump());
         *out = value.get<bool>();
     } else if (kind == "integer") {
-        if (!value.is_number_integer()) return "integer expected, found " + Printable(value.dump());
+        if (!value.is_number_integer()) return "integer expected, found " + Excerpt(value.dump());
         const bool inRange = value.is_number_unsigned()
                                  ? value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
                                  : value.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
@@ -89,10 +70,10 @@ std::optional<std::string> DecodeEntry(const json& entry, Value* out) {
         } else if (value == "-inf") {
             *out = -std::numeric_limits<double>::infinity();
         } else {
-            return "real expected, found " + Printable(value.dump());
+            return "real expected, found " + Excerpt(value.dump());
         }
     } else if (kind == "string") {
-        if (!value.is_string()) return "string expected, found " + Printable(value.dump());
+        if (!value.is_string()) return "string expected, found " + Excerpt(value.dump());
         *out = value.get<std::string>();
     } else {
         return "unknown kind " + Quoted(kind);
@@ -135,7 +116,7 @@ std::optional<std::string> Decode(const std::string& text, std::map<PreferenceSt
         std::string_view what = error.what();
         if (auto end = what.find("] "); what.starts_with("[json.exception.") && end != what.npos)
             what.remove_prefix(end + 2);
-        return Printable(what, 300);
+        return Excerpt(what, kLongestExcerpt);
     }
     if (!root.is_object()) return std::string("is not a JSON object");
     for (const auto& member : root.items())
@@ -146,7 +127,7 @@ std::optional<std::string> Decode(const std::string& text, std::map<PreferenceSt
         return std::string("\"format\" is missing or is not \"") + kFormat + "\"";
     const auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer() || *version != kVersion)
-        return "unsupported version " + (version == root.end() ? std::string("(none)") : Printable(version->dump()));
+        return "unsupported version " + (version == root.end() ? std::string("(none)") : Excerpt(version->dump()));
     const auto all = root.find("entries");
     if (all == root.end() || !all->is_object()) return std::string("\"entries\" is missing or is not an object");
     for (const auto& [prefix, keys] : all->items()) {
