@@ -565,6 +565,9 @@ TEST_F(PreferenceStoreTest, APreferenceFileThatIsNotARegularFileIsLeftAlone) {
 // A sound file that cannot be opened at the start (no descriptor left, in a child process) is
 // reported in one line and left alone: not set aside, and not overwritten by the next flush.
 TEST_F(PreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndNotOverwritten) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own to check the report's call";
+#endif
     const std::string sound = Valid(R"({"P": {"n": {"integer": 1}}})");
     WriteBytes(file_, sound);
     int channel[2];
