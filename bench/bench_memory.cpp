@@ -1,6 +1,6 @@
 // An SVG of N two-anchor paths (`<path d="M x y L x2 y2"/>`, one a line) opened, hit tested once and
-// dumped. Counters per path: the heap the open document keeps, the most heap reading took, the
-// index's heap, the dump's bytes and the most heap writing it took beyond the document.
+// dumped. Counters per path: the heap the open document keeps, without and with its hit-test index,
+// the most heap reading took, the dump's bytes and the most heap writing it took beyond the document.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -118,10 +118,10 @@ void BM_ManySmallPaths(benchmark::State& state) {
         const std::size_t kept = MallocInUse() - mallocBefore;
         const std::size_t openPeak = peakBytes - countedBefore;
 
-        const std::size_t beforeIndex = liveBytes;
-        host::HitData hit = document->HitTest(nullptr, {0, 0}, 1, 0);
+        const host::HitData hit = document->HitTest(nullptr, {0, 0}, 1, 0);
         benchmark::DoNotOptimize(hit);
-        const std::size_t index = liveBytes - beforeIndex;
+        malloc_trim(0);
+        const std::size_t indexed = MallocInUse() - mallocBefore;
 
         host.SetDocument(std::move(document));
         const std::size_t beforeDump = liveBytes;
@@ -137,7 +137,7 @@ void BM_ManySmallPaths(benchmark::State& state) {
 
         state.counters["doc_B_per_path"] = PerPath(kept, paths);
         state.counters["open_peak_B_per_path"] = PerPath(openPeak, paths);
-        state.counters["index_B_per_path"] = PerPath(index, paths);
+        state.counters["indexed_doc_B_per_path"] = PerPath(indexed, paths);
         state.counters["dump_B_per_path"] = PerPath(static_cast<std::size_t>(fs::file_size(dumpFile)), paths);
         state.counters["dump_peak_B_per_path"] = PerPath(dumpPeak, paths);
         state.counters["open_s"] = Seconds(openEnd - openStart);
@@ -163,9 +163,7 @@ namespace {
 void* operator new(std::size_t size) { return CountedOrThrow(size); }
 void* operator new[](std::size_t size) { return CountedOrThrow(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(std::malloc(size ? size : 1)); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Counted(std::malloc(size ? size : 1));
-}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Counted(std::malloc(size ? size : 1)); }
 void* operator new(std::size_t size, std::align_val_t alignment) { return CountedAligned(size, alignment); }
 void* operator new[](std::size_t size, std::align_val_t alignment) { return CountedAligned(size, alignment); }
 void operator delete(void* block) noexcept { Uncounted(block); }

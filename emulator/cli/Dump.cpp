@@ -29,7 +29,7 @@ const char* ModelName(std::int32_t model) {
     return model == host::kDocumentCmyk ? "cmyk" : model == host::kDocumentGray ? "gray" : "rgb";
 }
 
-// JSON text written in order, each value as nlohmann's serializer writes it, into a buffer that is
+// JSON text written in order, each value as nlohmann's dump writes it, into a buffer that is
 // handed to `sink` whenever it holds kFlushBytes and at the end. After the sink fails nothing more
 // is handed to it.
 class JsonOut {
@@ -50,7 +50,7 @@ public:
             String(std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf");
     }
     // Printable ASCII without quote or backslash stands as it is; anything else goes through the
-    // serializer (escapes, and invalid UTF-8 replaced).
+    // library's dump (escapes, and invalid UTF-8 replaced).
     void String(std::string_view text) {
         const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
             return c >= kFirstPlain && c <= kLastPlain && c != '"' && c != '\\';
@@ -68,7 +68,14 @@ public:
         Raw("]");
     }
     // Any value, indented as a member `indent` spaces deep of a value printed with kIndent.
-    void Pretty(const ordered_json& value, unsigned indent) { serializer_.dump(value, true, false, kIndent, indent); }
+    void Pretty(const ordered_json& value, unsigned indent) {
+        const std::string text = value.dump(kIndent, ' ', false, ordered_json::error_handler_t::replace);
+        const std::string margin(indent, ' ');
+        for (const char c : text) {
+            buffer_ += c;
+            if (c == '\n') buffer_ += margin;
+        }
+    }
 
     // Hands the buffer over once it is full, or always when `last`; false once the sink has failed.
     bool Flush(bool last = false) {
@@ -83,12 +90,12 @@ public:
 private:
     static constexpr char kFirstPlain = ' ', kLastPlain = '~';
 
-    void Value(const ordered_json& value) { serializer_.dump(value, false, false, 0); }
+    void Value(const ordered_json& value) {
+        buffer_ += value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+    }
 
     Sink sink_;
     std::string buffer_;
-    nlohmann::detail::serializer<ordered_json> serializer_{nlohmann::detail::output_adapter<char>(buffer_), ' ',
-                                                           ordered_json::error_handler_t::replace};
     bool ok_ = true;
 };
 

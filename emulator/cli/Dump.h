@@ -17,8 +17,8 @@ inline constexpr int kDumpVersion = 1;
 // The dump of `host` as it is now; "dialog" is null unless a modal dialog runs.
 std::string DumpSession(Host& host);
 
-// Writes DumpSession(host) to `file` whole or not at all; false with *error saying why, naming
-// the file.
+// Writes DumpSession(host) to `file` whole or not at all, streamed in pieces (the document is never
+// held as one JSON tree, nor as one text); false with *error saying why, naming the file.
 bool WriteDump(Host& host, const std::filesystem::path& file, std::string* error);
 
 }  // namespace emu

@@ -114,8 +114,8 @@ struct Art {
 
     bool named = false;
     bool locked = false;
-    bool closed = false;           // paths
-    mutable bool stale = false;    // the document's: changed since the hit-test index took its boxes
+    bool closed = false;         // paths
+    mutable bool stale = false;  // the document's: changed since the hit-test index took its boxes
     std::string name;
     // The `id` the art had in the SVG file it was read from, written back when saved; empty when
     // none. A layer's is its group's.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -289,6 +290,86 @@ TEST_F(ScriptTest, TheDumpTellsTheSession) {
         found |= entry["prefix"] == "ProbeA" && entry["key"] == "AboutChosen" && entry["kind"] == "integer" &&
                  entry["value"] == 1;
     EXPECT_TRUE(found) << d["preferences"].dump();
+}
+
+// The document in the dump as docs/dump.md lists it: each art with its kind's fields and values,
+// reals that are not finite as strings. Written to a file in pieces, the dump is the same text.
+TEST_F(ScriptTest, TheDumpWritesEachArtWithItsDocumentedFields) {
+    emu::Host host(options_);
+    host.NewDocument(host::kDocumentRgb, 200, 100);
+    emu::Document& document = *host.CurrentDocument();
+    emu::Art* layer = document.Layers()[0]->group;
+    const auto corner = [](float x, float y) { return host::PathSegment{{x, y}, {x, y}, {x, y}, true}; };
+
+    emu::Art* text = document.NewArt(host::ArtKind::Text, host::PaintOrder::InsideOnTop, layer);
+    emu::TextRun& run = text->text->runs.front();
+    run.chars = U"Hi";
+    run.style = {document.Layout().Fonts().DefaultFace(), 10, 50, 2};
+    text->text->matrix.tx = 20;
+    text->text->matrix.ty = 30;
+    text->text->paragraph.justification = host::kJustifyCentre;
+    document.TextChanged(*text);
+
+    emu::Art* group = document.NewArt(host::ArtKind::Group, host::PaintOrder::InsideOnTop, layer);
+    group->name = "Pair \"x\" \u00e9";
+    group->named = true;
+    group->tags["lab"] = "jj";
+    group->tags["q"] = "a\"b\n";
+    group->locked = true;
+    emu::Art* line = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, group);
+    document.SetSegments(*line, {corner(0, 0), corner(10, 5)});
+    line->style.strokePaint = true;
+    line->style.stroke.colour.gray = 1;
+    line->style.stroke.width = std::numeric_limits<float>::infinity();
+    line->style.stroke.cap = host::kRoundCap;
+    line->style.stroke.join = host::kBevelJoin;
+    line->style.stroke.miterLimit = 4;
+    emu::Art* curve = document.NewArt(host::ArtKind::Path, host::PaintOrder::Below, line);
+    document.SetSegments(*curve, {{{20, 20}, {15, 20}, {25, 20}, false}, corner(30, 10)});
+    document.SetClosed(*curve, true);
+    curve->style.fillPaint = true;
+    curve->style.fill.colour = {host::ColourKind::FourColour, 0, 0.5f, 0.25f, 0, 1};
+    curve->style.stroke.colour = {host::ColourKind::Rgb, 0, 0, 0, 0, 0, 1, 0.5f, 0};
+    curve->style.stroke.width = std::numeric_limits<float>::quiet_NaN();
+
+    json expected = json::parse(R"({
+      "colourModel": "rgb", "width": 200, "height": 100,
+      "layers": [{"title": "Layer 1", "editable": true, "visible": true, "current": true, "art": [
+        {"kind": "group", "name": "Pair \"x\" \u00e9", "tags": {"lab": "jj", "q": "a\"b\n"}, "locked": true,
+         "children": [
+          {"kind": "path", "name": "", "tags": {}, "locked": false, "closed": false,
+           "segments": [{"p": [0, 0], "in": [0, 0], "out": [0, 0], "corner": true},
+                        {"p": [10, 5], "in": [10, 5], "out": [10, 5], "corner": true}],
+           "style": {"fill": {"paint": false, "colour": {"kind": "gray", "values": [0]}},
+                     "stroke": {"paint": true, "colour": {"kind": "gray", "values": [1]},
+                                "width": "inf", "cap": 1, "join": 2, "miter": 4}}},
+          {"kind": "path", "name": "", "tags": {}, "locked": false, "closed": true,
+           "segments": [{"p": [20, 20], "in": [15, 20], "out": [25, 20], "corner": false},
+                        {"p": [30, 10], "in": [30, 10], "out": [30, 10], "corner": true}],
+           "style": {"fill": {"paint": true, "colour": {"kind": "cmyk", "values": [0.5, 0.25, 0, 1]}},
+                     "stroke": {"paint": false, "colour": {"kind": "rgb", "values": [1, 0.5, 0]},
+                                "width": "nan", "cap": 0, "join": 0, "miter": 0}}}]},
+        {"kind": "text", "name": "", "tags": {}, "locked": false, "contents": "Hi", "anchor": [20, 30],
+         "font": "DejaVu Sans", "size": 10, "baselineShift": 2, "tracking": 50,
+         "fill": {"kind": "gray", "values": [1]}, "justification": "centre"}]}]
+    })");
+    // The bounds are the layout's measure.
+    const host::RealRect bounds = document.Bounds(*text);
+    expected["layers"][0]["art"][1]["bounds"] = {bounds.left, bounds.bottom, bounds.right, bounds.top};
+    const std::string dump = emu::DumpSession(host);
+    EXPECT_EQ(json::parse(dump)["document"], expected) << dump;
+
+    constexpr int kManyPaths = 5000;  // a dump of several megabytes
+    for (int i = 0; i < kManyPaths; ++i) {
+        emu::Art* path = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnBottom, layer);
+        document.SetSegments(*path, {corner(static_cast<float>(i), 0), corner(0, static_cast<float>(i))});
+    }
+    const fs::path file = folder_ / "many.json";
+    std::string error;
+    ASSERT_TRUE(emu::WriteDump(host, file, &error)) << error;
+    const std::string written = Read(file);
+    EXPECT_EQ(written, emu::DumpSession(host));
+    EXPECT_EQ(json::parse(written)["document"]["layers"][0]["art"].size(), kManyPaths + 2u);
 }
 
 // The panel in the dump: every item with its type and rectangle, lists with their entries, and

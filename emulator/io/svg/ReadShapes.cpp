@@ -44,8 +44,8 @@ struct StyleAttributes {
         constexpr std::string_view kPrefix = "data-";
         std::uint32_t seen = 0;
         const std::pair<std::string_view, std::string_view*> targets[] = {
-            {"fill", &fill},         {"stroke", &stroke}, {"miterlimit", &miterLimit}, {"stroke-style", &strokeStyle},
-            {"overprint", &overprint}, {"clip", &clip},   {"resolution", &resolution}};
+            {"fill", &fill},           {"stroke", &stroke}, {"miterlimit", &miterLimit}, {"stroke-style", &strokeStyle},
+            {"overprint", &overprint}, {"clip", &clip},     {"resolution", &resolution}};
         for (const pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view name = attribute.name();
             if (!name.starts_with(kPrefix)) continue;
@@ -225,8 +225,7 @@ host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& c
     style.stroke.join = s.join;
     style.stroke.miterLimit = static_cast<float>(s.miterLimit);
     double exactLimit = 0;
-    if (s.miterLimit == 1 && ParseNumber(data.miterLimit, &exactLimit) && exactLimit >= 0 &&
-        exactLimit < 1)
+    if (s.miterLimit == 1 && ParseNumber(data.miterLimit, &exactLimit) && exactLimit >= 0 && exactLimit < 1)
         style.stroke.miterLimit = static_cast<float>(exactLimit);
     const std::size_t count = std::min(s.dashes.size(), static_cast<std::size_t>(host::kMaxDashes));
     style.stroke.dash.count = static_cast<std::int32_t>(count);
