@@ -29,7 +29,8 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // Runs `zidede-host ARGUMENTS` through the shell (so that ARGUMENTS may redirect its input).
+    // Runs `zidede-host ARGUMENTS` through the shell (so that ARGUMENTS may redirect its input),
+    // after `environment` (variables, or a shell command ending in "&&").
     Outcome Host(const std::string& arguments, const std::string& environment = "") {
         const fs::path out = folder_ / "stdout.txt", errors = folder_ / "stderr.txt";
         const std::string line =
@@ -193,6 +194,29 @@ TEST_F(CommandLineTest, PreferencesThatCannotBeSavedFailTheRun) {
     EXPECT_NE(run.errors.find("zidede-host: preferences not saved: "), std::string::npos) << run.errors;
     EXPECT_TRUE(fs::exists(folder_ / "d.json"));
     EXPECT_EQ(Host("list tools" + prefs).status, 1);
+}
+
+// Out of memory is one line and exit status 1, never an abort: a drawing far too big for the
+// address space the run is given.
+TEST_F(CommandLineTest, OutOfMemoryIsOneLineAndStatus1) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit this test sets";
+#endif
+    constexpr int kPaths = 400'000;
+    constexpr int kAddressSpaceKiB = 100'000;  // the host starts in less than 60 MB
+    {
+        std::ofstream svg(folder_ / "big.svg");
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"800\">\n";
+        for (int i = 0; i < kPaths; ++i) svg << "<path d=\"M " << i % 600 << " 1 L 3 " << i % 800 << "\"/>\n";
+        svg << "</svg>\n";
+    }
+    const Outcome outcome = Host("run " + Script("").string() + Common() + " --open " + (folder_ / "big.svg").string() +
+                                     " --dump " + (folder_ / "d.json").string(),
+                                 "ulimit -v " + std::to_string(kAddressSpaceKiB) + " &&");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("out of memory"), std::string::npos) << outcome.errors;
+    EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+    EXPECT_FALSE(fs::exists(folder_ / "d.json"));
 }
 
 TEST_F(CommandLineTest, ListPrintsWhatAScriptCanName) {
