@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS     ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test release sanitize fuzz demo bench clean
+.PHONY: all deps build test release sanitize fuzz demo bench corpus clean
 
 all: build
 
@@ -49,6 +49,11 @@ bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_hit_test
 	@$(BUILD)/bench/bench_startup
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_tool
+
+# How well the host keeps SVG artwork from the icon themes and clip art on this machine (a measure, not
+# a test): results in $(BUILD)/corpus, the summary on the terminal.
+corpus: deps build
+	@./tools/svg-corpus-check --build $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE) $(RELEASE) $(FUZZ)
