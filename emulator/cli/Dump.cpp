@@ -20,6 +20,8 @@ namespace {
 using nlohmann::ordered_json;
 
 // JSON has no non-finite numbers: they are written "nan", "inf" and "-inf", as in the preference file.
+constexpr double kChannelMax = 255;  // of a gradient stop's 8-bit channels
+
 ordered_json Real(double value) {
     if (std::isfinite(value)) return value;
     return std::isnan(value) ? "nan" : value > 0 ? "inf" : "-inf";
@@ -123,8 +125,90 @@ void WriteColour(JsonOut& out, const host::Colour& c) {
     out.Raw("null");
 }
 
+// A gradient with its fields; its coordinates and matrix as the document keeps them (docs/dump.md).
+void WriteGradient(JsonOut& out, const Gradient& g) {
+    const bool radial = g.kind == Gradient::Kind::Radial;
+    out.Raw(R"({"type":)");
+    out.String(radial ? "radial" : "linear");
+    out.Raw(R"(,"id":)");
+    out.String(g.fileId);
+    out.Raw(R"(,"units":)");
+    out.String(g.boundingBox ? "objectBoundingBox" : "userSpaceOnUse");
+    out.Raw(R"(,"spread":)");
+    out.String(g.spread == Gradient::Spread::Reflect  ? "reflect"
+               : g.spread == Gradient::Spread::Repeat ? "repeat"
+                                                      : "pad");
+    out.Raw(R"(,"matrix":[)");
+    const host::RealMatrix& m = g.matrix;
+    bool first = true;
+    for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+        if (!first) out.Raw(",");
+        first = false;
+        out.Number(v);
+    }
+    out.Raw("]");
+    const auto field = [&](const char* name, float v) {
+        out.Raw(",");
+        out.String(name);
+        out.Raw(":");
+        out.Number(v);
+    };
+    if (radial) {
+        field("cx", g.cx);
+        field("cy", g.cy);
+        field("r", g.r);
+        field("fx", g.fx);
+        field("fy", g.fy);
+    } else {
+        field("x1", g.x1);
+        field("y1", g.y1);
+        field("x2", g.x2);
+        field("y2", g.y2);
+    }
+    out.Raw(R"(,"stops":[)");
+    for (std::size_t i = 0; i < g.stops.size(); ++i) {
+        const GradientStop& stop = g.stops[i];
+        out.Raw(i == 0 ? R"({"offset":)" : R"(,{"offset":)");
+        out.Number(stop.offset);
+        out.Raw(R"(,"colour":[)");
+        out.Number((stop.rgb >> 16 & 0xFF) / kChannelMax);
+        out.Raw(",");
+        out.Number((stop.rgb >> 8 & 0xFF) / kChannelMax);
+        out.Raw(",");
+        out.Number((stop.rgb & 0xFF) / kChannelMax);
+        out.Raw(R"(],"opacity":)");
+        out.Number(stop.opacity);
+        out.Raw("}");
+    }
+    out.Raw("]}");
+}
+
+// The kind of a fill or stroke, its opacity and its gradient (null when none).
+void WritePaintKind(JsonOut& out, bool painted, float opacity, const Gradient* gradient) {
+    out.Raw(R"(,"kind":)");
+    out.String(!painted ? "none" : gradient != nullptr ? "gradient" : "colour");
+    out.Raw(R"(,"opacity":)");
+    out.Number(opacity);
+    out.Raw(R"(,"gradient":)");
+    if (painted && gradient != nullptr)
+        WriteGradient(out, *gradient);
+    else
+        out.Raw("null");
+}
+
 const char* KindName(host::ArtKind kind) {
-    return kind == host::ArtKind::Group ? "group" : kind == host::ArtKind::Path ? "path" : "text";
+    switch (kind) {
+        case host::ArtKind::Group:
+            return "group";
+        case host::ArtKind::Path:
+            return "path";
+        case host::ArtKind::CompoundPath:
+            return "compound";
+        case host::ArtKind::Text:
+        case host::ArtKind::Unknown:
+            break;
+    }
+    return "text";
 }
 
 void WritePath(JsonOut& out, const emu::Art& art) {
@@ -149,10 +233,24 @@ void WritePath(JsonOut& out, const emu::Art& art) {
     out.Bool(style.fillPaint);
     out.Raw(R"(,"colour":)");
     WriteColour(out, style.fill.colour);
+    const PathPaint plain;
+    const PathPaint& more = art.paint ? *art.paint : plain;
+    WritePaintKind(out, style.fillPaint, more.fillOpacity, more.fill.get());
     out.Raw(R"(},"stroke":{"paint":)");
     out.Bool(style.strokePaint);
     out.Raw(R"(,"colour":)");
     WriteColour(out, style.stroke.colour);
+    WritePaintKind(out, style.strokePaint, more.strokeOpacity, more.stroke.get());
+    out.Raw(R"(,"dash":{"offset":)");
+    out.Number(style.stroke.dash.offset);
+    out.Raw(R"(,"lengths":[)");
+    const std::int32_t count = std::clamp(style.stroke.dash.count, 0, host::kMaxDashes);
+    const std::size_t dashes = more.dashes.empty() ? static_cast<std::size_t>(count) : more.dashes.size();
+    for (std::size_t i = 0; i < dashes; ++i) {
+        if (i > 0) out.Raw(",");
+        out.Number(more.dashes.empty() ? style.stroke.dash.lengths[i] : more.dashes[i]);
+    }
+    out.Raw("]}");
     out.Raw(R"(,"width":)");
     out.Number(style.stroke.width);
     out.Raw(R"(,"cap":)");
@@ -186,6 +284,8 @@ void WriteText(JsonOut& out, const Document& document, const emu::Art& art) {
         WriteColour(out, first.fill);
     else
         out.Raw("null");
+    out.Raw(R"(,"fillOpacity":)");
+    out.Number(first.fillOpacity);
     const std::int32_t justification = text.paragraph.justification;
     out.Raw(R"(,"justification":)");
     out.String(justification == host::kJustifyCentre  ? "centre"
@@ -219,7 +319,13 @@ void WriteArt(JsonOut& out, const Document& document, const emu::Art& art) {
     }
     out.Raw(R"(},"locked":)");
     out.Bool(art.locked);
+    out.Raw(R"(,"opacity":)");
+    out.Number(art.opacity);
     switch (art.kind) {
+        case host::ArtKind::CompoundPath:
+            out.Raw(R"(,"fillRule":)");
+            out.String(art.style.evenOdd ? "evenodd" : "nonzero");
+            [[fallthrough]];
         case host::ArtKind::Group:
             out.Raw(R"(,"children":[)");
             for (const emu::Art* child = art.top; child != nullptr; child = child->below) {

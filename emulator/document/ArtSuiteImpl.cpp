@@ -15,14 +15,14 @@ public:
     explicit ArtSuiteImpl(const SuiteAccess& access) : SuiteAccess(access) {}
 
     ErrCode NewArt(host::ArtKind kind, host::PaintOrder order, host::ArtHandle prep, host::ArtHandle* art) override {
-        if ((kind != host::ArtKind::Group && kind != host::ArtKind::Path) || !IsPaintOrder(order))
-            return kBadParameterErr;
+        if ((!HoldsArt(kind) && kind != host::ArtKind::Path) || !IsPaintOrder(order)) return kBadParameterErr;
         Document* doc;
         Art* reference;
         if (ErrCode e = Find(prep, &reference, &doc)) return e;
         if (art == nullptr) return kBadParameterErr;
         Art* created = doc->NewArt(kind, order, reference);
-        if (created == nullptr) return kBadParameterErr;  // inside art that is no group, or beside a layer's group
+        // Inside art that holds none, other than a path among a compound's, or beside a layer's group.
+        if (created == nullptr) return kBadParameterErr;
         *art = Document::Handle(created);
         return kNoErr;
     }

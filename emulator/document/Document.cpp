@@ -161,8 +161,10 @@ void Document::RemoveLayer(Layer* layer) {
 Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
     if (prep == nullptr || kind == host::ArtKind::Unknown) return nullptr;
     const bool inside = order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom;
-    if (inside ? prep->kind != host::ArtKind::Group : prep->parent == nullptr) return nullptr;
+    if (inside ? !HoldsArt(prep->kind) : prep->parent == nullptr) return nullptr;
     if (order != host::PaintOrder::Above && order != host::PaintOrder::Below && !inside) return nullptr;
+    const Art* parent = inside ? prep : prep->parent;
+    if (parent->kind == host::ArtKind::CompoundPath && kind != host::ArtKind::Path) return nullptr;
     std::unique_ptr<TextFrame> text;
     if (kind == host::ArtKind::Text) {
         text = std::make_unique<TextFrame>();
@@ -171,6 +173,10 @@ Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
     }
     Art* art = Make(kind);
     art->text = std::move(text);
+    if (parent->kind == host::ArtKind::CompoundPath) {
+        art->style = parent->style;
+        art->paint = parent->paint;
+    }
     Link(art, order, prep);
     return art;
 }
@@ -272,7 +278,15 @@ void Document::TextChanged(Art& text) {
     Index(text);
 }
 
+void Document::SetStyle(Art& path, const host::PathStyle& style) {
+    Art& owner = InCompound(path) ? *path.parent : path;
+    owner.style = style;
+    if (owner.kind != host::ArtKind::CompoundPath) return;
+    for (Art* child = owner.top; child != nullptr; child = child->below) child->style = style;
+}
+
 void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes) {
+    const auto strokeScale = static_cast<float>(std::sqrt(std::fabs(double(m.a) * m.d - double(m.b) * m.c)));
     switch (art.kind) {
         case host::ArtKind::Path: {
             for (host::PathSegment& s : art.segments) {
@@ -280,15 +294,21 @@ void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes)
                 s.in = Apply(m, s.in);
                 s.out = Apply(m, s.out);
             }
-            if (scaleStrokes)
-                art.style.stroke.width *=
-                    static_cast<float>(std::sqrt(std::fabs(double(m.a) * m.d - double(m.b) * m.c)));
+            // A compound's children share its stroke, which only the compound's own transform scales.
+            if (scaleStrokes && !InCompound(art)) art.style.stroke.width *= strokeScale;
             Index(art);
             break;
         }
         case host::ArtKind::Text:
             art.text->matrix = Concat(m, art.text->matrix);
             Index(art);
+            break;
+        case host::ArtKind::CompoundPath:
+            if (scaleStrokes) art.style.stroke.width *= strokeScale;
+            for (Art* child = art.top; child != nullptr; child = child->below) {
+                Transform(*child, m, scaleStrokes);
+                child->style.stroke.width = art.style.stroke.width;
+            }
             break;
         case host::ArtKind::Group:
             for (Art* child = art.top; child != nullptr; child = child->below) Transform(*child, m, scaleStrokes);
@@ -424,6 +444,7 @@ host::RealRect Document::UnionBounds(const Art& art) const {
             break;
         }
         case host::ArtKind::Group:
+        case host::ArtKind::CompoundPath:
             for (const Art* child = art.top; child != nullptr; child = child->below)
                 bounds = geom::Union(bounds, UnionBounds(*child));
             break;

@@ -25,7 +25,8 @@ struct TextRun {
     std::u32string chars;
     TextStyle style;
     bool fillPaint = true;
-    host::Colour fill;  // black by default (gray ink 1)
+    host::Colour fill;      // black by default (gray ink 1)
+    float fillOpacity = 1;  // 0..1
 };
 
 // A horizontal point text: one line of runs about an anchor.
@@ -100,6 +101,49 @@ private:
     std::unique_ptr<Map> map_;  // null: no tags; never empty
 };
 
+// One stop of a gradient.
+struct GradientStop {
+    float offset = 0;       // 0..1, never below the stop before
+    std::uint32_t rgb = 0;  // 0xRRGGBB
+    float opacity = 1;      // 0..1
+};
+
+// A gradient paint as a file gave it, after its references were followed. Never changed once
+// made: every path painted with it shares it.
+struct Gradient {
+    enum class Kind : std::uint8_t { Linear, Radial };
+    enum class Spread : std::uint8_t { Pad, Reflect, Repeat };
+    Kind kind = Kind::Linear;
+    Spread spread = Spread::Pad;
+    // True: coordinates are fractions of the painted art's box (page space, y down); false: page
+    // points, y down from the top (SVG user space under the page's own view box).
+    bool boundingBox = true;
+    float x1 = 0, y1 = 0, x2 = 1, y2 = 0;                        // linear: the vector
+    float cx = 0.5f, cy = 0.5f, r = 0.5f, fx = 0.5f, fy = 0.5f;  // radial: the circle and the focus
+    host::RealMatrix matrix;                                     // gradient space to the box or the page
+    std::vector<GradientStop> stops;                             // none: paints nothing
+    std::string fileId;                                          // the id it had in its file; empty when none
+};
+
+// What a path's paint holds beyond host::PathStyle. Never changed once made, so paths painted
+// alike share one.
+struct PathPaint {
+    float fillOpacity = 1, strokeOpacity = 1;  // 0..1
+    // Null: the style's colour. Else the style paints (fillPaint, strokePaint) and its colour is
+    // the gradient's first stop, which is what a plug-in sees.
+    std::shared_ptr<const Gradient> fill, stroke;
+    // The whole dash array when it is longer than kMaxDashes (the style holds its first
+    // kMaxDashes); empty otherwise.
+    std::vector<float> dashes;
+
+    bool Plain() const { return fillOpacity == 1 && strokeOpacity == 1 && !fill && !stroke && dashes.empty(); }
+};
+
+// True for the kinds that hold children: groups and compound paths (which hold paths only).
+constexpr bool HoldsArt(host::ArtKind kind) {
+    return kind == host::ArtKind::Group || kind == host::ArtKind::CompoundPath;
+}
+
 // One object of the art tree. The fields are laid out for size: a document may hold a million.
 struct Art {
     std::uint64_t id = 0;
@@ -122,13 +166,22 @@ struct Art {
     std::string fileId;
     ArtTags tags;
 
-    // Paths.
+    // Paths; a compound path's `style` is its children's, which all share it.
     std::vector<host::PathSegment> segments;
     host::PathStyle style;
+    // Any art: the art composited as a whole at this alpha (0..1).
+    float opacity = 1;
+    // Paths: opacities, gradients and long dashes; null for plain paint.
+    std::shared_ptr<const PathPaint> paint;
 
     // Point texts.
     std::unique_ptr<TextFrame> text;
 };
+
+// True when `path` is one subpath of a compound path.
+inline bool InCompound(const Art& path) {
+    return path.parent != nullptr && path.parent->kind == host::ArtKind::CompoundPath;
+}
 
 struct Layer {
     std::uint64_t id = 0;
@@ -174,7 +227,7 @@ public:
     static host::LayerHandle Handle(const Layer* layer);
     static host::ViewHandle Handle(const View* view);
 
-    // Structure.
+    // Structure. A new path inside a compound path takes the compound's style and paint.
     Art* NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep);  // null when misplaced
     void Dispose(Art* art);
     Layer* InsertLayer(Layer* prep, host::PaintOrder order);  // null when misplaced
@@ -189,6 +242,8 @@ public:
     void SegmentsChanged(Art& path);  // after editing path.segments in place
     void SetClosed(Art& path, bool closed);
     void TextChanged(Art& text);
+    // A path's style; on a compound path or one of its children, the compound's and every child's.
+    void SetStyle(Art& path, const host::PathStyle& style);
     void Transform(Art& art, const host::RealMatrix& matrix, bool scaleStrokes);
 
     // Geometry.

@@ -1,5 +1,7 @@
 // The Path Suite and the Path Style Suite over the document in front.
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "document/SuiteFamilies.h"
 
@@ -31,6 +33,29 @@ bool IsPathStyle(const host::PathStyle& style) {
     return IsColourKind(style.fill.colour.kind) && IsColourKind(stroke.colour.kind) && stroke.dash.count >= 0 &&
            stroke.dash.count <= host::kMaxDashes && stroke.cap >= host::kButtCap &&
            stroke.cap <= host::kProjectingCap && stroke.join >= host::kMiterJoin && stroke.join <= host::kBevelJoin;
+}
+
+bool SameColour(const host::Colour& a, const host::Colour& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameDash(const host::DashStyle& a, const host::DashStyle& b) {
+    return a.count == b.count && a.offset == b.offset && std::equal(a.lengths, a.lengths + a.count, b.lengths);
+}
+
+// What of a path's paint beyond the style stays when the style goes from `was` to `now`: a
+// gradient while its paint and stand-in colour are kept, the whole dash array while the dash is
+// kept, the opacities always; null when nothing is left.
+std::shared_ptr<const PathPaint> KeptPaint(const host::PathStyle& was, const host::PathStyle& now,
+                                           std::shared_ptr<const PathPaint> paint) {
+    if (!paint) return paint;
+    const bool fill = !paint->fill || (now.fillPaint && SameColour(was.fill.colour, now.fill.colour));
+    const bool stroke = !paint->stroke || (now.strokePaint && SameColour(was.stroke.colour, now.stroke.colour));
+    const bool dash = SameDash(was.stroke.dash, now.stroke.dash);
+    if (fill && stroke && dash) return paint;
+    PathPaint kept = *paint;
+    if (!fill) kept.fill.reset();
+    if (!stroke) kept.stroke.reset();
+    if (!dash) kept.dashes.clear();
+    return kept.Plain() ? nullptr : std::make_shared<const PathPaint>(std::move(kept));
 }
 
 class PathSuiteImpl final : public host::PathSuite, SuiteAccess {
@@ -106,16 +131,31 @@ class PathStyleSuiteImpl final : public host::PathStyleSuite, SuiteAccess {
 public:
     explicit PathStyleSuiteImpl(const SuiteAccess& access) : SuiteAccess(access) {}
 
+    // A compound path's style is its children's: set on it or on any of them, it is set on all.
     ErrCode GetPathStyle(host::ArtHandle handle, host::PathStyle* style) override {
         Art* path;
-        return Answer(FindKind(handle, host::ArtKind::Path, &path), style, [&] { return path->style; });
+        return Answer(FindPainted(handle, &path), style, [&] { return path->style; });
     }
     ErrCode SetPathStyle(host::ArtHandle handle, const host::PathStyle& style) override {
         if (!IsPathStyle(style)) return kBadParameterErr;
+        Document* doc;
         Art* path;
-        if (ErrCode e = FindKind(handle, host::ArtKind::Path, &path)) return e;
-        path->style = style;
+        if (ErrCode e = FindPainted(handle, &path, &doc)) return e;
+        // The paint beyond the style is the owner's, shared by a compound path's children.
+        Art& owner = InCompound(*path) ? *path->parent : *path;
+        std::shared_ptr<const PathPaint> kept = KeptPaint(owner.style, style, owner.paint);
+        doc->SetStyle(*path, style);
+        if (owner.kind == host::ArtKind::CompoundPath)
+            for (Art* child = owner.top; child != nullptr; child = child->below) child->paint = kept;
+        owner.paint = std::move(kept);
         return kNoErr;
+    }
+
+private:
+    // A path or a compound path.
+    ErrCode FindPainted(host::ArtHandle handle, Art** art, Document** doc = nullptr) const {
+        if (ErrCode e = FindKind(handle, host::ArtKind::CompoundPath, art, doc); e != host::kWrongKindErr) return e;
+        return FindKind(handle, host::ArtKind::Path, art, doc);
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "document/Colour.h"
 #include "io/AtomicFile.h"
+#include "io/RenderPaint.h"
 
 namespace emu {
 namespace {
@@ -19,11 +20,6 @@ namespace {
 // Paths
 
 bool Finite(const host::RealPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-void SetSource(cairo_t* cr, const host::Colour& colour) {
-    const Rgb rgb = ToRgb(colour);
-    cairo_set_source_rgb(cr, rgb.red, rgb.green, rgb.blue);
-}
 
 cairo_line_cap_t Cap(std::int32_t cap) {
     switch (cap) {
@@ -47,34 +43,13 @@ cairo_line_join_t Join(std::int32_t join) {
     }
 }
 
-// The dash as cairo takes it; solid (no lengths) when the pattern cannot be drawn: cairo refuses
-// negative lengths and a pattern of zeros.
-void SetDash(cairo_t* cr, const host::DashStyle& dash) {
-    const std::int32_t count = dash.count > 0 && dash.count <= host::kMaxDashes ? dash.count : 0;
-    std::vector<double> lengths;
-    double total = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const double length = dash.lengths[i];
-        if (!std::isfinite(length) || length < 0) return;
-        lengths.push_back(length);
-        total += length;
-    }
-    if (lengths.empty() || !(total > 0) || !std::isfinite(total)) return;
-    const double offset = std::isfinite(dash.offset) ? dash.offset : 0;
-    cairo_set_dash(cr, lengths.data(), static_cast<int>(lengths.size()), offset);
-}
-
-void DrawPath(const Art& path, cairo_t* cr) {
-    const host::PathStyle& style = path.style;
-    const float width = style.stroke.width;
-    const bool fill = style.fillPaint;
-    const bool stroke = style.strokePaint && std::isfinite(width) && width > 0;
+// Adds a path to cairo's current path as one subpath; false, adding nothing, when it has fewer
+// than two anchors or a coordinate that is not finite.
+bool AddSubpath(const Art& path, cairo_t* cr) {
     const auto& segments = path.segments;
-    if ((!fill && !stroke) || segments.size() < 2) return;
+    if (segments.size() < 2) return false;
     for (const host::PathSegment& s : segments)
-        if (!Finite(s.p) || !Finite(s.in) || !Finite(s.out)) return;
-
-    cairo_new_path(cr);
+        if (!Finite(s.p) || !Finite(s.in) || !Finite(s.out)) return false;
     cairo_move_to(cr, segments[0].p.x, segments[0].p.y);
     const std::size_t curves = path.closed ? segments.size() : segments.size() - 1;
     for (std::size_t i = 0; i < curves; ++i) {
@@ -83,22 +58,42 @@ void DrawPath(const Art& path, cairo_t* cr) {
         cairo_curve_to(cr, from.out.x, from.out.y, to.in.x, to.in.y, to.p.x, to.p.y);
     }
     if (path.closed) cairo_close_path(cr);
+    return true;
+}
 
-    if (fill) {
-        SetSource(cr, style.fill.colour);
+// A path, or a compound path: all its children's subpaths as one shape, filled by the style's
+// fill rule, then stroked.
+void DrawPath(const Art& shape, cairo_t* cr, double pageHeight) {
+    const host::PathStyle& style = shape.style;
+    const float width = style.stroke.width;
+    const bool fill = style.fillPaint;
+    const bool stroke = style.strokePaint && std::isfinite(width) && width > 0;
+    if (!fill && !stroke) return;
+
+    cairo_new_path(cr);
+    bool any = false;
+    if (shape.kind == host::ArtKind::CompoundPath) {
+        for (const Art* child = shape.bottom; child != nullptr; child = child->above)
+            if (child->kind == host::ArtKind::Path) any = AddSubpath(*child, cr) || any;
+    } else {
+        any = AddSubpath(shape, cr);
+    }
+    if (!any) return;
+
+    const PathPaint plain;
+    const PathPaint& more = shape.paint ? *shape.paint : plain;
+    if (fill && SetPaintSource(cr, style.fill.colour, more.fillOpacity, more.fill.get(), pageHeight)) {
         cairo_set_fill_rule(cr, style.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_fill_preserve(cr);
     }
-    if (stroke) {
-        SetSource(cr, style.stroke.colour);
+    if (stroke && SetPaintSource(cr, style.stroke.colour, more.strokeOpacity, more.stroke.get(), pageHeight)) {
         cairo_set_line_width(cr, width);
         cairo_set_line_cap(cr, Cap(style.stroke.cap));
         cairo_set_line_join(cr, Join(style.stroke.join));
         // A miter limit below 1 (the default record holds 0) acts as 1: every miter is bevelled.
         const float limit = style.stroke.miterLimit;
         cairo_set_miter_limit(cr, std::isfinite(limit) && limit > 1 ? limit : 1.0);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        SetDash(cr, style.stroke.dash);
+        SetDashes(cr, style.stroke.dash, more.dashes);
         cairo_stroke_preserve(cr);
     }
     cairo_new_path(cr);
@@ -138,7 +133,7 @@ void DrawText(const Document& document, const TextFrame& text, cairo_t* cr) {
             const TextRun& next = text.runs[end];
             const Rgb other = ToRgb(next.fill);
             if (next.fillPaint != run.fillPaint || other.red != colour.red || other.green != colour.green ||
-                other.blue != colour.blue)
+                other.blue != colour.blue || next.fillOpacity != run.fillOpacity)
                 break;
             empty = empty && texts.utf8[end].empty();
         }
@@ -146,7 +141,7 @@ void DrawText(const Document& document, const TextFrame& text, cairo_t* cr) {
             const std::span<const TextSpan> stretch = all.subspan(first, end - first);
             const double offset =
                 first == 0 ? 0.0 : double(layout.Measure(all.first(end)).width) - layout.Measure(stretch).width;
-            cairo_set_source_rgb(cr, colour.red, colour.green, colour.blue);
+            cairo_set_source_rgba(cr, colour.red, colour.green, colour.blue, DrawnOpacity(run.fillOpacity));
             cairo_move_to(cr, left + offset, 0);
             layout.Draw(cr, stretch);
             cairo_new_path(cr);
@@ -255,17 +250,27 @@ void DrawDocument(const Document& document, cairo_t* cr) {
         if (!(*layer)->visible || group == nullptr) continue;
         // Bottom child first, into each group as it comes, without recursion: documents read from
         // files may nest deeply.
+        // Art under an opacity below 1 is drawn into a group of its own, painted at that opacity
+        // once the art (a group: all it holds) is drawn.
+        BeginOpacity(cr, group->opacity);
         const Art* art = group->bottom;
         while (art != nullptr) {
+            BeginOpacity(cr, art->opacity);
             if (art->kind == host::ArtKind::Group && art->bottom != nullptr) {
                 art = art->bottom;
                 continue;
             }
-            if (art->kind == host::ArtKind::Path) DrawPath(*art, cr);
+            if (art->kind == host::ArtKind::Path || art->kind == host::ArtKind::CompoundPath)
+                DrawPath(*art, cr, height);
             if (art->kind == host::ArtKind::Text && art->text) DrawText(document, *art->text, cr);
-            while (art != nullptr && art != group && art->above == nullptr) art = art->parent;
+            EndOpacity(cr, art->opacity);
+            while (art != nullptr && art != group && art->above == nullptr) {
+                art = art->parent;
+                if (art != nullptr && art != group) EndOpacity(cr, art->opacity);
+            }
             art = art == nullptr || art == group ? nullptr : art->above;
         }
+        EndOpacity(cr, group->opacity);
     }
     cairo_restore(cr);
 }

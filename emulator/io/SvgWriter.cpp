@@ -11,7 +11,8 @@
 #include "io/AtomicFile.h"
 #include "io/svg/Fonts.h"
 #include "io/svg/JsonText.h"
-#include "io/svg/Subpaths.h"
+#include "io/svg/WritePaths.h"
+#include "io/svg/WriteStyles.h"
 
 namespace emu {
 
@@ -97,6 +98,12 @@ public:
         ForEachWritten(document, [this](const Art& art, const Layer*) {
             if (svg::IsXmlId(art.fileId) && used_.insert(art.fileId).second) ids_.emplace(&art, art.fileId);
         });
+        // Gradients keep the ids they were read with like art, before any id is made up.
+        gradients_ = svg::UsedGradients(
+            [&](const auto& visit) { ForEachWritten(document, [&](const Art& art, const Layer*) { visit(art); }); });
+        for (const Gradient* gradient : gradients_)
+            if (svg::IsXmlId(gradient->fileId) && used_.insert(gradient->fileId).second)
+                gradientIds_.emplace(gradient, gradient->fileId);
         ForEachWritten(document, [&](const Art& art, const Layer* layer) {
             if (ids_.contains(&art)) return;
             std::string base;
@@ -110,7 +117,16 @@ public:
                 return;
             ids_.emplace(&art, Unique(std::move(base)));
         });
+        for (const Gradient* gradient : gradients_)
+            if (!gradientIds_.contains(gradient))
+                gradientIds_.emplace(
+                    gradient,
+                    Unique(svg::IsXmlId(gradient->fileId) ? gradient->fileId : std::string(svg::kGradientIdPrefix)));
     }
+
+    // The gradients the file uses, in the order it first uses them, and their ids.
+    const std::vector<const Gradient*>& Gradients() const { return gradients_; }
+    const std::string& Of(const Gradient& gradient) const { return gradientIds_.at(&gradient); }
 
     // The art's id; null when it is written without one.
     const std::string* Of(const Art& art) const {
@@ -153,6 +169,8 @@ private:
     }
 
     std::unordered_map<const Art*, std::string> ids_;
+    std::vector<const Gradient*> gradients_;
+    std::unordered_map<const Gradient*, std::string> gradientIds_;
     std::unordered_set<std::string> used_;
     std::unordered_map<std::string, int> next_;  // per base, the suffix to try next
 };
@@ -182,6 +200,12 @@ public:
                                                                            : "rgb";
         Attr("data-colour-model", model);
         out_ += ">\n";
+        if (!ids_.Gradients().empty()) {
+            out_ += "  <defs>\n";
+            for (const Gradient* gradient : ids_.Gradients())
+                svg::AppendGradient(out_, *gradient, ids_.Of(*gradient), 2 * kIndentWidth);
+            out_ += "  </defs>\n";
+        }
         const auto& layers = document_.Layers();
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) WriteLayer(**layer);
         out_ += "</svg>\n";
@@ -218,6 +242,7 @@ private:
     }
 
     void ArtAttrs(const Art& art) {
+        if (const std::string alpha = svg::AlphaText(art.opacity); !alpha.empty()) Attr("opacity", alpha);
         if (art.named) StringAttr("data-name", art.name);
         if (!art.tags.empty()) Attr("data-tags", svg::JsonObject(art.tags));
         if (art.locked) Attr("data-locked", "true");
@@ -282,6 +307,7 @@ private:
                     }
                     break;
                 case host::ArtKind::Path:
+                case host::ArtKind::CompoundPath:
                     WritePath(art, depth);
                     break;
                 case host::ArtKind::Text:
@@ -305,24 +331,33 @@ private:
             Attr(exactName, svg::ExactColourText(colour));
     }
 
+    // A path, or a compound path as one element of all its children's subpaths.
     void WritePath(const Art& art, int depth) {
-        limits_.segments += art.segments.size();
+        const svg::WrittenPath data = svg::WritePathData(art, document_.height);
+        limits_.segments += data.anchors;
+        limits_.art += data.children;
         Indent(depth);
         out_ += "<path";
         IdAttr(art);
         ArtAttrs(art);
-        const std::string d = svg::PathData(art.segments, art.closed, document_.height);
-        Attr("d", d);
+        Attr("d", data.d);
+        if (data.marked) Attr(svg::kCompoundAttribute, "true");
         const host::PathStyle& s = art.style;
-        Paint("fill", "data-fill", s.fillPaint, s.fill.colour, host::Colour{}, true);
+        const PathPaint plain;
+        const PathPaint& more = art.paint ? *art.paint : plain;
+        if (more.fill && s.fillPaint)
+            Attr("fill", "url(#" + ids_.Of(*more.fill) + ")");
+        else
+            Paint("fill", "data-fill", s.fillPaint, s.fill.colour, host::Colour{}, true);
+        if (const std::string alpha = svg::AlphaText(more.fillOpacity); !alpha.empty()) Attr("fill-opacity", alpha);
         if (s.evenOdd) Attr("fill-rule", "evenodd");
-        Paint("stroke", "data-stroke", s.strokePaint, s.stroke.colour, host::Colour{}, false);
+        if (more.stroke && s.strokePaint)
+            Attr("stroke", "url(#" + ids_.Of(*more.stroke) + ")");
+        else
+            Paint("stroke", "data-stroke", s.strokePaint, s.stroke.colour, host::Colour{}, false);
+        if (const std::string alpha = svg::AlphaText(more.strokeOpacity); !alpha.empty()) Attr("stroke-opacity", alpha);
         const std::int32_t dashes = std::clamp(s.stroke.dash.count, 0, host::kMaxDashes);
-        std::string dashList;
-        for (std::int32_t i = 0; i < dashes; ++i) {
-            if (i > 0) dashList += ',';
-            dashList += Shortest(s.stroke.dash.lengths[i]);
-        }
+        const std::string dashList = svg::DashListText(s.stroke.dash.lengths, static_cast<std::size_t>(dashes));
         if (s.strokePaint) {
             if (s.stroke.width != 1) Attr("stroke-width", Shortest(s.stroke.width));
             if (s.stroke.cap == host::kRoundCap) Attr("stroke-linecap", "round");
@@ -337,7 +372,10 @@ private:
                 Attr("stroke-miterlimit", "1");
                 Attr("data-miterlimit", Shortest(s.stroke.miterLimit));
             }
-            if (dashes > 0) Attr("stroke-dasharray", dashList);
+            if (!more.dashes.empty())
+                Attr("stroke-dasharray", svg::DashListText(more.dashes.data(), more.dashes.size()));
+            else if (dashes > 0)
+                Attr("stroke-dasharray", dashList);
             if (s.stroke.dash.offset != 0) Attr("stroke-dashoffset", Shortest(s.stroke.dash.offset));
         } else {
             // A stroke that is not painted shows nothing; what it would be, where it differs from a
@@ -365,43 +403,9 @@ private:
 
         // Smooth points the reader would not guess, and the exact anchors when the path data
         // shown does not read back as they are.
-        std::string corners;
-        bool guessed = true;
-        for (const host::PathSegment& segment : art.segments) {
-            corners += segment.corner ? '1' : '0';
-            guessed = guessed && segment.corner == !svg::LooksSmooth(segment);
-        }
-        if (!guessed) Attr("data-corners", corners);
-        if (!ReadsBack(d, art)) {
-            std::string exact;
-            for (const host::PathSegment& g : art.segments) {
-                for (float v : {g.p.x, g.p.y, g.in.x, g.in.y, g.out.x, g.out.y}) {
-                    if (!exact.empty()) exact += ' ';
-                    exact += Shortest(v);
-                }
-            }
-            if (art.closed) exact += exact.empty() ? "z" : " z";
-            Attr("data-d", exact);
-        }
+        if (!data.corners.empty()) Attr("data-corners", data.corners);
+        if (data.exact) Attr("data-d", *data.exact);
         out_ += "/>\n";
-    }
-
-    // True when the reader gets the path's very anchors and closed flag back from `d` alone.
-    bool ReadsBack(const std::string& d, const Art& art) const {
-        std::vector<svg::Subpath> subpaths;
-        std::string error;
-        if (!svg::ParsePathData(d, art.segments.size() + 1, &subpaths, &error) || subpaths.size() != 1) return false;
-        if (subpaths[0].anchors.size() < 2 || subpaths[0].closed != art.closed) return false;
-        std::vector<host::PathSegment> read;
-        if (!svg::ToDocument(subpaths[0], {}, height_, &read) || read.size() != art.segments.size()) return false;
-        for (std::size_t i = 0; i < read.size(); ++i) {
-            const host::PathSegment& a = read[i];
-            const host::PathSegment& b = art.segments[i];
-            if (a.p.x != b.p.x || a.p.y != b.p.y || a.in.x != b.in.x || a.in.y != b.in.y || a.out.x != b.out.x ||
-                a.out.y != b.out.y)
-                return false;
-        }
-        return true;
     }
 
     void RunAttrs(const TextRun& run) {
@@ -431,6 +435,7 @@ private:
         host::Colour black;
         black.gray = 1;
         Paint("fill", "data-fill", run.fillPaint, run.fill, black, true);
+        if (const std::string alpha = svg::AlphaText(run.fillOpacity); !alpha.empty()) Attr("fill-opacity", alpha);
     }
 
     // The characters of a run as an element's content, with an exact twin when needed.

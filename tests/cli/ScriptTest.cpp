@@ -336,22 +336,26 @@ TEST_F(ScriptTest, TheDumpWritesEachArtWithItsDocumentedFields) {
       "colourModel": "rgb", "width": 200, "height": 100,
       "layers": [{"title": "Layer 1", "editable": true, "visible": true, "current": true, "art": [
         {"kind": "group", "name": "Pair \"x\" \u00e9", "tags": {"lab": "jj", "q": "a\"b\n"}, "locked": true,
-         "children": [
-          {"kind": "path", "name": "", "tags": {}, "locked": false, "closed": false,
+         "opacity": 1, "children": [
+          {"kind": "path", "name": "", "tags": {}, "locked": false, "opacity": 1, "closed": false,
            "segments": [{"p": [0, 0], "in": [0, 0], "out": [0, 0], "corner": true},
                         {"p": [10, 5], "in": [10, 5], "out": [10, 5], "corner": true}],
-           "style": {"fill": {"paint": false, "colour": {"kind": "gray", "values": [0]}},
-                     "stroke": {"paint": true, "colour": {"kind": "gray", "values": [1]},
+           "style": {"fill": {"paint": false, "colour": {"kind": "gray", "values": [0]}, "kind": "none",
+                              "opacity": 1, "gradient": null},
+                     "stroke": {"paint": true, "colour": {"kind": "gray", "values": [1]}, "kind": "colour",
+                                "opacity": 1, "gradient": null, "dash": {"offset": 0, "lengths": []},
                                 "width": "inf", "cap": 1, "join": 2, "miter": 4}}},
-          {"kind": "path", "name": "", "tags": {}, "locked": false, "closed": true,
+          {"kind": "path", "name": "", "tags": {}, "locked": false, "opacity": 1, "closed": true,
            "segments": [{"p": [20, 20], "in": [15, 20], "out": [25, 20], "corner": false},
                         {"p": [30, 10], "in": [30, 10], "out": [30, 10], "corner": true}],
-           "style": {"fill": {"paint": true, "colour": {"kind": "cmyk", "values": [0.5, 0.25, 0, 1]}},
-                     "stroke": {"paint": false, "colour": {"kind": "rgb", "values": [1, 0.5, 0]},
+           "style": {"fill": {"paint": true, "colour": {"kind": "cmyk", "values": [0.5, 0.25, 0, 1]},
+                              "kind": "colour", "opacity": 1, "gradient": null},
+                     "stroke": {"paint": false, "colour": {"kind": "rgb", "values": [1, 0.5, 0]}, "kind": "none",
+                                "opacity": 1, "gradient": null, "dash": {"offset": 0, "lengths": []},
                                 "width": "nan", "cap": 0, "join": 0, "miter": 0}}}]},
-        {"kind": "text", "name": "", "tags": {}, "locked": false, "contents": "Hi", "anchor": [20, 30],
-         "font": "DejaVu Sans", "size": 10, "baselineShift": 2, "tracking": 50,
-         "fill": {"kind": "gray", "values": [1]}, "justification": "centre"}]}]
+        {"kind": "text", "name": "", "tags": {}, "locked": false, "opacity": 1, "contents": "Hi",
+         "anchor": [20, 30], "font": "DejaVu Sans", "size": 10, "baselineShift": 2, "tracking": 50,
+         "fill": {"kind": "gray", "values": [1]}, "fillOpacity": 1, "justification": "centre"}]}]
     })");
     // The bounds are the layout's measure.
     const host::RealRect bounds = document.Bounds(*text);
@@ -370,6 +374,40 @@ TEST_F(ScriptTest, TheDumpWritesEachArtWithItsDocumentedFields) {
     const std::string written = Read(file);
     EXPECT_EQ(written, emu::DumpSession(host));
     EXPECT_EQ(json::parse(written)["document"]["layers"][0]["art"].size(), kManyPaths + 2u);
+}
+
+// A compound path in the dump: its kind, its fill rule and its paths, top first as a group's.
+TEST_F(ScriptTest, TheDumpShowsACompoundPathWithItsFillRuleAndChildren) {
+    emu::Host host(options_);
+    host.NewDocument(host::kDocumentRgb, 200, 100);
+    emu::Document& document = *host.CurrentDocument();
+    const auto corner = [](float x, float y) { return host::PathSegment{{x, y}, {x, y}, {x, y}, true}; };
+    for (const bool evenOdd : {false, true}) {
+        emu::Art* ring =
+            document.NewArt(host::ArtKind::CompoundPath, host::PaintOrder::InsideOnTop, document.Layers()[0]->group);
+        ring->name = evenOdd ? "even-odd" : "non-zero";
+        ring->named = true;
+        host::PathStyle style;
+        style.evenOdd = evenOdd;
+        document.SetStyle(*ring, style);
+        emu::Art* outer = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, ring);
+        document.SetSegments(*outer, {corner(0, 0), corner(100, 0), corner(100, 100)});
+        emu::Art* inner = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, ring);
+        document.SetSegments(*inner, {corner(40, 40), corner(60, 40)});
+    }
+    const json art = json::parse(emu::DumpSession(host))["document"]["layers"][0]["art"];
+    ASSERT_EQ(art.size(), 2u);
+    for (const auto& [index, rule] : {std::pair{0, "evenodd"}, std::pair{1, "nonzero"}}) {
+        const json& ring = art[index];
+        SCOPED_TRACE(rule);
+        EXPECT_EQ(ring["kind"], "compound");
+        EXPECT_EQ(ring["fillRule"], rule);
+        EXPECT_EQ(ring["name"], index == 0 ? "even-odd" : "non-zero");
+        ASSERT_EQ(ring["children"].size(), 2u);
+        EXPECT_EQ(ring["children"][0]["kind"], "path");
+        EXPECT_EQ(ring["children"][0]["segments"].size(), 2u);  // the inner one, added last, on top
+        EXPECT_EQ(ring["children"][1]["segments"].size(), 3u);
+    }
 }
 
 // The panel in the dump: every item with its type and rectangle, lists with their entries, and

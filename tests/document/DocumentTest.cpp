@@ -523,4 +523,105 @@ TEST_F(DocumentTest, NamesTagsAndLayers) {
     EXPECT_EQ(layers_->GetNthLayer(2, &none), kOutOfRangeErr);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Compound paths
+
+class CompoundPathTest : public DocumentTest {
+protected:
+    // A ring of one compound path: the outer square (0, 0)–(100, 100) at the bottom, the hole
+    // (30, 30)–(70, 70) above it, filled even-odd.
+    void SetUp() override {
+        ASSERT_EQ(art_->NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, LayerGroup(), &ring_), kNoErr);
+        PathStyle style;
+        style.fillPaint = true;
+        style.evenOdd = true;
+        ASSERT_EQ(styles_->SetPathStyle(ring_, style), kNoErr);
+        outer_ = NewPath(ring_, {Corner(0, 0), Corner(100, 0), Corner(100, 100), Corner(0, 100)}, true);
+        hole_ = NewPath(ring_, {Corner(30, 30), Corner(70, 30), Corner(70, 70), Corner(30, 70)}, true);
+    }
+    ArtHandle ring_ = nullptr, outer_ = nullptr, hole_ = nullptr;
+};
+
+TEST_F(CompoundPathTest, ACompoundHoldsOnlyPathsThatShareItsStyle) {
+    ArtKind kind{};
+    ASSERT_EQ(art_->GetArtKind(ring_, &kind), kNoErr);
+    EXPECT_EQ(kind, ArtKind::CompoundPath);
+    ArtHandle parent = nullptr, top = nullptr;
+    ASSERT_EQ(art_->GetArtParent(hole_, &parent), kNoErr);
+    EXPECT_EQ(parent, ring_);
+    ASSERT_EQ(art_->GetArtFirstChild(ring_, &top), kNoErr);
+    EXPECT_EQ(top, hole_);
+
+    // Nothing but paths goes inside it or beside its children.
+    ArtHandle made = nullptr;
+    EXPECT_EQ(art_->NewArt(ArtKind::Group, PaintOrder::InsideOnTop, ring_, &made), kBadParameterErr);
+    EXPECT_EQ(art_->NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnBottom, ring_, &made), kBadParameterErr);
+    EXPECT_EQ(art_->NewArt(ArtKind::Group, PaintOrder::Above, hole_, &made), kBadParameterErr);
+    EXPECT_EQ(texts_->NewPointText(PaintOrder::InsideOnTop, ring_, kHorizontalText, {5, 5}, &made), kBadParameterErr);
+    ASSERT_EQ(art_->NewArt(ArtKind::Path, PaintOrder::Below, outer_, &made), kNoErr);
+    // A compound holds no anchors of its own.
+    std::int32_t count = 0;
+    EXPECT_EQ(path_->GetPathSegmentCount(ring_, &count), kWrongKindErr);
+
+    // One style: set on the compound or any child, every child and the compound read it; a path
+    // added later takes it.
+    PathStyle style;
+    ASSERT_EQ(styles_->GetPathStyle(made, &style), kNoErr);
+    EXPECT_TRUE(style.evenOdd);
+    style.evenOdd = false;
+    style.strokePaint = true;
+    style.stroke.width = 3;
+    ASSERT_EQ(styles_->SetPathStyle(hole_, style), kNoErr);
+    for (const ArtHandle art : {ring_, outer_, made}) {
+        PathStyle read;
+        ASSERT_EQ(styles_->GetPathStyle(art, &read), kNoErr);
+        EXPECT_FALSE(read.evenOdd);
+        EXPECT_EQ(read.stroke.width, 3);
+    }
+
+    // Its bounds are its children's; a transform moves them all and scales the shared stroke once.
+    RealRect bounds;
+    ASSERT_EQ(art_->GetArtBounds(ring_, &bounds), kNoErr);
+    EXPECT_EQ(bounds.left, 0);
+    EXPECT_EQ(bounds.top, 100);
+    ASSERT_EQ(transform_->TransformArt(ring_, RealMatrix{2, 0, 0, 2, 0, 0}, kTransformScaleStrokes), kNoErr);
+    ASSERT_EQ(art_->GetArtBounds(ring_, &bounds), kNoErr);
+    EXPECT_EQ(bounds.right, 200);
+    for (const ArtHandle art : {ring_, outer_, hole_}) {
+        PathStyle read;
+        ASSERT_EQ(styles_->GetPathStyle(art, &read), kNoErr);
+        EXPECT_EQ(read.stroke.width, 6);
+    }
+}
+
+TEST_F(CompoundPathTest, HitsFindTheChildPathsAndNothingInTheHole) {
+    // On an edge: the child path itself, its segment, the parameter and the nearest point.
+    const HitData edge = Hit({31, 60});
+    EXPECT_TRUE(edge.hit);
+    EXPECT_EQ(edge.object, hole_);
+    EXPECT_EQ(edge.type, kHitSegment);
+    EXPECT_EQ(edge.segmentIndex, 3);  // (30, 70) to (30, 30)
+    EXPECT_NEAR(edge.point.x, 30, 1e-4f);
+    EXPECT_NEAR(edge.point.y, 60, 1e-4f);
+    Bezier segment;
+    ASSERT_EQ(path_->GetPathBezier(hole_, edge.segmentIndex, &segment), kNoErr);
+    const RealPoint at = emu::geom::BezierPoint(segment, edge.t);
+    EXPECT_NEAR(at.x, 30, 1e-3f);
+    EXPECT_NEAR(at.y, 60, 1e-3f);
+    const HitData corner = Hit({99, 101});
+    EXPECT_EQ(corner.object, outer_);
+    EXPECT_EQ(corner.type, kHitAnchor);
+    EXPECT_EQ(corner.segmentIndex, 2);
+
+    // The hole paints nothing and hits nothing.
+    EXPECT_FALSE(Hit({50, 50}).hit);
+
+    // A scope of the compound finds its children; locked, they are passed over.
+    HitData scoped;
+    ASSERT_EQ(hits_->HitTest(ring_, {0, 50}, 4, kHitRequestAll, &scoped), kNoErr);
+    EXPECT_EQ(scoped.object, outer_);
+    ASSERT_EQ(art_->SetArtLocked(ring_, true), kNoErr);
+    EXPECT_FALSE(Hit({31, 60}).hit);
+}
+
 }  // namespace

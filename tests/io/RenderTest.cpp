@@ -643,4 +643,146 @@ TEST_F(RenderTest, FailedRenameLeavesNoTemporaryFile) {
     EXPECT_EQ(zidede::testing::Listing(target), std::vector<std::string>{"inside"});
 }
 
+// ---------------------------------------------------------------------------------------------
+// Opacity, gradients and dashes
+
+// A half-opaque black square over white shows mid-gray, whether the opacity is the path's fill
+// opacity, the path's own or its group's (which composites the group whole: two overlapping
+// half-opaque squares in it show one gray, not a darker overlap).
+TEST_F(RenderTest, OpacityFadesPathsAndGroupsAsAWhole) {
+    struct Case {
+        const char* what;
+        bool fillOpacity, pathOpacity, groupOpacity;
+    };
+    for (const Case& c : {Case{"fill opacity", true, false, false}, Case{"path opacity", false, true, false},
+                          Case{"group opacity", false, false, true}}) {
+        auto document = NewDocument();
+        Art* group = document->NewArt(ArtKind::Group, PaintOrder::InsideOnTop, Group(*document));
+        for (const float left : {20.0f, 60.0f}) {
+            Art* square = AddPath(*document, group, Rectangle(left, 20, left + 60, 80), true, Filled(kBlack));
+            if (c.fillOpacity) {
+                auto paint = std::make_shared<emu::PathPaint>();
+                paint->fillOpacity = 0.5f;
+                square->paint = paint;
+            }
+            if (c.pathOpacity) square->opacity = 0.5f;
+        }
+        if (c.groupOpacity) group->opacity = 0.5f;
+        const Image image = Png(*document);
+        ASSERT_TRUE(image.Loaded()) << c.what;
+        const Pixel alone = image.At(RealPoint{40, 50});
+        EXPECT_NEAR(alone.red, 128, 3) << c.what;
+        EXPECT_EQ(alone.red, alone.green) << c.what;
+        const Pixel overlap = image.At(RealPoint{70, 50});
+        if (c.groupOpacity)
+            EXPECT_NEAR(overlap.red, 128, 3) << c.what;
+        else
+            EXPECT_NEAR(overlap.red, 64, 3) << c.what;  // one half-opaque square over the other
+        EXPECT_TRUE(image.At(RealPoint{150, 50}).White()) << c.what;
+    }
+}
+
+// A horizontal black-to-white gradient is dark on the left and light on the right, in box units
+// or page units, and its stops' opacity shows through.
+TEST_F(RenderTest, LinearGradientsRunAcrossTheirBoxOrThePage) {
+    for (const bool box : {true, false}) {
+        auto document = NewDocument();
+        Art* square = AddPath(*document, Group(*document), Rectangle(20, 20, 180, 80), true, Filled(kBlack));
+        auto gradient = std::make_shared<emu::Gradient>();
+        gradient->boundingBox = box;
+        if (!box) {  // page points, y down: the same run across the square
+            gradient->x1 = 20;
+            gradient->x2 = 180;
+        }
+        gradient->stops = {{0, 0x000000, 1}, {1, 0xFFFFFF, 1}};
+        auto paint = std::make_shared<emu::PathPaint>();
+        paint->fill = gradient;
+        square->paint = paint;
+        const Image image = Png(*document);
+        ASSERT_TRUE(image.Loaded());
+        const Pixel left = image.At(RealPoint{25, 50}), middle = image.At(RealPoint{100, 50}),
+                    right = image.At(RealPoint{175, 50});
+        EXPECT_LT(left.red, 30) << box;
+        EXPECT_NEAR(middle.red, 128, 8) << box;
+        EXPECT_GT(right.red, 225) << box;
+    }
+}
+
+TEST_F(RenderTest, RadialGradientsAndDashesOfAnyLength) {
+    auto document = NewDocument();
+    Art* disc = AddPath(*document, Group(*document), Rectangle(20, 20, 80, 80), true, Filled(kBlack));
+    auto gradient = std::make_shared<emu::Gradient>();
+    gradient->kind = emu::Gradient::Kind::Radial;
+    gradient->stops = {{0, 0xFF0000, 1}, {1, 0x0000FF, 1}};
+    auto paint = std::make_shared<emu::PathPaint>();
+    paint->fill = gradient;
+    disc->paint = paint;
+    // A stroke of eight dashes: on 10 off 10 six times, then on 2 off 58, along y = 10.
+    Art* line = AddPath(*document, Group(*document), {Corner(100, 10), Corner(200, 10)}, false, Stroked(4));
+    line->style.stroke.dash = {0, host::kMaxDashes, {10, 10, 10, 10, 10, 10}};
+    auto dashes = std::make_shared<emu::PathPaint>();
+    dashes->dashes = {10, 10, 10, 10, 10, 10, 2, 58};
+    line->paint = dashes;
+    const Image image = Png(*document);
+    ASSERT_TRUE(image.Loaded());
+    EXPECT_TRUE(image.At(RealPoint{50, 50}).Reddish());  // the centre
+    EXPECT_TRUE(image.At(RealPoint{22, 22}).Bluish());   // a corner, past the circle: padded
+    EXPECT_TRUE(image.At(RealPoint{105, 10}).Dark());
+    EXPECT_TRUE(image.At(RealPoint{115, 10}).White());
+    EXPECT_TRUE(image.At(RealPoint{161, 10}).Dark());   // the seventh dash
+    EXPECT_TRUE(image.At(RealPoint{170, 10}).White());  // the long gap the style's six cannot hold
+}
+
+// A ring: one compound path of an outer square and a hole, filled as one shape by its fill rule
+// and stroked along both subpaths.
+TEST_F(RenderTest, ACompoundPathFillsByItsRuleAndStrokesEverySubpath) {
+    enum class Ink { White, Dark, Red };
+    struct Case {
+        const char* name;
+        bool evenOdd;
+        bool holeReversed;  // the hole wound against the outer square
+        RealPoint probe;
+        Ink ink;
+    };
+    const Case cases[] = {
+        {"even-odd: the hole shows the page", true, false, {70, 50}, Ink::White},
+        {"even-odd: the ring is filled", true, false, {30, 50}, Ink::Red},
+        {"non-zero, wound against: the hole shows the page", false, true, {70, 50}, Ink::White},
+        {"non-zero, wound against: the ring is filled", false, true, {30, 50}, Ink::Red},
+        {"non-zero, wound alike: the hole is filled", false, false, {70, 50}, Ink::Red},
+        {"the hole's edge is stroked", true, false, {50, 50}, Ink::Dark},
+        {"the outer edge is stroked", true, false, {20, 50}, Ink::Dark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = NewDocument();
+        Art* ring = document->NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, Group(*document));
+        PathStyle style = Filled(kRed);
+        style.strokePaint = true;
+        style.stroke = Stroked(2).stroke;
+        style.evenOdd = c.evenOdd;
+        document->SetStyle(*ring, style);
+        auto hole = Rectangle(50, 30, 90, 70);
+        if (c.holeReversed) std::reverse(hole.begin(), hole.end());
+        Art* outer = document->NewArt(ArtKind::Path, PaintOrder::InsideOnTop, ring);
+        document->SetSegments(*outer, Rectangle(20, 10, 120, 90));
+        document->SetClosed(*outer, true);
+        Art* inner = document->NewArt(ArtKind::Path, PaintOrder::InsideOnTop, ring);
+        document->SetSegments(*inner, hole);
+        document->SetClosed(*inner, true);
+        const Pixel pixel = Png(*document).At(c.probe);
+        switch (c.ink) {
+            case Ink::White:
+                EXPECT_TRUE(pixel.White());
+                break;
+            case Ink::Dark:
+                EXPECT_TRUE(pixel.Dark());
+                break;
+            case Ink::Red:
+                EXPECT_TRUE(pixel.Red());
+                break;
+        }
+    }
+}
+
 }  // namespace

@@ -247,9 +247,10 @@ TEST_F(SvgIdsTest, AnEditorsIdsSurviveOpenAndSave) {
     const auto opened = emu::OpenSvg(fs::path(ZIDEDE_TEST_DATA) / "svg" / "editor-layers.svg", layout_, &error);
     ASSERT_NE(opened, nullptr) << error.message;
     const std::string svg = emu::WriteSvg(*opened);
-    // Every drawn element keeps its id; definitions, the root and line spans are not art.
-    EXPECT_THAT(IdsOf(svg), ElementsAre("layer1", "rect1", "layer2", "g1", "path1", "ellipse1", "path2", "rect2",
-                                        "layer3", "text1"));
+    // Every drawn element keeps its id, and the gradient used keeps its own, first in the file; the
+    // root and line spans are not art.
+    EXPECT_THAT(IdsOf(svg), ElementsAre("grad", "layer1", "rect1", "layer2", "g1", "path1", "ellipse1", "path2",
+                                        "rect2", "layer3", "text1"));
     EXPECT_THAT(TagWithId(svg, "layer1"), HasSubstr("inkscape:label=\"Background\""));
     EXPECT_THAT(TagWithId(svg, "g1"), HasSubstr("data-name=\"Pair\""));
     EXPECT_THAT(TagWithId(svg, "path2"), HasSubstr("<path"));
@@ -277,7 +278,8 @@ TEST_F(SvgIdsTest, ReadIdsComeFirstAndStayUniqueAndValid) {
     const std::string svg = emu::WriteSvg(*read);
     EXPECT_THAT(IdsOf(svg), ElementsAre("layer-notes-2", "callout", "label-7-2", "dup", "dup-2", "two", "layer-notes",
                                         "layer-bad", "label-7"));
-    EXPECT_THAT(TagWithId(svg, "two"), HasSubstr("<g"));  // a path of two subpaths: the group holds the id
+    // A path of two subpaths: one compound path, written as one element that holds the id.
+    EXPECT_THAT(TagWithId(svg, "two"), HasSubstr("<path id=\"two\" d=\"M0 0 L0.75 0.75 M3.75 3.75 L4.5 4.5\""));
     EXPECT_EQ(Resaved(svg), svg);
 }
 

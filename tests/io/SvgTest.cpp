@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,6 @@ std::vector<const emu::Art*> Children(const emu::Art& group) {
     return children;
 }
 
-
 void ExpectSameColour(const host::Colour& a, const host::Colour& b, const std::string& where) {
     EXPECT_EQ(a.kind, b.kind) << where;
     EXPECT_EQ(a.gray, b.gray) << where;
@@ -88,6 +88,8 @@ void ExpectSameArt(const emu::Art& a, const emu::Art& b, const std::string& wher
             EXPECT_EQ(s.out.y, t.out.y) << at;
             EXPECT_EQ(s.corner, t.corner) << at;
         }
+    }
+    if (a.kind == ArtKind::Path || a.kind == ArtKind::CompoundPath) {
         const host::PathStyle& s = a.style;
         const host::PathStyle& t = b.style;
         EXPECT_EQ(s.fillPaint, t.fillPaint) << where;
@@ -352,6 +354,142 @@ TEST_F(SvgTest, RoundTripKeepsEverythingTheModelHolds) {
     EXPECT_EQ(emu::WriteSvg(*read), first);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Compound paths
+
+// A closed square from (x, y) of side `side`: anticlockwise (y up), or clockwise.
+std::vector<PathSegment> Square(float x, float y, float side, bool clockwise) {
+    std::vector<PathSegment> square{Corner(x, y), Corner(x + side, y), Corner(x + side, y + side), Corner(x, y + side)};
+    if (clockwise) std::reverse(square.begin() + 1, square.end());
+    return square;
+}
+
+std::size_t Count(const std::string& text, std::string_view what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(SvgTest, ACompoundPathIsSavedAsOnePathElementAndOpensAsTheSameCompound) {
+    struct Case {
+        const char* name;
+        bool evenOdd;
+        bool holeClockwise;
+    };
+    const Case cases[] = {{"even-odd ring", true, false}, {"non-zero ring, its hole wound the other way", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emu::Document d(layout_, host::kDocumentRgb, 200, 200);
+        emu::Art* ring = d.NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, d.Layers()[0]->group);
+        ring->name = "ring";
+        ring->named = true;
+        ring->tags = {{"kind", "donut"}};
+        ring->fileId = "ring1";
+        host::PathStyle style;
+        style.fillPaint = true;
+        style.fill.colour = Rgb(1, 0, 0);
+        style.strokePaint = true;
+        style.stroke.colour = Gray(1);
+        style.stroke.width = 2;
+        style.evenOdd = c.evenOdd;
+        d.SetStyle(*ring, style);
+        AddPath(d, ring, Square(10, 10, 100, false), true);
+        AddPath(d, ring, Square(40, 40, 40, c.holeClockwise), true);
+        // A smooth anchor the reader would not guess, and coordinates no short decimal flips back.
+        emu::Art* odd =
+            AddPath(d, ring, {Corner(150.1f, 1e-7f), Corner(190, 20), {{170, 60}, {165, 60}, {175, 60}, true}}, false);
+        odd->segments[1].corner = false;
+
+        const std::string svg = emu::WriteSvg(d);
+        EXPECT_EQ(Count(svg, "<path"), 1u) << svg;
+        EXPECT_EQ(Count(svg, "fill-rule=\"evenodd\""), c.evenOdd ? 1u : 0u);
+        EXPECT_THAT(svg, HasSubstr("<path id=\"ring1\" data-name=\"ring\""));
+        EXPECT_THAT(svg, HasSubstr("data-corners=\"1111 1111 101\""));  // a word a child, bottom first
+        EXPECT_THAT(svg, HasSubstr(" z;150.1 1e-07 "));                 // each child's exact anchors, closed or not
+        const auto read = Parse(svg);
+        ASSERT_NE(read, nullptr);
+        ExpectSameDocument(d, *read);
+        const emu::Art& back = Top(*read);
+        ASSERT_EQ(back.kind, ArtKind::CompoundPath);
+        EXPECT_EQ(back.fileId, "ring1");
+        for (const emu::Art* child : Children(back)) EXPECT_EQ(child->style.evenOdd, c.evenOdd);
+        EXPECT_EQ(emu::WriteSvg(*read), svg);
+    }
+}
+
+TEST_F(SvgTest, CompoundPathsOfNoneOneOrDegenerateChildrenComeBackAsThey) {
+    using Subpaths = std::vector<std::vector<PathSegment>>;
+    struct Case {
+        const char* name;
+        Subpaths children;
+    };
+    const Case cases[] = {
+        {"no child", {}},
+        {"one child", {Square(0, 0, 10, false)}},
+        {"a child of one anchor beside a square", {{Corner(5, 5)}, Square(0, 0, 10, false)}},
+        {"an empty child", {{}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emu::Document d(layout_, host::kDocumentRgb, 100, 100);
+        emu::Art* compound = d.NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, d.Layers()[0]->group);
+        for (const auto& child : c.children) AddPath(d, compound, child, child.size() > 1);
+        const std::string svg = emu::WriteSvg(d);
+        EXPECT_EQ(Count(svg, "<path"), 1u) << svg;
+        const auto read = Parse(svg);
+        ASSERT_NE(read, nullptr);
+        ExpectSameDocument(d, *read);
+        EXPECT_EQ(emu::WriteSvg(*read), svg);
+    }
+}
+
+TEST_F(SvgTest, AnElementOfSeveralSubpathsIsReadAsOneCompoundPath) {
+    const auto document = Points(
+        "<path id='ring' data-name='Ring' fill='red' fill-rule='evenodd' clip-rule='nonzero' "
+        "d='M10 10 H90 V90 H10 Z M30 30 H70 V70 H30 Z'/>"
+        "<g fill-rule='evenodd'><path d='M0 0 L5 5 M8 8'/></g>"  // a lone move draws nothing: one path
+        "<path d='M0 0 L10 0 L10 10 Z M2 2 L8 2 L8 8 Z' stroke='blue'/>");
+    ASSERT_NE(document, nullptr);
+    const auto art = Children(*document->Layers()[0]->group);
+    ASSERT_EQ(art.size(), 3u);
+
+    const emu::Art& nonZero = *art[0];
+    ASSERT_EQ(nonZero.kind, ArtKind::CompoundPath);
+    EXPECT_FALSE(nonZero.style.evenOdd);
+    EXPECT_TRUE(nonZero.style.strokePaint);
+    ASSERT_EQ(Children(nonZero).size(), 2u);
+
+    ASSERT_EQ(art[1]->kind, ArtKind::Group);
+    ASSERT_EQ(Children(*art[1]).size(), 1u);
+    EXPECT_EQ(Children(*art[1])[0]->kind, ArtKind::Path);
+    EXPECT_TRUE(Children(*art[1])[0]->style.evenOdd);
+
+    const emu::Art& ring = *art[2];
+    ASSERT_EQ(ring.kind, ArtKind::CompoundPath);
+    EXPECT_EQ(ring.fileId, "ring");
+    EXPECT_EQ(ring.name, "Ring");
+    EXPECT_TRUE(ring.style.evenOdd);
+    EXPECT_TRUE(ring.style.fillPaint);
+    const auto subpaths = Children(ring);
+    ASSERT_EQ(subpaths.size(), 2u);
+    // The file's first subpath is the bottom child; each child is a plain path in the compound's style.
+    const emu::Art& outer = *subpaths[1];
+    const emu::Art& inner = *subpaths[0];
+    ASSERT_EQ(outer.segments.size(), 4u);
+    EXPECT_EQ(outer.segments[0].p.x, 10);
+    EXPECT_EQ(outer.segments[0].p.y, 90);
+    ASSERT_EQ(inner.segments.size(), 4u);
+    EXPECT_EQ(inner.segments[0].p.x, 30);
+    EXPECT_EQ(inner.segments[0].p.y, 70);
+    for (const emu::Art* child : subpaths) {
+        EXPECT_EQ(child->kind, ArtKind::Path);
+        EXPECT_TRUE(child->closed);
+        EXPECT_FALSE(child->named);
+        EXPECT_TRUE(child->style.evenOdd);
+        ExpectSameColour(child->style.fill.colour, ring.style.fill.colour, "child fill");
+    }
+}
+
 TEST_F(SvgTest, SavedFileShowsTheDocumentToOtherPrograms) {
     const std::string svg = emu::WriteSvg(*Everything());
     // Layers as groups other editors know; hidden layers hidden.
@@ -492,7 +630,10 @@ TEST_F(SvgTest, ReadsAnEditorExportWithLayersUnitsAndTransforms) {
     ASSERT_EQ(pair.size(), 2u);
     const emu::Art& ellipse = *pair[0];
     ASSERT_EQ(ellipse.segments.size(), 4u);
-    EXPECT_FALSE(ellipse.style.fillPaint);  // a gradient is not read
+    EXPECT_TRUE(ellipse.style.fillPaint);  // a black-to-white gradient, its first stop standing in
+    ASSERT_TRUE(ellipse.paint && ellipse.paint->fill);
+    EXPECT_EQ(ellipse.paint->fill->stops.size(), 2u);
+    EXPECT_EQ(ellipse.paint->fill->stops.back().rgb, 0xFFFFFFu);
     EXPECT_NEAR(ellipse.segments[0].p.x, 15 * kMm, 1e-3);
     EXPECT_NEAR(ellipse.segments[0].p.y, h - 14 * kMm, 1e-3);
     const emu::Art& triangle = *pair[1];

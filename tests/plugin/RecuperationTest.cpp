@@ -93,6 +93,49 @@ TEST_F(OutilPresse, TakesUpALabelFromAReopenedSvgDocument) {
     }
 }
 
+// A user's ring, read from a file as one compound path: a press on its hole's edge hits that
+// child path's segment as it would a path's, and the label drawn from there is taken up again.
+TEST_F(OutilPresse, ALabelDrawnOnACompoundPathsEdgeIsHitAndTakenUp) {
+    emu::SvgError erreur;
+    auto document = emu::ParseSvg(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='600pt' height='800pt' viewBox='0 0 600 800'>"
+        "<path d='M100 100 H500 V500 H100 Z M200 200 H400 V400 H200 Z' fill='red' fill-rule='evenodd'/></svg>",
+        emu::SharedTextLayout(), &erreur);
+    ASSERT_NE(document, nullptr) << erreur.message;
+    host_->SetDocument(std::move(document));
+    const auto dessous = Enfants(Haut(CalqueCourant()));
+    ASSERT_EQ(dessous.size(), 1u);
+    ASSERT_EQ(Sorte(dessous[0]), host::ArtKind::CompoundPath);
+    const auto anneau = Enfants(dessous[0]);
+    ASSERT_EQ(anneau.size(), 2u);
+    const ArtHandle trou = anneau[0];  // the file's second subpath: (200, 400)–(400, 600) in the document
+
+    // The hover and the press find the hole's left edge, the closing segment from (200, 400).
+    ASSERT_EQ(host_->MouseMove({203, 450}, 0), kNoErr);
+    EXPECT_TRUE(outil.SurSegment);
+    EXPECT_EQ(outil.SurChemin, trou);
+    Dessine({{203, 450}}, {300, 520});
+    ASSERT_TRUE(etiquette.FlagSurSegment);
+    ExpectPoint(etiquette.MilieuSegment, {200, 500}, 1e-3f);
+    ExpectClics({{200, 450}}, 1e-3f);
+    const Membres label = Pendante();
+    ASSERT_EQ(label.hampes.size(), 1u);
+    EXPECT_EQ(Enfants(Haut(CalqueCourant())).size(), 2u);
+    EXPECT_EQ(Enfants(dessous[0]).size(), 2u) << "the compound path is left as it was";
+
+    // Pressed on its pole, the label is taken up whole, its tip still on the edge.
+    etiquette.AHGroupe = nullptr;  // forgotten, so that only the take-up can find it again
+    ASSERT_EQ(Clique(MilieuPole(label.hampes[0])), kNoErr);
+    ASSERT_TRUE(outil.SurModif);
+    EXPECT_EQ(etiquette.AHGroupe, label.groupe);
+    EXPECT_EQ(etiquette.AHHampe[0], label.hampes[0]);
+    ExpectClics({{200, 450}}, 1e-3f);
+    ASSERT_EQ(host_->MouseDrag({320, 540}, 0), kNoErr);
+    ASSERT_EQ(host_->MouseUp({320, 540}, 0), kNoErr);
+    ExpectClics({{200, 450}}, 1e-3f);
+    EXPECT_EQ(Enfants(Haut(CalqueCourant())).size(), 2u);
+}
+
 TEST_F(OutilPresse, ArrowheadsGoAtSizeZeroAndComeBackAtTheTips) {
     Dessine({{100, 100}, {100, 160}}, {300, 400});
     const Membres m = Pendante();

@@ -1,6 +1,8 @@
 #include "io/svg/Cascade.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,7 @@ namespace {
 constexpr double kFontSizeStep = 1.2;     // "smaller" and "larger"
 constexpr double kSubSuperDivisor = 3;    // "sub" and "super" shift by a third of the size
 constexpr std::size_t kMaxDashList = 64;  // lengths a dash array may hold
+constexpr double kPercent = 100;
 
 enum Property {
     kColor,
@@ -35,6 +38,11 @@ enum Property {
     kLetterSpacing,
     kTextAnchor,
     kBaselineShift,
+    kOpacity,
+    kFillOpacity,
+    kStrokeOpacity,
+    kStopColour,
+    kStopOpacity,
     kPropertyCount
 };
 
@@ -57,7 +65,12 @@ constexpr std::string_view kPropertyNames[kPropertyCount] = {"color",
                                                              "font-stretch",
                                                              "letter-spacing",
                                                              "text-anchor",
-                                                             "baseline-shift"};
+                                                             "baseline-shift",
+                                                             "opacity",
+                                                             "fill-opacity",
+                                                             "stroke-opacity",
+                                                             "stop-color",
+                                                             "stop-opacity"};
 
 int PropertyOf(std::string_view name) {
     for (int p = 0; p < kPropertyCount; ++p)
@@ -129,9 +142,32 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
                 break;
             case kBaselineShift:
                 break;
+            case kOpacity:
+                s.opacity = parent.opacity;
+                break;
+            case kFillOpacity:
+                s.fillOpacity = parent.fillOpacity;
+                break;
+            case kStrokeOpacity:
+                s.strokeOpacity = parent.strokeOpacity;
+                break;
+            case kStopColour:
+                s.stopColour = parent.stopColour;
+                break;
+            case kStopOpacity:
+                s.stopOpacity = parent.stopOpacity;
+                break;
         }
         return;
     }
+    // An alpha: a number or a percentage, held to 0..1.
+    const auto alpha = [&](double* target) {
+        double a = 0;
+        const bool percent = value.ends_with('%');
+        if (!ParseNumber(percent ? value.substr(0, value.size() - 1) : value, &a) || !std::isfinite(a)) return;
+        if (percent) a /= kPercent;
+        *target = std::clamp(a, 0.0, 1.0);
+    };
     const auto paint = [&](Paint* target) {
         if (value == "none" || IEquals(value, "transparent")) {
             *target = {};
@@ -142,17 +178,24 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
             return;
         }
         if (value.starts_with("url(")) {
-            // Gradients and patterns are not read: their fallback colour, else none.
+            // A reference to a paint server, with its fallback colour, else none.
             const std::size_t close = value.find(')');
-            const std::string_view fallback =
-                close == std::string_view::npos ? std::string_view{} : Trim(value.substr(close + 1));
-            if (fallback.empty() || fallback == "none") {
-                *target = {};
-            } else if (IEquals(fallback, "currentColor")) {
-                *target = {Paint::Colour, s.colour};
-            } else if (const auto rgb = ParseColour(fallback)) {
-                *target = {Paint::Colour, *rgb};
+            if (close == std::string_view::npos) return;
+            std::string_view ref = Trim(value.substr(4, close - 4));
+            if (ref.size() >= 2 && (ref.front() == '"' || ref.front() == '\'') && ref.back() == ref.front())
+                ref = ref.substr(1, ref.size() - 2);
+            if (!ref.starts_with('#')) return;
+            const std::string_view fallback = Trim(value.substr(close + 1));
+            Paint server(Paint::Url, 0);
+            server.url = ref.substr(1);
+            if (IEquals(fallback, "currentColor")) {
+                server.fallback = Paint::Colour;
+                server.rgb = s.colour;
+            } else if (const auto rgb = fallback.empty() || fallback == "none" ? std::nullopt : ParseColour(fallback)) {
+                server.fallback = Paint::Colour;
+                server.rgb = *rgb;
             }
+            *target = server;
             return;
         }
         if (const auto rgb = ParseColour(value)) *target = {Paint::Colour, *rgb};
@@ -274,6 +317,24 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
             if (value == "middle") s.anchor = host::kJustifyCentre;
             if (value == "end") s.anchor = host::kJustifyRight;
             break;
+        case kOpacity:
+            alpha(&s.opacity);
+            break;
+        case kFillOpacity:
+            alpha(&s.fillOpacity);
+            break;
+        case kStrokeOpacity:
+            alpha(&s.strokeOpacity);
+            break;
+        case kStopColour:
+            if (IEquals(value, "currentColor"))
+                s.stopColour = s.colour;
+            else if (const auto rgb = ParseColour(value))
+                s.stopColour = *rgb;
+            break;
+        case kStopOpacity:
+            alpha(&s.stopOpacity);
+            break;
         case kBaselineShift:
             if (value == "baseline")
                 s.baselineShift = parent.baselineShift;
@@ -336,6 +397,9 @@ Style ComputeStyle(const pugi::xml_node& node, const Style& parent, const Viewpo
 
     Style s = parent;
     s.displayNone = false;
+    s.opacity = 1;
+    s.stopColour = 0;
+    s.stopOpacity = 1;
     const std::string_view space = Attribute(node, "xml:space");
     if (space == "preserve") s.preserveSpace = true;
     if (space == "default") s.preserveSpace = false;

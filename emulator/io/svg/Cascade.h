@@ -19,9 +19,17 @@ namespace emu::svg {
 inline constexpr double kDefaultWidthPx = 300;  // the size of an SVG that gives none
 inline constexpr double kDefaultHeightPx = 150;
 
+// A fill or stroke. `Url` refers to a paint server by its id (without '#'), the string in the
+// file; when the reference finds none, `fallback` (None or Colour, with `rgb`) paints instead.
 struct Paint {
-    enum Kind : std::uint8_t { None, Colour } kind = None;
+    enum Kind : std::uint8_t { None, Colour, Url };
+    Paint() = default;
+    Paint(Kind k, std::uint32_t colour) : kind(k), rgb(colour) {}
+
+    Kind kind = None;
     std::uint32_t rgb = 0;  // 0xRRGGBB
+    std::string_view url;
+    Kind fallback = None;
 };
 
 struct Style {
@@ -33,12 +41,17 @@ struct Style {
     host::LineCap cap = host::kButtCap;
     host::LineJoin join = host::kMiterJoin;
     double miterLimit = 4;
-    std::vector<double> dashes;  // user units; empty: solid
+    std::vector<double> dashes;  // user units, as given (an odd list repeats twice); empty: solid
     double dashOffset = 0;
-    bool hidden = false;          // visibility, inherited
-    bool displayNone = false;     // not inherited
-    std::string_view fontFamily;  // the CSS list, as the file gives it
-    double fontSize = 16;         // user units
+    double opacity = 1;            // 0..1, not inherited
+    double fillOpacity = 1;        // 0..1
+    double strokeOpacity = 1;      // 0..1
+    std::uint32_t stopColour = 0;  // gradient stops: 0xRRGGBB, not inherited
+    double stopOpacity = 1;        // 0..1, not inherited
+    bool hidden = false;           // visibility, inherited
+    bool displayNone = false;      // not inherited
+    std::string_view fontFamily;   // the CSS list, as the file gives it
+    double fontSize = 16;          // user units
     int fontWeight = 400;
     FontSlant fontSlant = FontSlant::Normal;
     double fontStretch = 100;  // percent

@@ -14,6 +14,7 @@
 #include "io/svg/Reader.h"
 #include "io/svg/Subpaths.h"
 #include "io/svg/Tokens.h"
+#include "io/svg/WritePaths.h"
 
 namespace emu::svg {
 namespace {
@@ -57,6 +58,42 @@ struct StyleAttributes {
         }
     }
 };
+
+// One subpath's exact anchors as data-d holds them: six numbers an anchor, then "z" when it is
+// closed. False when they are not that, or a value does not fit a float.
+bool ExactPiece(std::string_view data, std::vector<host::PathSegment>* segments, bool* closed) {
+    data = Trim(data);
+    *closed = data.ends_with('z');
+    if (*closed) data = Trim(data.substr(0, data.size() - 1));
+    std::vector<double> v;
+    if (!ParseNumberList(data, &v, kAnchorValues * static_cast<std::size_t>(host::kMaxPathSegments)) ||
+        v.size() % kAnchorValues != 0)
+        return false;
+    segments->resize(v.size() / kAnchorValues);
+    for (std::size_t i = 0; i < segments->size(); ++i) {
+        float f[kAnchorValues];
+        for (std::size_t k = 0; k < kAnchorValues; ++k) {
+            f[k] = static_cast<float>(v[kAnchorValues * i + k]);
+            if (!std::isfinite(f[k])) return false;
+        }
+        (*segments)[i] = {{f[0], f[1]}, {f[2], f[3]}, {f[4], f[5]}, true};
+    }
+    return true;
+}
+
+// data-corners parted into one word for each of `count` subpaths; none when it holds another number.
+std::vector<std::string_view> CornerWords(std::string_view flags, std::size_t count) {
+    std::vector<std::string_view> words;
+    if (flags.empty()) return words;
+    while (true) {
+        const std::size_t end = flags.find(kCornersSeparator);
+        words.push_back(flags.substr(0, end));
+        if (end == std::string_view::npos) break;
+        flags.remove_prefix(end + 1);
+    }
+    if (words.size() != count) words.clear();
+    return words;
+}
 
 }  // namespace
 
@@ -125,34 +162,37 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
         subpaths.push_back(std::move(poly));
     }
 
-    struct Piece {
-        std::vector<host::PathSegment> segments;
-        bool closed = false;
-    };
-    std::vector<Piece> paths;
-    paths.reserve(subpaths.size());
+    std::vector<Piece> pieces;
+    pieces.reserve(subpaths.size());
     for (const Subpath& subpath : subpaths) {
         if (subpath.anchors.size() < 2) continue;  // a lone move draws nothing
         Piece piece{{}, subpath.closed};
         if (!ToDocument(subpath, context.ctm, height_, &piece.segments))
             Fail("coordinates out of range in <" + std::string(name) + ">", node);
         Count(piece.segments.size(), node);
-        paths.push_back(std::move(piece));
+        pieces.push_back(std::move(piece));
     }
-    if (paths.empty()) return;
-    const host::PathStyle style = PathStyleOf(node, context);
-    Art* holder = group;
-    if (paths.size() > 1) {
-        holder = NewArt(host::ArtKind::Group, group, node);
-        ReadArtAttributes(node, holder, false);
-    }
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        Art* path = NewArt(host::ArtKind::Path, holder, node);
-        if (paths.size() == 1) ReadArtAttributes(node, path, false);
-        path->style = style;
-        Corners(node, paths.size() == 1, &paths[i].segments);
-        document_->SetClosed(*path, paths[i].closed);
-        document_->SetSegments(*path, std::move(paths[i].segments));
+    PutPaths(node, context, group, std::move(pieces), Attribute(node, kCompoundAttribute) == "true");
+}
+
+void Reader::PutPaths(const pugi::xml_node& node, const Context& context, Art* group, std::vector<Piece> pieces,
+                      bool compound) {
+    compound = compound || pieces.size() > 1;
+    if (pieces.empty() && !compound) return;
+    Art* owner = NewArt(compound ? host::ArtKind::CompoundPath : host::ArtKind::Path, group, node);
+    ReadArtAttributes(node, owner, false);
+    owner->style = PathStyleOf(node, context);
+    const std::vector<std::string_view> flags = CornerWords(Attribute(node, "data-corners"), pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        Art* path = owner;
+        if (compound) {
+            // Each subpath goes on top of those before it, so that a file's first is the bottom child.
+            path = NewArt(host::ArtKind::Path, owner, node);
+            path->style = owner->style;
+        }
+        Corners(flags.empty() ? std::string_view() : flags[i], &pieces[i].segments);
+        document_->SetClosed(*path, pieces[i].closed);
+        document_->SetSegments(*path, std::move(pieces[i].segments));
     }
 }
 
@@ -164,42 +204,30 @@ void Reader::Count(std::size_t segments, const pugi::xml_node& node) {
         Fail("more than " + std::to_string(kSvgMaxSegments) + " path anchors in all", node);
 }
 
-void Reader::Corners(const pugi::xml_node& node, bool single, std::vector<host::PathSegment>* segments) {
-    const std::string_view flags = Attribute(node, "data-corners");
-    const bool given =
-        single && flags.size() == segments->size() && flags.find_first_not_of("01") == std::string_view::npos;
+void Reader::Corners(std::string_view flags, std::vector<host::PathSegment>* segments) {
+    const bool given = flags.size() == segments->size() && flags.find_first_not_of("01") == std::string_view::npos;
     for (std::size_t i = 0; i < segments->size(); ++i)
         (*segments)[i].corner = given ? flags[i] == '1' : !LooksSmooth((*segments)[i]);
 }
 
 bool Reader::ExactPath(const pugi::xml_node& node, const Context& context, Art* group) {
-    std::string_view data = Trim(Attribute(node, "data-d"));
-    bool closed = false;
-    if (data.ends_with('z')) {
-        closed = true;
-        data = Trim(data.substr(0, data.size() - 1));
+    std::vector<Piece> pieces;
+    std::string_view data = Attribute(node, "data-d");
+    std::string d;
+    while (true) {
+        const std::size_t end = data.find(kSubpathSeparator);
+        Piece piece;
+        if (!ExactPiece(data.substr(0, end), &piece.segments, &piece.closed)) return false;
+        std::string shown = PathData(piece.segments, piece.closed, static_cast<float>(height_));
+        if (!d.empty() && !shown.empty()) d += ' ';
+        d += shown;
+        pieces.push_back(std::move(piece));
+        if (end == std::string_view::npos) break;
+        data.remove_prefix(end + 1);
     }
-    std::vector<double> v;
-    if (!ParseNumberList(data, &v, kAnchorValues * static_cast<std::size_t>(host::kMaxPathSegments)) ||
-        v.size() % kAnchorValues != 0)
-        return false;
-    std::vector<host::PathSegment> segments(v.size() / kAnchorValues);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        float f[kAnchorValues];
-        for (std::size_t k = 0; k < kAnchorValues; ++k) {
-            f[k] = static_cast<float>(v[kAnchorValues * i + k]);
-            if (!std::isfinite(f[k])) return false;
-        }
-        segments[i] = {{f[0], f[1]}, {f[2], f[3]}, {f[4], f[5]}, true};
-    }
-    if (PathData(segments, closed, static_cast<float>(height_)) != Attribute(node, "d")) return false;
-    Count(segments.size(), node);
-    Art* path = NewArt(host::ArtKind::Path, group, node);
-    ReadArtAttributes(node, path, false);
-    path->style = PathStyleOf(node, context);
-    Corners(node, true, &segments);
-    document_->SetClosed(*path, closed);
-    document_->SetSegments(*path, std::move(segments));
+    if (d != Attribute(node, "d")) return false;
+    for (const Piece& piece : pieces) Count(piece.segments.size(), node);
+    PutPaths(node, context, group, std::move(pieces), Attribute(node, kCompoundAttribute) == "true");
     return true;
 }
 
@@ -215,11 +243,12 @@ host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& c
     const StyleAttributes data(node);
     const double scale = Scale(context.ctm);
     host::PathStyle style;
-    style.fillPaint = s.fill.kind != Paint::None;
-    style.fill.colour = ColourOf(s.fill, data.fill);
+    const Paint fill = Followed(s.fill, context, nullptr), stroke = Followed(s.stroke, context, nullptr);
+    style.fillPaint = fill.kind != Paint::None;
+    style.fill.colour = ColourOf(fill, data.fill);
     style.evenOdd = s.evenOdd;
-    style.strokePaint = s.stroke.kind != Paint::None;
-    style.stroke.colour = ColourOf(s.stroke, data.stroke);
+    style.strokePaint = stroke.kind != Paint::None;
+    style.stroke.colour = ColourOf(stroke, data.stroke);
     style.stroke.width = static_cast<float>(s.strokeWidth * scale);
     style.stroke.cap = s.cap;
     style.stroke.join = s.join;

@@ -256,7 +256,7 @@ Art* Reader::MakeText(const pugi::xml_node& node, const TextLine& line, const Co
 bool Reader::SameFeatures(const TextRun& a, const TextRun& b) {
     return a.style.font == b.style.font && a.style.size == b.style.size && a.style.tracking == b.style.tracking &&
            a.style.baselineShift == b.style.baselineShift && a.fillPaint == b.fillPaint &&
-           std::memcmp(&a.fill, &b.fill, sizeof a.fill) == 0;
+           std::memcmp(&a.fill, &b.fill, sizeof a.fill) == 0 && a.fillOpacity == b.fillOpacity;
 }
 
 TextRun Reader::RunOf(const Chunk& chunk, double scale) {
@@ -279,8 +279,10 @@ TextRun Reader::RunOf(const Chunk& chunk, double scale) {
         tracking = exact;
     run.style.tracking = std::clamp(static_cast<float>(tracking), -kMax, kMax);
     run.style.baselineShift = std::clamp(static_cast<float>((s.baselineShift + chunk.rise) * scale), -kMax, kMax);
-    run.fillPaint = s.fill.kind != Paint::None;
-    run.fill = ColourOf(s.fill, Attribute(owner, "data-fill"));
+    const Paint fill = Followed(s.fill, {Affine{}, &s, {}}, nullptr);
+    run.fillPaint = fill.kind != Paint::None;
+    run.fill = ColourOf(fill, Attribute(owner, "data-fill"));
+    run.fillOpacity = static_cast<float>(s.fillOpacity);
     if (!run.fillPaint && !ParseExactColour(Attribute(owner, "data-fill"))) run.fill.gray = 1;  // a new text's black
     return run;
 }

@@ -52,6 +52,7 @@ std::unique_ptr<Document> Reader::Read() {
     if (LocalName(root) != "svg") Fail("not an SVG file: the root element is " + Valid(Quote(root.name())), root);
 
     sheet_.AddSheets(root);
+    paints_.Index(root);
 
     // The page and the map from user units to points.
     const Style rootStyle;
@@ -267,6 +268,7 @@ bool Reader::ReadLayer(const pugi::xml_node& node, const Context& parent, Layer*
                              static_cast<std::uint16_t>(v[2])};
     }
     ReadArtAttributes(node, layer->group, true);
+    layer->group->opacity = static_cast<float>(style.opacity);
     const Context context{Transformed(node, parent.ctm), &style, parent.viewport};
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element) Walk(child, context, layer->group, kLayerDepth);
@@ -285,6 +287,7 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         if (name == "svg") NestedViewport(node, &context);
         Art* inner = NewArt(host::ArtKind::Group, group, node);
         ReadArtAttributes(node, inner, false);
+        inner->opacity = static_cast<float>(style.opacity);
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
             if (name == "switch" && !Chosen(child)) continue;
@@ -294,11 +297,13 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         return;
     }
     if (style.hidden) return;
-    if (name == "text") {
+    // The art the element makes comes on top of the group; its opacity is the element's.
+    const Art* before = group->top;
+    if (name == "text")
         ReadText(node, context, group, depth);
-        return;
-    }
-    ReadShape(node, name, context, group);
+    else
+        ReadShape(node, name, context, group);
+    if (group->top != before && group->top != nullptr) ApplyStyle(node, context, group->top);
 }
 
 void Reader::NestedViewport(const pugi::xml_node& node, Context* context) {

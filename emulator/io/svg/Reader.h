@@ -15,6 +15,7 @@
 #include "io/svg/Cascade.h"
 #include "io/svg/Fonts.h"
 #include "io/svg/Geometry.h"
+#include "io/svg/Paints.h"
 #include "io/svg/StyleSheet.h"
 #include "io/svg/Transform.h"
 
@@ -103,21 +104,43 @@ private:
 
     // ----- Shapes and paths (ReadShapes.cpp)
 
-    // Reads a basic shape or path into `group`: one path, or a group of one path a subpath.
+    // One subpath as it goes into the document.
+    struct Piece {
+        std::vector<host::PathSegment> segments;
+        bool closed = false;
+    };
+    // Reads a basic shape or path into `group`: one path, or a compound path of one path a subpath.
     void ReadShape(const pugi::xml_node& node, std::string_view name, const Context& context, Art* group);
+    // Puts the element's subpaths into `group` with its style and art attributes: a compound path
+    // when there are several or `compound` holds, else one path (nothing for no subpath).
+    void PutPaths(const pugi::xml_node& node, const Context& context, Art* group, std::vector<Piece> pieces,
+                  bool compound);
     // Counts a path's anchors; a failure past a path's or the file's limit.
     void Count(std::size_t segments, const pugi::xml_node& node);
-    // Smooth points as data-corners says (for a single path of that many anchors), else as the
-    // controls look.
-    static void Corners(const pugi::xml_node& node, bool single, std::vector<host::PathSegment>* segments);
-    // Reads a path the host saved from its exact anchors (data-d) while `d` is still what the
-    // writer made of them; false, with nothing read, when not.
+    // Smooth points as `flags` (a path's part of data-corners) says when it gives one for each
+    // anchor, else as the controls look.
+    static void Corners(std::string_view flags, std::vector<host::PathSegment>* segments);
+    // Reads a path or a compound path the host saved from its exact anchors (data-d) while `d` is
+    // still what the writer made of them; false, with nothing read, when not.
     bool ExactPath(const pugi::xml_node& node, const Context& context, Art* group);
     // The document colour of a paint: exact from a data- attribute while it still shows as the
     // paint does.
     static host::Colour ColourOf(const Paint& paint, std::string_view exact);
-    // The path style of the element's computed style and the host's data- attributes.
-    static host::PathStyle PathStyleOf(const pugi::xml_node& node, const Context& context);
+    // The path style of the element's computed style and the host's data- attributes; a
+    // gradient paints with its first stop's colour standing in (PaintOf has the gradient).
+    host::PathStyle PathStyleOf(const pugi::xml_node& node, const Context& context);
+
+    // ----- Styles beyond the path style (ReadStyles.cpp)
+
+    // What the element's path style cannot hold: opacities, gradients, dashes past kMaxDashes;
+    // null when nothing.
+    std::shared_ptr<const PathPaint> PaintOf(const pugi::xml_node& node, const Context& context);
+    // Gives `made`, the art the element became, the element's opacity, and its paint to the
+    // paths it is or holds (a compound path's children share its paint).
+    void ApplyStyle(const pugi::xml_node& node, const Context& context, Art* made);
+    // A paint with its reference followed: a gradient (in *gradient when not null) stands in as
+    // its first stop's colour; a reference that finds none is its fallback.
+    Paint Followed(const Paint& paint, const Context& context, std::shared_ptr<const Gradient>* gradient);
 
     // ----- Texts (ReadTexts.cpp)
 
@@ -143,6 +166,7 @@ private:
     const FontCatalogue& fonts_;
     FontMatcher matcher_{fonts_};
     StyleSheet sheet_;
+    Paints paints_{sheet_};
     std::unique_ptr<Document> document_;
     double height_ = 0;  // the page height in points, for flipping
     bool usedFirstLayer_ = false;
