@@ -49,6 +49,7 @@ bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_hit_test
 	@$(BUILD)/bench/bench_startup
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_tool
+	@$(BUILD)/bench/bench_process_startup
 
 # How well the host keeps SVG artwork from the icon themes and clip art on this machine (a measure, not
 # a test): results in $(BUILD)/corpus, the summary on the terminal.

@@ -53,7 +53,8 @@ inline std::string QuotedCode(host::ErrCode code) {
 }
 
 // The installed fonts and the text layout over them, made once per process: documents keep
-// using them across a restart of the host.
+// using them across a restart of the host. Getting them loads nothing: the fonts are listed on
+// the first question about them and the font map is built on the first text laid out.
 const TextLayout& SharedTextLayout();
 
 struct LoadedPlugin {

@@ -37,14 +37,37 @@ struct Candidate {
 
 FontCatalogue::FontCatalogue() : FontCatalogue(nullptr) {}
 
-FontCatalogue::FontCatalogue(FcConfig* config) : config_(FcConfigReference(config)) {
-    if (config_ == nullptr) return;
+// A null config is resolved only when the fonts are listed: FcConfigReference(nullptr) initialises
+// fontconfig, which parses every configuration file.
+FontCatalogue::FontCatalogue(FcConfig* config) : requested_(config ? FcConfigReference(config) : nullptr) {}
+
+FontCatalogue::~FontCatalogue() {
+    faces_.patterns.clear();
+    if (faces_.config) FcConfigDestroy(faces_.config);
+    if (requested_) FcConfigDestroy(requested_);
+}
+
+bool FontCatalogue::IsListed() const { return listed_.load(std::memory_order_acquire); }
+
+const FontCatalogue::Faces& FontCatalogue::Listed() const {
+    if (!listed_.load(std::memory_order_acquire))
+        std::call_once(once_, [this] {
+            List();
+            listed_.store(true, std::memory_order_release);
+        });
+    return faces_;
+}
+
+void FontCatalogue::List() const {
+    faces_.config = FcConfigReference(requested_);
+    FcConfig* const config = faces_.config;
+    if (config == nullptr) return;
     FcPattern* query = FcPatternBuild(nullptr, FC_OUTLINE, FcTypeBool, FcTrue, FC_SCALABLE, FcTypeBool, FcTrue,
                                       static_cast<char*>(nullptr));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_STYLELANG, FC_FULLNAME,
                                             FC_FULLNAMELANG, FC_POSTSCRIPT_NAME, FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT,
                                             FC_WIDTH, FC_VARIABLE, static_cast<char*>(nullptr));
-    FcFontSet* set = (query && objects) ? FcFontList(config_, query, objects) : nullptr;
+    FcFontSet* set = (query && objects) ? FcFontList(config, query, objects) : nullptr;
     if (objects) FcObjectSetDestroy(objects);
     if (query) FcPatternDestroy(query);
 
@@ -87,48 +110,50 @@ FontCatalogue::FontCatalogue(FcConfig* config) : config_(FcConfigReference(confi
     };
     std::sort(candidates.begin(), candidates.end(),
               [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
+    std::vector<FontFace>& faces = faces_.faces;
     for (const Candidate& candidate : candidates) {
-        if (!faces_.empty() && faces_.back().fullName == candidate.face.fullName) continue;
+        if (!faces.empty() && faces.back().fullName == candidate.face.fullName) continue;
         FcPatternReference(candidate.pattern);
-        patterns_.emplace_back(candidate.pattern);
-        faces_.push_back(candidate.face);
+        faces_.patterns.emplace_back(candidate.pattern);
+        faces.push_back(candidate.face);
     }
     if (set) FcFontSetDestroy(set);
 
-    byPostScriptName_.resize(faces_.size());
-    for (std::size_t i = 0; i < faces_.size(); ++i) byPostScriptName_[i] = static_cast<std::int32_t>(i);
-    std::stable_sort(byPostScriptName_.begin(), byPostScriptName_.end(), [&](std::int32_t a, std::int32_t b) {
-        return faces_[static_cast<std::size_t>(a)].postScriptName < faces_[static_cast<std::size_t>(b)].postScriptName;
+    std::vector<std::int32_t>& byPostScriptName = faces_.byPostScriptName;
+    byPostScriptName.resize(faces.size());
+    for (std::size_t i = 0; i < faces.size(); ++i) byPostScriptName[i] = static_cast<std::int32_t>(i);
+    std::stable_sort(byPostScriptName.begin(), byPostScriptName.end(), [&](std::int32_t a, std::int32_t b) {
+        return faces[static_cast<std::size_t>(a)].postScriptName < faces[static_cast<std::size_t>(b)].postScriptName;
     });
 
-    const std::int32_t sans = Find("DejaVu Sans");
-    defaultFace_ = sans >= 0 ? sans : (faces_.empty() ? -1 : 0);
-}
-
-FontCatalogue::~FontCatalogue() {
-    patterns_.clear();
-    if (config_) FcConfigDestroy(config_);
+    const std::int32_t sans = FindIn(faces_, "DejaVu Sans");
+    faces_.defaultFace = sans >= 0 ? sans : (faces.empty() ? -1 : 0);
 }
 
 const FontFace* FontCatalogue::Face(std::int32_t index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return &faces_[static_cast<std::size_t>(index)];
+    const Faces& listed = Listed();
+    if (index < 0 || static_cast<std::size_t>(index) >= listed.faces.size()) return nullptr;
+    return &listed.faces[static_cast<std::size_t>(index)];
 }
 
 const FcPattern* FontCatalogue::Pattern(std::int32_t index) const {
-    if (index < 0 || index >= Count()) return nullptr;
-    return patterns_[static_cast<std::size_t>(index)].get();
+    const Faces& listed = Listed();
+    if (index < 0 || static_cast<std::size_t>(index) >= listed.patterns.size()) return nullptr;
+    return listed.patterns[static_cast<std::size_t>(index)].get();
 }
 
-std::int32_t FontCatalogue::Find(std::string_view name) const {
-    const auto full = std::lower_bound(faces_.begin(), faces_.end(), name,
+std::int32_t FontCatalogue::Find(std::string_view name) const { return FindIn(Listed(), name); }
+
+std::int32_t FontCatalogue::FindIn(const Faces& listed, std::string_view name) {
+    const std::vector<FontFace>& faces = listed.faces;
+    const auto full = std::lower_bound(faces.begin(), faces.end(), name,
                                        [](const FontFace& face, std::string_view n) { return face.fullName < n; });
-    if (full != faces_.end() && full->fullName == name) return static_cast<std::int32_t>(full - faces_.begin());
-    const auto ps = std::lower_bound(byPostScriptName_.begin(), byPostScriptName_.end(), name,
+    if (full != faces.end() && full->fullName == name) return static_cast<std::int32_t>(full - faces.begin());
+    const auto ps = std::lower_bound(listed.byPostScriptName.begin(), listed.byPostScriptName.end(), name,
                                      [&](std::int32_t index, std::string_view n) {
-                                         return faces_[static_cast<std::size_t>(index)].postScriptName < n;
+                                         return faces[static_cast<std::size_t>(index)].postScriptName < n;
                                      });
-    if (ps != byPostScriptName_.end() && faces_[static_cast<std::size_t>(*ps)].postScriptName == name) return *ps;
+    if (ps != listed.byPostScriptName.end() && faces[static_cast<std::size_t>(*ps)].postScriptName == name) return *ps;
     return -1;
 }
 

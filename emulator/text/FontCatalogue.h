@@ -1,10 +1,13 @@
-// The installed fonts: the scalable outline faces fontconfig knows, one entry per full name.
+// The installed fonts: the scalable outline faces fontconfig knows, one entry per full name,
+// listed when first asked for, so that a process that never asks does not initialise fontconfig.
 #pragma once
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,39 +23,58 @@ struct FontFace {
     int faceIndex = 0;  // fontconfig's index: face in the file, named instance above bit 16
 };
 
+// Every query lists the fonts first if they are not listed yet; the listing happens once, also
+// when several threads ask at the same time.
 class FontCatalogue {
 public:
-    // The fonts of fontconfig's current configuration (FONTCONFIG_FILE is honoured).
+    // The fonts of fontconfig's current configuration (FONTCONFIG_FILE is honoured), as it is when
+    // the fonts are first asked for: fontconfig is initialised then, not here.
     FontCatalogue();
-    // The fonts of `config` (a reference is taken); a null config means the current one.
+    // The fonts of `config` (a reference is taken now); a null config means the current one.
     explicit FontCatalogue(FcConfig* config);
     ~FontCatalogue();
     FontCatalogue(const FontCatalogue&) = delete;
     FontCatalogue& operator=(const FontCatalogue&) = delete;
 
     // Faces are sorted by full name in byte order.
-    std::int32_t Count() const { return static_cast<std::int32_t>(faces_.size()); }
+    std::int32_t Count() const { return static_cast<std::int32_t>(Listed().faces.size()); }
     const FontFace* Face(std::int32_t index) const;  // nullptr out of range
     // By exact full name, else by exact PostScript name; -1 when neither matches.
     std::int32_t Find(std::string_view name) const;
     // "DejaVu Sans" when present, else 0; -1 when there is no font at all.
-    std::int32_t DefaultFace() const { return defaultFace_; }
+    std::int32_t DefaultFace() const { return Listed().defaultFace; }
 
     // The configuration the faces come from, and fontconfig's own record of a face (its family
     // names, weight, slant, width, file): what the text layout matches against.
-    FcConfig* Config() const { return config_; }
+    FcConfig* Config() const { return Listed().config; }
     const FcPattern* Pattern(std::int32_t index) const;  // nullptr out of range
+
+    // Whether the fonts have been listed (and so fontconfig initialised for the current
+    // configuration): false until the first query. Asking does not list them.
+    bool IsListed() const;
 
 private:
     struct PatternDeleter {
         void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
     };
+    struct Faces {
+        FcConfig* config = nullptr;
+        std::vector<FontFace> faces;
+        std::vector<std::unique_ptr<FcPattern, PatternDeleter>> patterns;  // parallel to faces
+        std::vector<std::int32_t> byPostScriptName;                        // face indices
+        std::int32_t defaultFace = -1;
+    };
 
-    FcConfig* config_ = nullptr;
-    std::vector<FontFace> faces_;
-    std::vector<std::unique_ptr<FcPattern, PatternDeleter>> patterns_;  // parallel to faces_
-    std::vector<std::int32_t> byPostScriptName_;                        // face indices
-    std::int32_t defaultFace_ = -1;
+    // The faces, listed on the first call.
+    const Faces& Listed() const;
+    void List() const;
+    // By full name, else PostScript name, in `listed`; -1 when neither matches.
+    static std::int32_t FindIn(const Faces& listed, std::string_view name);
+
+    FcConfig* requested_ = nullptr;  // referenced; null for the current configuration
+    mutable std::once_flag once_;
+    mutable std::atomic<bool> listed_{false};
+    mutable Faces faces_;
 };
 
 }  // namespace emu

@@ -334,18 +334,23 @@ struct TextLayout::Impl {
     }
 };
 
-TextLayout::TextLayout(const FontCatalogue& fonts) : fonts_(fonts), impl_(std::make_unique<Impl>(fonts)) {}
+TextLayout::TextLayout(const FontCatalogue& fonts) : fonts_(fonts) {}
 
 TextLayout::~TextLayout() = default;
 
+TextLayout::Impl& TextLayout::Built() const {
+    std::call_once(once_, [this] { impl_ = std::make_unique<Impl>(fonts_); });
+    return *impl_;
+}
+
 LineMetrics TextLayout::Measure(std::span<const TextSpan> spans) const {
-    const std::shared_ptr<const Line> line = impl_->Get(spans);
+    const std::shared_ptr<const Line> line = Built().Get(spans);
     return {static_cast<float>(line->width), static_cast<float>(line->ascent), static_cast<float>(line->descent)};
 }
 
 void TextLayout::Draw(cairo_t* cr, std::span<const TextSpan> spans) const {
     if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
-    const std::shared_ptr<const Line> line = impl_->Get(spans);
+    const std::shared_ptr<const Line> line = Built().Get(spans);
     double x = 0, y = 0;
     if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x, &y);
     for (const Piece& piece : line->pieces) {

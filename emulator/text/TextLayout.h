@@ -1,5 +1,5 @@
 // Laying out a single line of styled text: the one path behind both measuring and drawing, so a
-// text's reported bounds and its ink always agree.
+// text's reported bounds and its ink always agree. The font map is built on the first text.
 #pragma once
 
 #include <cairo.h>
@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -65,6 +66,8 @@ struct LineMetrics {
 // first span's font, size and baseline shift, or of the default face at 12 points without a span.
 // Hinting and metric rounding are off: widths and heights are proportional to the point size.
 // Not thread-safe: one layout serves one thread.
+// Making a layout asks nothing of its catalogue: the fonts are listed and the font map is built
+// on the first Measure or Draw.
 class TextLayout {
 public:
     // `fonts` must outlive the layout.
@@ -83,10 +86,17 @@ public:
 
     const FontCatalogue& Fonts() const { return fonts_; }
 
+    // Whether the font map has been built: false until the first Measure or Draw.
+    bool IsBuilt() const { return impl_ != nullptr; }
+
 private:
     struct Impl;
+    // The font map and the lines laid out, built on the first call.
+    Impl& Built() const;
+
     const FontCatalogue& fonts_;
-    std::unique_ptr<Impl> impl_;
+    mutable std::once_flag once_;
+    mutable std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace emu

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -235,6 +236,26 @@ TEST_F(HostTest, TheRealPluginModuleStartsAndStops) {
     host->Quit();
     EXPECT_EQ(host->Recorded().messages.back().selector, "Shutdown");
     EXPECT_EQ(host->Recorded().messages.back().result, kNoErr);
+}
+
+// The text stack is the process's (SharedTextLayout): each launch runs in a fresh process. The
+// probes ask nothing of fonts; the real plug-in's panel fills its font pop-up, which lists the
+// fonts; neither measures a text, so the font map is not built.
+TEST_F(HostTest, ALaunchBuildsOnlyTheTextStackItsPluginsAskFor) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kListed = 1, kBuilt = 2;  // bits of the exit status
+    const std::pair<fs::path, int> cases[] = {{ZIDEDE_TEST_PLUGINS_DIR, 0}, {ZIDEDE_PLUGINS_DIR, kListed}};
+    for (const auto& [plugins, expected] : cases) {
+        EXPECT_EXIT(
+            {
+                auto host = Launch(plugins);
+                const int status = (host->Fonts().IsListed() ? kListed : 0) | (host->Layout().IsBuilt() ? kBuilt : 0);
+                host.reset();
+                std::exit(status);
+            },
+            ::testing::ExitedWithCode(expected), "")
+            << plugins;
+    }
 }
 
 TEST_F(HostTest, APluginAttachedInProcessIsStartedByItsCallerAndStoppedAtQuit) {

@@ -18,6 +18,17 @@ struct Named {
     const char* file;
 };
 
+// Making a catalogue initialises nothing: every query lists the fonts first, once.
+TEST(FontCatalogueTest, TheFontsAreListedOnTheFirstQuery) {
+    const FontCatalogue fonts;
+    EXPECT_FALSE(fonts.IsListed());
+    EXPECT_EQ(fonts.Face(-1), nullptr);
+    EXPECT_TRUE(fonts.IsListed());
+    const FontFace* first = fonts.Face(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(fonts.Find(first->fullName), 0);
+}
+
 TEST(FontCatalogueTest, ListsThePinnedFacesByFullAndPostScriptName) {
     const FontCatalogue fonts;
     const Named table[] = {

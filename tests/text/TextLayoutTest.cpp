@@ -371,6 +371,19 @@ TEST_F(TextLayoutTest, MarksPastTheLimitOnACharacterAreNotLaidOut) {
     EXPECT_NE(draw(twice).alpha, draw(second).alpha);  // the second "a" keeps its own marks
 }
 
+// A layout made and never used asks its catalogue nothing; the first measure lists the fonts and
+// builds the font map.
+TEST(LazyTextLayoutTest, TheFirstMeasureListsTheFontsAndBuildsTheFontMap) {
+    const FontCatalogue fonts;
+    const TextLayout layout(fonts);
+    EXPECT_FALSE(fonts.IsListed());
+    EXPECT_FALSE(layout.IsBuilt());
+    const TextSpan span{"Hello", {}};
+    EXPECT_GT(layout.Measure({&span, 1}).width, 0);
+    EXPECT_TRUE(fonts.IsListed());
+    EXPECT_TRUE(layout.IsBuilt());
+}
+
 TEST(TextLayoutWithoutFontsTest, MeasuresNothingAndDrawsNothing) {
     FcConfig* empty = FcConfigCreate();
     const FontCatalogue fonts(empty);
