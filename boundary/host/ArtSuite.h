@@ -9,6 +9,7 @@ namespace host {
 // subpath); they paint as one shape with one path style, its `evenOdd` the fill rule, which the Path
 // Style Suite reads on the compound or any child and sets, on either, for all. Each child is hit, read
 // and edited as any path. A kind a caller does not know is to be passed over.
+// Unknown: art the host keeps from a file without modelling it; never hit, drawn or edited by a plug-in.
 enum class ArtKind : std::int32_t { Unknown = 0, Group = 1, Path = 2, Text = 3, CompoundPath = 4 };
 
 // Where new art goes relative to the art it is placed by.

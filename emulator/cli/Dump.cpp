@@ -135,8 +135,9 @@ const char* KindName(host::ArtKind kind) {
             return "path";
         case host::ArtKind::CompoundPath:
             return "compound";
-        case host::ArtKind::Text:
         case host::ArtKind::Unknown:
+            return "opaque";
+        case host::ArtKind::Text:
             break;
     }
     return "text";
@@ -272,6 +273,8 @@ void WriteArt(JsonOut& out, const Document& document, const emu::Art& art) {
             WriteText(out, document, art);
             break;
         case host::ArtKind::Unknown:
+            out.Raw(R"(,"element":)");
+            out.String(art.kept ? std::string(ElementName(*art.kept)) : std::string());
             break;
     }
     out.Raw("}");

@@ -181,6 +181,14 @@ Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
     return art;
 }
 
+Art* Document::NewOpaqueArt(Art* parent, std::unique_ptr<ArtKept> kept) {
+    if (parent == nullptr || parent->kind != host::ArtKind::Group) return nullptr;
+    Art* art = Make(host::ArtKind::Unknown);
+    art->kept = std::move(kept);
+    Link(art, host::PaintOrder::InsideOnTop, parent);
+    return art;
+}
+
 void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
     Art* parent =
         (order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom) ? prep : prep->parent;

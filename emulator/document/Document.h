@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "document/SpatialIndex.h"
@@ -139,6 +140,26 @@ struct PathPaint {
     bool Plain() const { return fillOpacity == 1 && strokeOpacity == 1 && !fill && !stroke && dashes.empty(); }
 };
 
+// What an art keeps of the file it was read from that the document does not model, written back
+// as it was when saved.
+struct ArtKept {
+    // Opaque art: the element as it stood in the file, its whole subtree (XML text); empty otherwise.
+    std::string xml;
+    // Opaque art: the map from the element's user units to SVG points (y down), as SVG's
+    // matrix(a b c d e f).
+    double ctm[6] = {1, 0, 0, 1, 0, 0};
+    // Art read from an element: the attributes the reader does not understand, in file order.
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
+
+// The name of the element opaque art holds (with its prefix, if any); empty when it holds none.
+inline std::string_view ElementName(const ArtKept& kept) {
+    const std::string_view xml = kept.xml;
+    if (!xml.starts_with('<')) return {};
+    const std::size_t end = xml.find_first_of(" \t\r\n/>", 1);
+    return xml.substr(1, (end == std::string_view::npos ? xml.size() : end) - 1);
+}
+
 // True for the kinds that hold children: groups and compound paths (which hold paths only).
 constexpr bool HoldsArt(host::ArtKind kind) {
     return kind == host::ArtKind::Group || kind == host::ArtKind::CompoundPath;
@@ -176,6 +197,8 @@ struct Art {
 
     // Point texts.
     std::unique_ptr<TextFrame> text;
+    // Opaque art (kind Unknown) and art with attributes kept from its file; null: nothing kept.
+    std::unique_ptr<ArtKept> kept;
 };
 
 // True when `path` is one subpath of a compound path.
@@ -229,6 +252,8 @@ public:
 
     // Structure. A new path inside a compound path takes the compound's style and paint.
     Art* NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep);  // null when misplaced
+    // Opaque art holding `kept` on top inside the group `parent`; null when `parent` is no group.
+    Art* NewOpaqueArt(Art* parent, std::unique_ptr<ArtKept> kept);
     void Dispose(Art* art);
     Layer* InsertLayer(Layer* prep, host::PaintOrder order);  // null when misplaced
     void RemoveLayer(Layer* layer);                           // with its art; the last layer stays
@@ -263,6 +288,9 @@ public:
     bool IsShielded(const Art& art) const;
 
     std::int32_t colourModel;
+    // The namespace declarations (xmlns:prefix, URI) of the file's root that opaque art and kept
+    // attributes may use, in file order; empty when none.
+    std::vector<std::pair<std::string, std::string>> fileNamespaces;
     float width;
     float height;
     View& FirstView() { return *views_.front(); }

@@ -11,6 +11,7 @@
 #include "io/AtomicFile.h"
 #include "io/svg/Fonts.h"
 #include "io/svg/JsonText.h"
+#include "io/svg/WriteOpaque.h"
 #include "io/svg/WritePaths.h"
 #include "io/svg/WriteStyles.h"
 
@@ -46,7 +47,7 @@ struct Limits {
 
 // Calls `visit(art, layer)` for each layer's group (with its layer) and the art it holds (with
 // null), in the order the file holds them: layers bottom first, each group before its children,
-// children bottom first. Art of no known kind is passed over, as the writer does.
+// children bottom first. Opaque art is visited like the rest.
 template <class Visit>
 void ForEachWritten(const Document& document, Visit visit) {
     const auto& layers = document.Layers();
@@ -61,7 +62,6 @@ void ForEachWritten(const Document& document, Visit visit) {
                 continue;
             }
             next.back() = art->above;
-            if (art->kind == host::ArtKind::Unknown) continue;
             visit(*art, nullptr);
             if (art->kind == host::ArtKind::Group) next.push_back(art->bottom);
         }
@@ -95,12 +95,19 @@ std::string Slug(std::string_view utf8) {
 class Ids {
 public:
     explicit Ids(const Document& document) {
+        // Ids inside opaque art are written as they are: none is made up or kept elsewhere again.
+        ForEachWritten(document, [this](const Art& art, const Layer*) {
+            if (art.kind == host::ArtKind::Unknown && art.kept)
+                svg::ScanOpaque(art.kept->xml, [this](std::string_view id) { used_.emplace(id); });
+        });
         ForEachWritten(document, [this](const Art& art, const Layer*) {
             if (svg::IsXmlId(art.fileId) && used_.insert(art.fileId).second) ids_.emplace(&art, art.fileId);
         });
         // Gradients keep the ids they were read with like art, before any id is made up.
         gradients_ = svg::UsedGradients(
             [&](const auto& visit) { ForEachWritten(document, [&](const Art& art, const Layer*) { visit(art); }); });
+        // A gradient read from opaque art (a <defs> kept whole) is written again as the document
+        // paints with it, in page space: its id there is taken, so it gets one of its own.
         for (const Gradient* gradient : gradients_)
             if (svg::IsXmlId(gradient->fileId) && used_.insert(gradient->fileId).second)
                 gradientIds_.emplace(gradient, gradient->fileId);
@@ -199,6 +206,7 @@ public:
                             : document_.colourModel == host::kDocumentCmyk ? "cmyk"
                                                                            : "rgb";
         Attr("data-colour-model", model);
+        svg::AppendFileNamespaces(out_, document_, [this](std::string_view name) { return Written(name); });
         out_ += ">\n";
         if (!ids_.Gradients().empty()) {
             out_ += "  <defs>\n";
@@ -215,6 +223,13 @@ public:
     const Limits& Reached() const { return limits_; }
 
 private:
+    // True when the element being written already has the attribute `name`.
+    bool Written(std::string_view name) const {
+        const std::size_t start = out_.rfind('<');
+        return out_.find(std::string(" ").append(name).append("="), start == std::string::npos ? 0 : start) !=
+               std::string::npos;
+    }
+
     void Indent(int depth) { out_.append(static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth, ' '); }
 
     void Attr(std::string_view name, std::string_view value) {
@@ -246,6 +261,7 @@ private:
         if (art.named) StringAttr("data-name", art.name);
         if (!art.tags.empty()) Attr("data-tags", svg::JsonObject(art.tags));
         if (art.locked) Attr("data-locked", "true");
+        svg::AppendKeptAttributes(out_, art, [this](std::string_view name) { return Written(name); });
     }
 
     void WriteLayer(const Layer& layer) {
@@ -314,7 +330,15 @@ private:
                     WriteText(art, depth);
                     break;
                 case host::ArtKind::Unknown:
-                    --limits_.art;
+                    if (art.kept) {
+                        const svg::OpaqueFacts facts = svg::ScanOpaque(art.kept->xml, [](std::string_view) {});
+                        limits_.art += facts.elements > 0 ? facts.elements - 1 : 0;
+                        const int wrapper = svg::AppendOpaque(
+                            out_, *art.kept, static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth);
+                        limits_.depth = std::max(limits_.depth, depth + wrapper + std::max(facts.depth - 1, 0));
+                    } else {
+                        --limits_.art;
+                    }
                     break;
             }
         }

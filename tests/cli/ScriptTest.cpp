@@ -410,6 +410,25 @@ TEST_F(ScriptTest, TheDumpShowsACompoundPathWithItsFillRuleAndChildren) {
     }
 }
 
+// Opaque art in the dump: its kind and the element it holds, in its place, never as a path or group.
+TEST_F(ScriptTest, TheDumpShowsOpaqueArtWithItsElement) {
+    emu::Host host(options_);
+    host.NewDocument(host::kDocumentRgb, 200, 100);
+    emu::Document& document = *host.CurrentDocument();
+    emu::Art* layer = document.Layers()[0]->group;
+    auto kept = std::make_unique<emu::ArtKept>();
+    kept->xml = "<use href=\"#a\" x=\"1\"/>";
+    ASSERT_NE(document.NewOpaqueArt(layer, std::move(kept)), nullptr);
+    document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer);
+    const json art = json::parse(emu::DumpSession(host))["document"]["layers"][0]["art"];
+    ASSERT_EQ(art.size(), 2u);
+    EXPECT_EQ(art[0]["kind"], "path");
+    EXPECT_EQ(art[1]["kind"], "opaque");
+    EXPECT_EQ(art[1]["element"], "use");
+    EXPECT_FALSE(art[1].contains("children"));
+    EXPECT_FALSE(art[1].contains("segments"));
+}
+
 // The panel in the dump: every item with its type and rectangle, lists with their entries, and
 // what the draw procedures record (ProbePlugin.cpp), each in its own pixels.
 TEST_F(ScriptTest, TheDumpShowsThePanelsItemsListsAndDrawings) {

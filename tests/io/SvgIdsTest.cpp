@@ -247,10 +247,12 @@ TEST_F(SvgIdsTest, AnEditorsIdsSurviveOpenAndSave) {
     const auto opened = emu::OpenSvg(fs::path(ZIDEDE_TEST_DATA) / "svg" / "editor-layers.svg", layout_, &error);
     ASSERT_NE(opened, nullptr) << error.message;
     const std::string svg = emu::WriteSvg(*opened);
-    // Every drawn element keeps its id, and the gradient used keeps its own, first in the file; the
-    // root and line spans are not art.
-    EXPECT_THAT(IdsOf(svg), ElementsAre("grad", "layer1", "rect1", "layer2", "g1", "path1", "ellipse1", "path2",
-                                        "rect2", "layer3", "text1"));
+    // Every drawn element keeps its id, and so do the editor's elements kept as opaque art at the
+    // bottom of the first layer. The gradient used is written as the document paints with it, first
+    // in the file; its id is the kept definitions', so it takes a suffix (the writer's definitions,
+    // of gradients only, are read again, not kept). The root and line spans are not art.
+    EXPECT_THAT(IdsOf(svg), ElementsAre("grad-2", "layer1", "namedview1", "defs1", "grad", "only-defined", "rect1",
+                                        "layer2", "g1", "path1", "ellipse1", "path2", "rect2", "layer3", "text1"));
     EXPECT_THAT(TagWithId(svg, "layer1"), HasSubstr("inkscape:label=\"Background\""));
     EXPECT_THAT(TagWithId(svg, "g1"), HasSubstr("data-name=\"Pair\""));
     EXPECT_THAT(TagWithId(svg, "path2"), HasSubstr("<path"));

@@ -54,6 +54,13 @@ std::vector<const emu::Art*> Children(const emu::Art& group) {
     return children;
 }
 
+// The children that draw: opaque art left out.
+std::vector<const emu::Art*> DrawnChildren(const emu::Art& group) {
+    std::vector<const emu::Art*> children = Children(group);
+    std::erase_if(children, [](const emu::Art* art) { return art->kind == host::ArtKind::Unknown; });
+    return children;
+}
+
 void ExpectSameColour(const host::Colour& a, const host::Colour& b, const std::string& where) {
     EXPECT_EQ(a.kind, b.kind) << where;
     EXPECT_EQ(a.gray, b.gray) << where;
@@ -600,8 +607,14 @@ TEST_F(SvgTest, ReadsAnEditorExportWithLayersUnitsAndTransforms) {
     EXPECT_FALSE(background.editable);
     EXPECT_FALSE(background.group->locked);
 
-    // The page-filling rectangle: its top left corner is the page's.
-    const auto backs = Children(*background.group);
+    // The page-filling rectangle: its top left corner is the page's. Below it, the editor's
+    // elements before the first layer are kept as opaque art, in file order from the bottom.
+    const auto backs = DrawnChildren(*background.group);
+    const auto kept = Children(*background.group);
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(emu::ElementName(*kept[1]->kept), "defs");
+    EXPECT_EQ(emu::ElementName(*kept[2]->kept), "metadata");
+    EXPECT_EQ(emu::ElementName(*kept[3]->kept), "sodipodi:namedview");
     ASSERT_EQ(backs.size(), 1u);
     ASSERT_EQ(backs[0]->segments.size(), 4u);
     EXPECT_TRUE(backs[0]->closed);

@@ -66,24 +66,41 @@ std::unique_ptr<Document> Reader::Read() {
     if (modelName == "gray") model = host::kDocumentGray;
     if (modelName == "cmyk") model = host::kDocumentCmyk;
     document_ = std::make_unique<Document>(layout_, model, static_cast<float>(width), static_cast<float>(height));
+    KeepNamespaces(root);
 
     const Style style = ComputeStyle(root, rootStyle, viewport, sheet_);
     const Context context{Transformed(root, ctm), &style, viewport};
 
-    // Layers from the bottom up; art outside layers goes into layers of its own.
+    // Layers from the bottom up; art outside layers goes into layers of its own. Opaque elements
+    // between layers go to the bottom of the layer above them (the top of the last layer after
+    // all), so that they make no layer of their own.
     Layer* loose = nullptr;
     Layer* current = nullptr;
+    Layer* last = nullptr;
+    std::vector<pugi::xml_node> pending;
+    const auto flush = [&](Layer* layer) {
+        for (const pugi::xml_node& node : pending) Walk(node, context, layer->group, kRootDepth);
+        pending.clear();
+    };
     for (pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element) continue;
         if (IsLayer(child)) {
-            Layer* layer = NextLayer();
+            Layer* layer = last = NextLayer();
             loose = nullptr;
+            flush(layer);
             if (ReadLayer(child, context, layer)) current = layer;
-        } else if (Renders(child)) {
-            if (loose == nullptr) loose = NextLayer();
+        } else if (Opaque(child) && loose == nullptr) {
+            CheckDepth(kRootDepth, child);
+            pending.push_back(child);
+        } else if (Renders(child) || Opaque(child) || Wrapper(child)) {
+            if (loose == nullptr) {
+                loose = last = NextLayer();
+                flush(loose);
+            }
             Walk(child, context, loose->group, kRootDepth);
         }
     }
+    if (!pending.empty()) flush(last != nullptr ? last : NextLayer());
     if (current != nullptr) document_->SetCurrentLayer(current);
     return std::move(document_);
 }
@@ -268,6 +285,7 @@ bool Reader::ReadLayer(const pugi::xml_node& node, const Context& parent, Layer*
                              static_cast<std::uint16_t>(v[2])};
     }
     ReadArtAttributes(node, layer->group, true);
+    KeepAttributes(node, layer->group);
     layer->group->opacity = static_cast<float>(style.opacity);
     const Context context{Transformed(node, parent.ctm), &style, parent.viewport};
     for (pugi::xml_node child : node.children())
@@ -277,6 +295,16 @@ bool Reader::ReadLayer(const pugi::xml_node& node, const Context& parent, Layer*
 
 void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group, int depth) {
     CheckDepth(depth, node);
+    if (Wrapper(node)) {
+        const Context context{Transformed(node, parent.ctm), parent.style, parent.viewport};
+        for (pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element) Walk(child, context, group, depth + 1);
+        return;
+    }
+    if (Opaque(node)) {
+        ReadOpaque(node, parent, group, depth);
+        return;
+    }
     if (!Renders(node)) return;
     const std::string_view name = LocalName(node);
     const Style style = ComputeStyle(node, *parent.style, parent.viewport, sheet_);
@@ -287,6 +315,7 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         if (name == "svg") NestedViewport(node, &context);
         Art* inner = NewArt(host::ArtKind::Group, group, node);
         ReadArtAttributes(node, inner, false);
+        KeepAttributes(node, inner);
         inner->opacity = static_cast<float>(style.opacity);
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
@@ -303,7 +332,10 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         ReadText(node, context, group, depth);
     else
         ReadShape(node, name, context, group);
-    if (group->top != before && group->top != nullptr) ApplyStyle(node, context, group->top);
+    if (group->top != before && group->top != nullptr) {
+        ApplyStyle(node, context, group->top);
+        KeepAttributes(node, group->top);
+    }
 }
 
 void Reader::NestedViewport(const pugi::xml_node& node, Context* context) {

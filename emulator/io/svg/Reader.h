@@ -102,6 +102,23 @@ private:
     std::optional<double> FirstLength(const pugi::xml_node& node, const char* name, double percentBase,
                                       double fontSize);
 
+    // ----- What is kept without being modelled (ReadOpaque.cpp)
+
+    // An element kept whole as opaque art: one the reader does not model, or of another namespace.
+    static bool Opaque(const pugi::xml_node& node);
+    // A group the writer made only to give an opaque element its user space: its children are
+    // read as the group's parent's.
+    static bool Wrapper(const pugi::xml_node& node);
+    // Puts the element, with all it holds, on top of `group` as opaque art; a failure when what it
+    // holds nests or counts past a file's limits.
+    void ReadOpaque(const pugi::xml_node& node, const Context& parent, Art* group, int depth);
+    // Keeps the file's namespace declarations (xmlns:prefix) for the root of the file written, so
+    // that kept content stays declared: the root's, then those of other elements whose prefix is
+    // not declared yet.
+    void KeepNamespaces(const pugi::xml_node& root);
+    // Keeps on `art` the element's attributes the reader does not understand; nothing when none.
+    static void KeepAttributes(const pugi::xml_node& node, Art* art);
+
     // ----- Shapes and paths (ReadShapes.cpp)
 
     // One subpath as it goes into the document.
