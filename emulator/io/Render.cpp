@@ -11,6 +11,7 @@
 
 #include "document/Colour.h"
 #include "io/AtomicFile.h"
+#include "io/RenderOpaque.h"
 #include "io/RenderPaint.h"
 
 namespace emu {
@@ -244,6 +245,7 @@ void DrawDocument(const Document& document, cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 0, height);
     cairo_scale(cr, 1, -1);  // document space: y up from the bottom left
+    OpaquePainter opaque(document);
     const auto& layers = document.Layers();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         const Art* group = (*layer)->group;
@@ -263,6 +265,7 @@ void DrawDocument(const Document& document, cairo_t* cr) {
             if (art->kind == host::ArtKind::Path || art->kind == host::ArtKind::CompoundPath)
                 DrawPath(*art, cr, height);
             if (art->kind == host::ArtKind::Text && art->text) DrawText(document, *art->text, cr);
+            if (art->kind == host::ArtKind::Unknown && art->kept) opaque.Draw(*art->kept, cr);
             EndOpacity(cr, art->opacity);
             while (art != nullptr && art != group && art->above == nullptr) {
                 art = art->parent;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "io/Render.h"
+#include "io/SvgReader.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -786,3 +787,36 @@ TEST_F(RenderTest, ACompoundPathFillsByItsRuleAndStrokesEverySubpath) {
 }
 
 }  // namespace
+
+// Opaque art is drawn through librsvg with the file's definitions: a use of a red square shows
+// it at the use's place; a fragment librsvg cannot load draws nothing and the export goes on.
+TEST_F(RenderTest, OpaqueArtIsDrawnWithTheFilesDefinitions) {
+    const fs::path file = folder_ / "opaque.svg";
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200pt" height="100pt" viewBox="0 0 200 100">)"
+           R"(<defs><rect id="r" width="50" height="50" fill="#ff0000"/></defs>)"
+           R"(<use href="#r" x="10" y="10"/><use href="#r" x="110" y="10"/></svg>)";
+    for (const bool broken : {false, true}) {
+        emu::SvgError error;
+        auto document = emu::OpenSvg(file, layout_, &error);
+        ASSERT_NE(document, nullptr) << error.message;
+        std::vector<Art*> uses;
+        for (Art* art = Group(*document)->top; art != nullptr; art = art->below)
+            if (art->kind == ArtKind::Unknown && art->kept && emu::ElementName(*art->kept) == "use")
+                uses.push_back(art);
+        ASSERT_EQ(uses.size(), 2u);
+        // The bottom one, first in the file: the use at x = 10.
+        Art* first = uses.back();
+        if (broken) first->kept->xml = "<use href=\"#r\" x=\"10\" y=\"10\"";
+        const Image image = Png(*document);
+        ASSERT_TRUE(image.Loaded()) << broken;
+        std::string why;
+        EXPECT_TRUE(emu::ExportPdf(*document, folder_ / "out.pdf", &why)) << broken << " " << why;
+        // Page points y down 10..60 are document points y up 40..90.
+        EXPECT_EQ(image.At(RealPoint{35, 65}).Red(), !broken) << broken;
+        EXPECT_EQ(image.At(RealPoint{35, 65}).White(), broken) << broken;
+        EXPECT_TRUE(image.At(RealPoint{135, 65}).Red()) << broken;
+        for (const RealPoint outside : {RealPoint{5, 95}, RealPoint{85, 65}, RealPoint{35, 20}, RealPoint{195, 5}})
+            EXPECT_TRUE(image.At(outside).White()) << broken << " " << outside.x << "," << outside.y;
+    }
+}

@@ -31,6 +31,7 @@ std::unique_ptr<Document> Reader::Read() {
     // pugixml never expands entities.
     const unsigned options = (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_wnorm_attribute;
     const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), options, pugi::encoding_auto);
+    if (!parsed && parsed.status == pugi::status_out_of_memory) Fail("out of memory", parsed.offset);
     if (!parsed) {
         // An error in the last construct, with no tag end after it, is where the file stops.
         const std::size_t at =
