@@ -97,6 +97,23 @@ struct Pixel {
     bool Bluish() const { return blue > red + 60; }
 };
 
+// What a pixel is expected to show.
+enum class Ink { White, Dark, Red };
+
+void ExpectInk(const Pixel& pixel, Ink ink) {
+    switch (ink) {
+        case Ink::White:
+            EXPECT_TRUE(pixel.White());
+            break;
+        case Ink::Dark:
+            EXPECT_TRUE(pixel.Dark());
+            break;
+        case Ink::Red:
+            EXPECT_TRUE(pixel.Red());
+            break;
+    }
+}
+
 // A PNG read back, addressed in document points (y up) at the export's scale.
 class Image {
 public:
@@ -319,7 +336,6 @@ TEST_F(RenderTest, HiddenLayersAreNotDrawn) {
 
 // One path per case, and what shows at a probe point.
 TEST_F(RenderTest, PathsFollowTheirGeometryAndStyle) {
-    enum class Ink { White, Dark, Red };
     const std::vector<PathSegment> star = {Corner(100, 95), Corner(129, 5), Corner(52, 61), Corner(148, 61),
                                            Corner(71, 5)};
     // A lens: the upper curve from the anchors' out and in controls, the lower one from the
@@ -401,17 +417,7 @@ TEST_F(RenderTest, PathsFollowTheirGeometryAndStyle) {
         auto document = NewDocument();
         AddPath(*document, Group(*document), c.segments, c.closed, c.style);
         const Pixel pixel = Png(*document).At(c.probe);
-        switch (c.ink) {
-            case Ink::White:
-                EXPECT_TRUE(pixel.White());
-                break;
-            case Ink::Dark:
-                EXPECT_TRUE(pixel.Dark());
-                break;
-            case Ink::Red:
-                EXPECT_TRUE(pixel.Red());
-                break;
-        }
+        ExpectInk(pixel, c.ink);
     }
 }
 
@@ -737,7 +743,6 @@ TEST_F(RenderTest, RadialGradientsAndDashesOfAnyLength) {
 // A ring: one compound path of an outer square and a hole, filled as one shape by its fill rule
 // and stroked along both subpaths.
 TEST_F(RenderTest, ACompoundPathFillsByItsRuleAndStrokesEverySubpath) {
-    enum class Ink { White, Dark, Red };
     struct Case {
         const char* name;
         bool evenOdd;
@@ -772,17 +777,7 @@ TEST_F(RenderTest, ACompoundPathFillsByItsRuleAndStrokesEverySubpath) {
         document->SetSegments(*inner, hole);
         document->SetClosed(*inner, true);
         const Pixel pixel = Png(*document).At(c.probe);
-        switch (c.ink) {
-            case Ink::White:
-                EXPECT_TRUE(pixel.White());
-                break;
-            case Ink::Dark:
-                EXPECT_TRUE(pixel.Dark());
-                break;
-            case Ink::Red:
-                EXPECT_TRUE(pixel.Red());
-                break;
-        }
+        ExpectInk(pixel, c.ink);
     }
 }
 

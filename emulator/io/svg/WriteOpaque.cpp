@@ -15,14 +15,6 @@ namespace {
 constexpr std::size_t kCtmSize = 6;
 constexpr double kIdentity[kCtmSize] = {1, 0, 0, 1, 0, 0};
 
-void AppendAttribute(std::string& out, std::string_view name, std::string_view value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendXmlEscaped(out, value, '"');
-    out += '"';
-}
-
 }  // namespace
 
 OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::string_view id)>& id) {

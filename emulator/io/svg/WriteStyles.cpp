@@ -10,14 +10,6 @@
 namespace emu::svg {
 namespace {
 
-void AppendAttr(std::string& out, std::string_view name, std::string_view value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendXmlEscaped(out, value, '"');
-    out += '"';
-}
-
 bool IsIdentity(const host::RealMatrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0;
 }
@@ -28,35 +20,36 @@ void AppendGradient(std::string& out, const Gradient& g, const std::string& id, 
     const bool radial = g.kind == Gradient::Kind::Radial;
     out.append(indent, ' ');
     out += radial ? "<radialGradient" : "<linearGradient";
-    AppendAttr(out, "id", id);
-    if (!g.boundingBox) AppendAttr(out, "gradientUnits", "userSpaceOnUse");
-    if (g.spread == Gradient::Spread::Reflect) AppendAttr(out, "spreadMethod", "reflect");
-    if (g.spread == Gradient::Spread::Repeat) AppendAttr(out, "spreadMethod", "repeat");
+    AppendAttribute(out, "id", id);
+    if (!g.boundingBox) AppendAttribute(out, "gradientUnits", "userSpaceOnUse");
+    if (g.spread == Gradient::Spread::Reflect) AppendAttribute(out, "spreadMethod", "reflect");
+    if (g.spread == Gradient::Spread::Repeat) AppendAttribute(out, "spreadMethod", "repeat");
     const host::RealMatrix& m = g.matrix;
     if (!IsIdentity(m))
-        AppendAttr(out, "gradientTransform",
-                   "matrix(" + Shortest(m.a) + " " + Shortest(m.b) + " " + Shortest(m.c) + " " + Shortest(m.d) + " " +
-                       Shortest(m.tx) + " " + Shortest(m.ty) + ")");
+        AppendAttribute(out, "gradientTransform",
+                        "matrix(" + Shortest(m.a) + " " + Shortest(m.b) + " " + Shortest(m.c) + " " + Shortest(m.d) +
+                            " " + Shortest(m.tx) + " " + Shortest(m.ty) + ")");
     // Every coordinate is written: SVG's defaults are percentages of the viewport in user space.
     if (radial) {
-        AppendAttr(out, "cx", Shortest(g.cx));
-        AppendAttr(out, "cy", Shortest(g.cy));
-        AppendAttr(out, "r", Shortest(g.r));
-        if (g.fx != g.cx) AppendAttr(out, "fx", Shortest(g.fx));
-        if (g.fy != g.cy) AppendAttr(out, "fy", Shortest(g.fy));
+        AppendAttribute(out, "cx", Shortest(g.cx));
+        AppendAttribute(out, "cy", Shortest(g.cy));
+        AppendAttribute(out, "r", Shortest(g.r));
+        if (g.fx != g.cx) AppendAttribute(out, "fx", Shortest(g.fx));
+        if (g.fy != g.cy) AppendAttribute(out, "fy", Shortest(g.fy));
     } else {
-        AppendAttr(out, "x1", Shortest(g.x1));
-        AppendAttr(out, "y1", Shortest(g.y1));
-        AppendAttr(out, "x2", Shortest(g.x2));
-        AppendAttr(out, "y2", Shortest(g.y2));
+        AppendAttribute(out, "x1", Shortest(g.x1));
+        AppendAttribute(out, "y1", Shortest(g.y1));
+        AppendAttribute(out, "x2", Shortest(g.x2));
+        AppendAttribute(out, "y2", Shortest(g.y2));
     }
     out += ">\n";
     for (const GradientStop& stop : g.stops) {
         out.append(indent + 2, ' ');
         out += "<stop";
-        AppendAttr(out, "offset", Shortest(std::clamp(stop.offset, 0.0f, 1.0f)));
-        AppendAttr(out, "stop-color", HexColour(stop.rgb));
-        if (const std::string alpha = AlphaText(stop.opacity); !alpha.empty()) AppendAttr(out, "stop-opacity", alpha);
+        AppendAttribute(out, "offset", Shortest(std::clamp(stop.offset, 0.0f, 1.0f)));
+        AppendAttribute(out, "stop-color", HexColour(stop.rgb));
+        if (const std::string alpha = AlphaText(stop.opacity); !alpha.empty())
+            AppendAttribute(out, "stop-opacity", alpha);
         out += "/>\n";
     }
     out.append(indent, ' ');

@@ -96,4 +96,12 @@ void AppendXmlEscaped(std::string& out, std::string_view text, char quote) {
     }
 }
 
+void AppendAttribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    AppendXmlEscaped(out, value, '"');
+    out += '"';
+}
+
 }  // namespace emu::svg

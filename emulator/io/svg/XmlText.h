@@ -28,4 +28,7 @@ bool IsXmlId(std::string_view utf8);
 // element content when `quote` is 0, where tabs and line feeds stay as they are.
 void AppendXmlEscaped(std::string& out, std::string_view text, char quote);
 
+// Appends ` name="value"`, the value escaped for a double-quoted attribute.
+void AppendAttribute(std::string& out, std::string_view name, std::string_view value);
+
 }  // namespace emu::svg
