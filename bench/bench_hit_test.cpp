@@ -1,20 +1,22 @@
-// Hit testing at random points of a page holding 100 000 path segments, straight and curved,
-// through the hit-test suite as the plug-in calls it at every mouse move.
+// Hit testing at random points of a page holding 100 000 or 1 000 000 path segments, straight and
+// curved, through the hit-test suite as the plug-in calls it at every mouse move.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <map>
+#include <memory>
 #include <random>
-#include <string>
 
+#include "CallTimes.h"
 #include "RandomWalks.h"
 #include "base/SuiteRegistry.h"
 #include "document/DocumentSuites.h"
 
 namespace {
 
-constexpr int kSegments = 100'000;
+constexpr int kFewSegments = 100'000;
+constexpr int kManySegments = 1'000'000;
+constexpr float kTolerance = 8;  // the tool's factory magnet distance
+constexpr std::int32_t kRequest = host::kHitRequestAnchors | host::kHitRequestSegments | host::kHitRequestTexts;
 using bench::kPageHeight;
 using bench::kPageWidth;
 
@@ -25,61 +27,61 @@ struct Page {
     emu::DocumentSuites suites{[this] { return &document; }, fonts};
     host::HitTestSuite* hits = nullptr;
 
-    Page() {
+    explicit Page(int segments) {
         emu::SuiteRegistry offered;
         suites.OfferSuites(offered);
         hits = offered.Find<host::HitTestSuite>();
-        bench::AddRandomWalks(document, kSegments);
+        bench::AddRandomWalks(document, segments);
     }
 };
 
-Page& SharedPage() {
-    static Page page;
-    return page;
+// One page of each size, made when first asked for and kept for the other benchmarks.
+Page& SharedPage(std::int64_t segments) {
+    static std::map<std::int64_t, std::unique_ptr<Page>> pages;
+    std::unique_ptr<Page>& page = pages[segments];
+    if (!page) page = std::make_unique<Page>(static_cast<int>(segments));
+    return *page;
 }
 
 // Reports the time of each hit test: mean, median, 99th percentile and worst.
 void BM_HitTest(benchmark::State& state) {
-    Page& page = SharedPage();
+    Page& page = SharedPage(state.range(0));
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
-    std::vector<double> micros;
-    micros.reserve(1 << 20);
+    bench::CallTimes times;
     std::int64_t hits = 0;
     for (auto _ : state) {
         const host::RealPoint point{x(random), y(random)};
         host::HitData hit;
-        const auto start = std::chrono::steady_clock::now();
-        page.hits->HitTest(nullptr, point, 8,
-                           host::kHitRequestAnchors | host::kHitRequestSegments | host::kHitRequestTexts, &hit);
-        const auto end = std::chrono::steady_clock::now();
+        const auto start = bench::CallTimes::Clock::now();
+        page.hits->HitTest(nullptr, point, kTolerance, kRequest, &hit);
+        times.Add(start, bench::CallTimes::Clock::now());
         benchmark::DoNotOptimize(hit);
         hits += hit.hit;
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = micros.back();
-    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(micros.size());
+    state.counters["hit_ratio"] = static_cast<double>(hits) / static_cast<double>(times.Count());
+    times.Report(state);
 }
-BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_HitTest)->Arg(kFewSegments)->Arg(kManySegments)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Moving one path, as a drag does, then hit testing: the index update on the hover path.
+// Moving one path, as a drag does, then hit testing on it: the index update on the hover path.
 void BM_MovePathThenHitTest(benchmark::State& state) {
-    Page& page = SharedPage();
+    Page& page = SharedPage(state.range(0));
     emu::Art* path = page.document.Layers()[0]->group->top;
     float dx = 1;
+    bench::CallTimes times;
     for (auto _ : state) {
+        const auto start = bench::CallTimes::Clock::now();
         page.document.Transform(*path, host::RealMatrix{1, 0, 0, 1, dx, 0}, false);
-        dx = -dx;
         host::HitData hit;
-        page.hits->HitTest(nullptr, path->segments[0].p, 8, host::kHitRequestAnchors | host::kHitRequestSegments, &hit);
+        page.hits->HitTest(nullptr, path->segments[0].p, kTolerance, kRequest, &hit);
+        times.Add(start, bench::CallTimes::Clock::now());
+        dx = -dx;
         benchmark::DoNotOptimize(hit);
     }
+    times.Report(state);
 }
-BENCHMARK(BM_MovePathThenHitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovePathThenHitTest)->Arg(kFewSegments)->Arg(kManySegments)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

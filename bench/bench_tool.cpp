@@ -1,5 +1,5 @@
 // The labels tool in the host, as a user drives it: the hover at every mouse move (the host's
-// MouseMove: "AI Track Cursor" to the tool, then the annotation pass) on a page of 100 000 path
+// MouseMove: "AI Track Cursor" to the tool, then the annotation pass) on a page of 1 000 000 path
 // segments carrying 1 000 labels drawn by the tool, and one drag step of a label with 30 arrows.
 // Each reports its p50 and p99 per call; the hover's parts are timed alone beside it.
 #include <benchmark/benchmark.h>
@@ -15,15 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "CallTimes.h"
 #include "RandomWalks.h"
 #include "core/Host.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = bench::CallTimes::Clock;
 
-constexpr int kSegments = 100'000;
+constexpr int kSegments = 1'000'000;
 constexpr int kLabels = 1'000;
 constexpr int kArrows = 30;  // the most a label can have
 using bench::kPageHeight;
@@ -42,8 +43,6 @@ constexpr host::RealPoint kDragJiggle{6, 4};  // every other drag step moves by 
 
 constexpr float kHoverTolerance = 8;  // the tool's factory DistanceMagnetisme
 constexpr float kSecondTolerance = 1;
-
-constexpr double kP50 = 0.50, kP99 = 0.99;
 
 // A session of the host with the plug-in, its page of random walks and its labels.
 struct Session {
@@ -93,36 +92,14 @@ Session& Shared() {
     return session;
 }
 
-// Per-call times in microseconds, reported as counters: p50, p99 and the worst.
-class Times {
-public:
-    explicit Times(std::size_t expected) { micros_.reserve(expected); }
-    void Add(Clock::time_point start, Clock::time_point end) {
-        micros_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    void Report(benchmark::State& state) {
-        if (micros_.empty()) return;
-        std::sort(micros_.begin(), micros_.end());
-        auto at = [&](double q) {
-            return micros_[static_cast<std::size_t>(q * static_cast<double>(micros_.size() - 1))];
-        };
-        state.counters["p50_us"] = at(kP50);
-        state.counters["p99_us"] = at(kP99);
-        state.counters["max_us"] = micros_.back();
-    }
-
-private:
-    std::vector<double> micros_;
-};
-
-constexpr std::size_t kExpectedCalls = 1 << 16;
+using Times = bench::CallTimes;
 
 // The hover: the host's MouseMove at random points of the page with the tool selected.
 void BM_Hover(benchmark::State& state) {
     Session& session = Shared();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
-    Times times(kExpectedCalls);
+    Times times;
     for (auto _ : state) {
         const host::RealPoint point{x(random), y(random)};
         const auto start = Clock::now();
@@ -142,7 +119,7 @@ void BM_HoverTrackCursor(benchmark::State& state) {
     emu::Host& host = *Shared().host;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
-    Times times(kExpectedCalls);
+    Times times;
     for (auto _ : state) {
         const host::RealPoint point{x(random), y(random)};
         const auto start = Clock::now();
@@ -157,7 +134,7 @@ void BM_HoverAnnotations(benchmark::State& state) {
     emu::Host& host = *Shared().host;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
-    Times times(kExpectedCalls);
+    Times times;
     for (auto _ : state) {
         state.PauseTiming();
         host.SendTool(host::kSelectorTrackCursor, {x(random), y(random)}, 0);
@@ -174,7 +151,7 @@ void BM_HoverHitTests(benchmark::State& state) {
     Session& session = Shared();
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, kPageWidth), y(0, kPageHeight);
-    Times times(kExpectedCalls);
+    Times times;
     for (auto _ : state) {
         const host::RealPoint point{x(random), y(random)};
         host::HitData first, second;
@@ -200,7 +177,7 @@ void BM_DragStep30Arrows(benchmark::State& state) {
         host.MouseDown(tip, 0);
         if (k + 1 < kArrows) host.MouseUp(tip, 0);
     }
-    Times times(kExpectedCalls);
+    Times times;
     bool jiggle = false;
     for (auto _ : state) {
         const host::RealPoint cursor =
