@@ -83,6 +83,26 @@ void BM_MovePathThenHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_MovePathThenHitTest)->Arg(kFewSegments)->Arg(kManySegments)->Unit(benchmark::kMicrosecond);
 
+// A new path on top, then a hit test: the paint ranks of the whole page are numbered again.
+void BM_NewPathThenHitTest(benchmark::State& state) {
+    Page& page = SharedPage(state.range(0));
+    emu::Art* top = page.document.Layers()[0]->group;
+    const host::PathSegment corner{{10, 10}, {10, 10}, {10, 10}, true};
+    bench::CallTimes times;
+    for (auto _ : state) {
+        const auto start = bench::CallTimes::Clock::now();
+        emu::Art* path = page.document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, top);
+        page.document.SetSegments(*path, {corner, corner});
+        host::HitData hit;
+        page.hits->HitTest(nullptr, corner.p, kTolerance, kRequest, &hit);
+        times.Add(start, bench::CallTimes::Clock::now());
+        benchmark::DoNotOptimize(hit);
+        page.document.Dispose(path);
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_NewPathThenHitTest)->Arg(kFewSegments)->Arg(kManySegments)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 // An SVG of N two-anchor paths (`<path d="M x y L x2 y2"/>`, one a line) opened, hit tested once and
 // dumped. Counters per path: the heap the open document keeps, without and with its hit-test index,
 // the most heap reading took, the dump's bytes and the most heap writing it took beyond the document.
+// Beside it, the benchmarks' random walks of 10^6 segments: the heap of the document and its index
+// per segment.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "RandomWalks.h"
 #include "cli/Dump.h"
 #include "core/Host.h"
 #include "io/SvgReader.h"
@@ -79,8 +82,8 @@ std::string ManyPathsSvg(std::int64_t paths) {
     return svg + "</svg>\n";
 }
 
-double PerPath(std::size_t bytes, std::int64_t paths) {
-    return static_cast<double>(bytes) / static_cast<double>(paths);
+double PerItem(std::size_t bytes, std::int64_t items) {
+    return static_cast<double>(bytes) / static_cast<double>(items);
 }
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -135,11 +138,11 @@ void BM_ManySmallPaths(benchmark::State& state) {
         const auto dumpEnd = std::chrono::steady_clock::now();
         const std::size_t dumpPeak = peakBytes - beforeDump;
 
-        state.counters["doc_B_per_path"] = PerPath(kept, paths);
-        state.counters["open_peak_B_per_path"] = PerPath(openPeak, paths);
-        state.counters["indexed_doc_B_per_path"] = PerPath(indexed, paths);
-        state.counters["dump_B_per_path"] = PerPath(static_cast<std::size_t>(fs::file_size(dumpFile)), paths);
-        state.counters["dump_peak_B_per_path"] = PerPath(dumpPeak, paths);
+        state.counters["doc_B_per_path"] = PerItem(kept, paths);
+        state.counters["open_peak_B_per_path"] = PerItem(openPeak, paths);
+        state.counters["indexed_doc_B_per_path"] = PerItem(indexed, paths);
+        state.counters["dump_B_per_path"] = PerItem(static_cast<std::size_t>(fs::file_size(dumpFile)), paths);
+        state.counters["dump_peak_B_per_path"] = PerItem(dumpPeak, paths);
         state.counters["open_s"] = Seconds(openEnd - openStart);
         state.counters["dump_s"] = Seconds(dumpEnd - dumpStart);
     }
@@ -149,6 +152,29 @@ void BM_ManySmallPaths(benchmark::State& state) {
 constexpr std::int64_t kSomePaths = 100'000;
 constexpr std::int64_t kManyPaths = 1'000'000;  // as many as a file may hold
 BENCHMARK(BM_ManySmallPaths)->Arg(kSomePaths)->Arg(kManyPaths)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The document of random walks, built and hit tested once (which builds the index): its heap
+// without and with the index, per segment.
+void BM_RandomWalks(benchmark::State& state) {
+    const std::int64_t segments = state.range(0);
+    const emu::TextLayout& layout = emu::SharedTextLayout();
+    for (auto _ : state) {
+        malloc_trim(0);
+        const std::size_t before = MallocInUse();
+        auto document = std::make_unique<emu::Document>(layout, host::kDocumentRgb, bench::kPageWidth,
+                                                        bench::kPageHeight);
+        bench::AddRandomWalks(*document, static_cast<int>(segments));
+        malloc_trim(0);
+        const std::size_t kept = MallocInUse() - before;
+        benchmark::DoNotOptimize(document->HitTest(nullptr, {0, 0}, 1, 0));
+        malloc_trim(0);
+        const std::size_t indexed = MallocInUse() - before;
+        state.counters["doc_B_per_segment"] = PerItem(kept, segments);
+        state.counters["indexed_doc_B_per_segment"] = PerItem(indexed, segments);
+    }
+}
+constexpr std::int64_t kManySegments = 1'000'000;
+BENCHMARK(BM_RandomWalks)->Arg(kManySegments)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -5,7 +5,7 @@ packages=(
   cmake g++ make pkg-config binutils
   libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev libpango1.0-dev libcairo2-dev librsvg2-dev
-  libpugixml-dev nlohmann-json3-dev libboost-dev libcli11-dev help2man
+  libpugixml-dev nlohmann-json3-dev libcli11-dev help2man
   fonts-dejavu-core fonts-dejavu-extra
 )
 installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${packages[@]}" 2>/dev/null || true) "

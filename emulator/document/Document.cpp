@@ -194,6 +194,7 @@ void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
         (order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom) ? prep : prep->parent;
     art->parent = parent;
     art->layer = parent->layer;
+    ranksStale_ = true;    // a new place in paint order
     Art* upper = nullptr;  // the sibling that ends up above art
     Art* lower = nullptr;  // and below it
     switch (order) {
@@ -246,7 +247,7 @@ void Document::Forget(Art* art) {
         Forget(child);
         child = next;
     }
-    index_.Remove(art);
+    index_.Remove(art->indexSlot);
     const auto entry = std::lower_bound(handles_.begin(), handles_.end(), art->id,
                                         [](const ArtHandleEntry& e, std::uint64_t key) { return e.id < key; });
     entry->art = nullptr;
@@ -332,8 +333,8 @@ void Document::Index(const Art& art) {
     stale_.push_back(&art);
 }
 
-// The hit-test index holds each path's curves by their control boxes (one point box for a
-// lone anchor) and each text's bounds.
+// The hit-test index holds each path's curves by their tight bounds (one point box for a lone
+// anchor) and each text's bounds.
 void Document::IndexStale() const {
     for (const Art* art : stale_) {
         if (!art->stale) continue;  // disposed, or already taken
@@ -352,13 +353,15 @@ void Document::IndexNow(const Art& art) const {
         host::Bezier bezier;
         for (std::int32_t i = 0; i < count; ++i) {
             Bezier(art, i, &bezier);
-            boxes.push_back(geom::ControlBounds(bezier));
+            boxes.push_back(geom::BezierBounds(bezier));
         }
         if (count == 0 && art.segments.size() == 1) boxes.push_back(PointRect(art.segments[0].p));
     } else if (art.kind == host::ArtKind::Text) {
         boxes.push_back(Bounds(art));
     }
-    index_.Replace(&art, boxes);
+    const SpatialIndex::Slot slot = index_.Replace(art.indexSlot, &art, boxes);
+    if (slot != art.indexSlot) ranksStale_ = true;  // a new slot has no rank yet
+    art.indexSlot = slot;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,32 +475,29 @@ bool Document::IsShielded(const Art& art) const {
     return false;
 }
 
-bool Document::IsAbove(const Art& a, const Art& b) const {
-    if (a.parent == b.parent && a.parent != nullptr) return a.order > b.order;
-    if (a.layer != b.layer) return LayerIndex(a.layer) < LayerIndex(b.layer);
-    // Both climb to the same depth, then together to the children of their nearest common group.
-    auto depth = [](const Art* x) {
-        int d = 0;
-        for (; x->parent != nullptr; x = x->parent) ++d;
-        return d;
-    };
-    const Art* x = &a;
-    const Art* y = &b;
-    int dx = depth(x), dy = depth(y);
-    const bool aDeeper = dx > dy;
-    for (; dx > dy; --dx) x = x->parent;
-    for (; dy > dx; --dy) y = y->parent;
-    // One holds the other: a group is not above its own content, nor an art above itself.
-    if (x == y) return aDeeper;
-    while (x->parent != y->parent) {
-        x = x->parent;
-        y = y->parent;
+// A walk of each layer's tree, top first and each group before its content, which is the paint
+// order from the top: O(art), once after art was placed or newly indexed.
+void Document::Ranks() const {
+    if (!ranksStale_) return;
+    std::uint32_t rank = 0;
+    for (const auto& layer : layers_) {
+        const Art* root = layer->group;
+        for (const Art* art = root; art != nullptr;) {
+            index_.SetOrder(art->indexSlot, rank++);
+            if (art->top != nullptr) {
+                art = art->top;
+                continue;
+            }
+            while (art != root && art->below == nullptr) art = art->parent;
+            art = art == root ? nullptr : art->below;
+        }
     }
-    return x->order > y->order;
+    ranksStale_ = false;
 }
 
-// Candidates come from the index, topmost art first; the first art that is hit wins, and on it
-// an anchor beats a segment, a segment a text, and the nearer beats the farther.
+// Candidates come from the index and are taken topmost art first (each art's parts in order) from
+// a heap keyed by paint rank, so that only those down to the first art hit are ordered; that art
+// wins, and on it an anchor beats a segment, a segment a text, and the nearer beats the farther.
 host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float tolerance, std::int32_t request) const {
     host::HitData best;
     best.point = point;
@@ -511,11 +511,13 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
     candidates.clear();
     const host::RealRect area{point.x - tolerance, point.y + tolerance, point.x + tolerance, point.y - tolerance};
     IndexStale();
+    Ranks();
     index_.Query(area, &candidates);
-    auto artOf = [](const SpatialIndex::Entry& entry) { return static_cast<const Art*>(entry.owner); };
-    std::sort(candidates.begin(), candidates.end(), [&](const SpatialIndex::Entry& x, const SpatialIndex::Entry& y) {
-        return x.owner == y.owner ? x.part < y.part : IsAbove(*artOf(x), *artOf(y));
-    });
+    // A heap with the topmost art's first part on top.
+    const auto lower = [](const SpatialIndex::Entry& x, const SpatialIndex::Entry& y) {
+        return x.order != y.order ? x.order > y.order : x.part > y.part;
+    };
+    std::make_heap(candidates.begin(), candidates.end(), lower);
 
     auto within = [scope](const Art& art) {
         if (scope == nullptr) return true;
@@ -537,8 +539,11 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
         bestDistance = distance;
     };
 
-    for (const SpatialIndex::Entry& candidate : candidates) {
-        const Art& art = *artOf(candidate);
+    while (!candidates.empty()) {
+        std::pop_heap(candidates.begin(), candidates.end(), lower);
+        const SpatialIndex::Entry candidate = candidates.back();
+        candidates.pop_back();
+        const Art& art = *static_cast<const Art*>(index_.Owner(candidate.slot));
         if (best.hit && best.object != Handle(&art)) break;  // everything left lies below
         if (IsShielded(art) || !within(art)) continue;
         if (art.kind == host::ArtKind::Text) {

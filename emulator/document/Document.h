@@ -181,6 +181,8 @@ struct Art {
     bool locked = false;
     bool closed = false;         // paths
     mutable bool stale = false;  // the document's: changed since the hit-test index took its boxes
+    // The document's: the art's slot in the hit-test index, which carries its paint rank.
+    mutable SpatialIndex::Slot indexSlot = SpatialIndex::kNoSlot;
     std::string name;
     // The `id` the art had in the SVG file it was read from, written back when saved; empty when
     // none. A layer's is its group's.
@@ -282,8 +284,6 @@ public:
     // the whole document; a bad tolerance or point hits nothing.
     host::HitData HitTest(const Art* scope, host::RealPoint point, float tolerance, std::int32_t request) const;
 
-    // True when `a` paints above `b` (both live, a != b).
-    bool IsAbove(const Art& a, const Art& b) const;
     // True when the art or a group that holds it is locked, or its layer is hidden or locked.
     bool IsShielded(const Art& art) const;
 
@@ -306,6 +306,9 @@ private:
     void Index(const Art& art);
     void IndexStale() const;
     void IndexNow(const Art& art) const;
+    // Gives each indexed art its place in paint order (0 for the topmost) as its index order key,
+    // when art was placed in the tree or newly indexed since they were last numbered.
+    void Ranks() const;
     void Forget(Art* art);
 
     // A new art in the store, with a fresh id; its handle finds it.
@@ -331,6 +334,9 @@ private:
     mutable SpatialIndex index_;
     // Art whose `stale` was set since the last hit test; a slot may come twice or be free again.
     mutable std::vector<const Art*> stale_;
+    // Art was placed in the tree or newly indexed since the paint ranks were numbered. Taking art
+    // or layers away, or adding an empty layer, keeps the order of the rest.
+    mutable bool ranksStale_ = true;
 };
 
 }  // namespace emu

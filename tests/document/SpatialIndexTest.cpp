@@ -27,6 +27,8 @@ class SpatialIndexTest : public ::testing::Test {
 protected:
     static constexpr int kOwners = 40;
 
+    SpatialIndexTest() { std::fill(std::begin(slots_), std::end(slots_), emu::SpatialIndex::kNoSlot); }
+
     RealRect RandomBox() {
         std::uniform_real_distribution<float> where(-1000, 1000), size(0, 60);
         const float x = where(rng_), y = where(rng_);
@@ -37,7 +39,7 @@ protected:
         for (int o = 0; o < kOwners; ++o) {
             std::vector<RealRect> boxes;
             for (int i = 0; i < perOwner; ++i) boxes.push_back(RandomBox());
-            index_.InsertAll(&owners_[o], boxes);
+            slots_[o] = index_.Replace(slots_[o], &owners_[o], boxes);
             for (int i = 0; i < perOwner; ++i) list_.push_back({&owners_[o], i, boxes[i]});
         }
     }
@@ -46,11 +48,18 @@ protected:
         std::erase_if(list_, [owner](const Entry& e) { return e.owner == owner; });
     }
 
+    // Gives owner o these boxes in place of its own, in the index and in the list.
+    void Replace(int o, const std::vector<RealRect>& boxes) {
+        slots_[o] = index_.Replace(slots_[o], &owners_[o], boxes);
+        Forget(&owners_[o]);
+        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) list_.push_back({&owners_[o], i, boxes[i]});
+    }
+
     std::vector<Hit> Query(const RealRect& area) const {
         std::vector<Hit> hits;
         std::vector<emu::SpatialIndex::Entry> found;
         index_.Query(area, &found);
-        for (const auto& entry : found) hits.emplace_back(entry.owner, entry.part);
+        for (const auto& entry : found) hits.emplace_back(index_.Owner(entry.slot), entry.part);
         std::sort(hits.begin(), hits.end());
         return hits;
     }
@@ -82,6 +91,7 @@ protected:
 
     std::mt19937 rng_{20240611};
     int owners_[kOwners] = {};
+    emu::SpatialIndex::Slot slots_[kOwners];
     emu::SpatialIndex index_;
     std::vector<Entry> list_;
 };
@@ -97,13 +107,12 @@ TEST_F(SpatialIndexTest, QueryMatchesBruteForce) {
 TEST_F(SpatialIndexTest, RemoveTakesOutOneOwnerOnly) {
     Fill(50);
     for (int o = 0; o < kOwners; o += 3) {
-        index_.Remove(&owners_[o]);
+        index_.Remove(slots_[o]);
+        slots_[o] = emu::SpatialIndex::kNoSlot;
         Forget(&owners_[o]);
     }
     ExpectMatchesList();
-    index_.Remove(&owners_[0]);  // again: nothing left to remove
-    int stranger = 0;
-    index_.Remove(&stranger);
+    index_.Remove(emu::SpatialIndex::kNoSlot);  // nothing to remove
     ExpectMatchesList();
 }
 
@@ -112,40 +121,76 @@ TEST_F(SpatialIndexTest, ReplaceSwapsAnOwnersBoxes) {
     for (int o = 0; o < kOwners; o += 2) {
         std::vector<RealRect> boxes;
         for (int i = 0; i < 5 + o; ++i) boxes.push_back(RandomBox());
-        index_.Replace(&owners_[o], boxes);
-        Forget(&owners_[o]);
-        for (int i = 0; i < static_cast<int>(boxes.size()); ++i) list_.push_back({&owners_[o], i, boxes[i]});
+        Replace(o, boxes);
     }
     ExpectMatchesList();
 }
 
 TEST_F(SpatialIndexTest, SameBoxForTwoOwnersAndParts) {
     const RealRect box{0, 10, 10, 0};
-    index_.Insert(&owners_[0], -1, box);
-    index_.Insert(&owners_[1], -1, box);
-    index_.Insert(&owners_[1], 4, box);
-    index_.Remove(&owners_[1]);
-    EXPECT_EQ(Query(box), (std::vector<Hit>{{&owners_[0], -1}}));
+    Replace(0, {box});
+    Replace(1, {box, box});
+    EXPECT_EQ(Query(box), (std::vector<Hit>{{&owners_[0], 0}, {&owners_[1], 0}, {&owners_[1], 1}}));
+    index_.Remove(slots_[1]);
+    EXPECT_EQ(Query(box), (std::vector<Hit>{{&owners_[0], 0}}));
     EXPECT_EQ(index_.Size(), 1u);
+}
+
+// Boxes wider than many cells, far out where cell numbers are clamped, and both at once, among
+// ordinary ones; areas that cover them partly, wholly and from afar.
+TEST_F(SpatialIndexTest, WideAndFarBoxesAreFoundOnce) {
+    Fill(20);
+    const float far = 1e30f;
+    Replace(0, {{-5000, 5000, 5000, -5000},
+                {far, far + 1e25f, far + 1e25f, far},
+                {-far, far, far, -far},
+                {-far, 3, -far + 1e24f, 2},
+                {0, 300, 1, 0},
+                {-200, 1, 200, 0}});
+    ExpectMatchesList();
+    for (const RealRect& area : {RealRect{far, far, far, far}, RealRect{-far, -far + 1, -far + 1, -far},
+                                 RealRect{-1e29f, 3, -1e29f, 2}, RealRect{-far, far, far, -far}}) {
+        ASSERT_EQ(Query(area), Expected(area));
+    }
+    Replace(0, {});
+    EXPECT_EQ(slots_[0], emu::SpatialIndex::kNoSlot);
+    ExpectMatchesList();
+}
+
+TEST_F(SpatialIndexTest, EntriesCarryTheirSlotsOrder) {
+    const RealRect box{0, 10, 10, 0};
+    Replace(0, {box});
+    Replace(1, {box});
+    index_.SetOrder(slots_[0], 7);
+    index_.SetOrder(slots_[1], 3);
+    Replace(0, {box, {5, 6, 6, 5}});  // keeps its order
+    std::vector<emu::SpatialIndex::Entry> found;
+    index_.Query(box, &found);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.order < b.order || (a.order == b.order && a.part < b.part);
+    });
+    EXPECT_EQ(found, (std::vector<emu::SpatialIndex::Entry>{{slots_[1], 0, 3}, {slots_[0], 0, 7}, {slots_[0], 1, 7}}));
 }
 
 TEST_F(SpatialIndexTest, NonFiniteBoxesAreSkipped) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<RealRect> boxes{{0, 1, 1, 0}, {0, inf, 1, 0}, {nan, 1, 1, 0}, {2, 3, 3, 2}};
-    index_.InsertAll(&owners_[0], boxes);
+    slots_[0] = index_.Replace(slots_[0], &owners_[0], boxes);
     EXPECT_EQ(index_.Size(), 2u);
     // Parts keep their positions in the list.
     EXPECT_EQ(Query({-inf, inf, inf, -inf}), (std::vector<Hit>{{&owners_[0], 0}, {&owners_[0], 3}}));
     EXPECT_TRUE(Query({nan, 1, 1, 0}).empty());
-    index_.Remove(&owners_[0]);
+    index_.Remove(slots_[0]);
     EXPECT_EQ(index_.Size(), 0u);
+    EXPECT_EQ(index_.Replace(emu::SpatialIndex::kNoSlot, &owners_[0], {{{nan, 1, 1, 0}}}), emu::SpatialIndex::kNoSlot);
 }
 
 TEST_F(SpatialIndexTest, ClearEmptiesEverything) {
     Fill(10);
     index_.Clear();
     list_.clear();
+    std::fill(std::begin(slots_), std::end(slots_), emu::SpatialIndex::kNoSlot);
     ExpectMatchesList();
     Fill(5);
     ExpectMatchesList();

@@ -1,0 +1,196 @@
+// Hit testing through the index answers what a walk of every art in paint order answers, on a
+// random document of layers, nested and locked groups, compound paths and texts, before and after
+// edits that move art, add it between others, dispose of it and add layers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "document/Document.h"
+#include "document/Geometry.h"
+#include "text/FontCatalogue.h"
+#include "text/TextLayout.h"
+
+namespace {
+
+using host::ArtKind;
+using host::PaintOrder;
+using host::RealPoint;
+
+constexpr float kArea = 200;  // art and queries lie in a square of this side
+constexpr float kReach = 30;  // a segment reaches this far from its anchor
+constexpr int kQueries = 400;
+constexpr float kTolerances[] = {0, 1, 4, 8, 30};
+
+// Every path and text in paint order from the top: layers top first, a group before its content.
+void PaintOrderWalk(const emu::Art* art, std::vector<const emu::Art*>* out) {
+    if (art->kind == ArtKind::Path || art->kind == ArtKind::Text) out->push_back(art);
+    for (const emu::Art* child = art->top; child != nullptr; child = child->below) PaintOrderWalk(child, out);
+}
+
+// The hit rules without the index: the topmost art that is hit at all wins; on it an anchor beats
+// a segment, a segment a text, the nearer the farther, and the first offered a tie.
+host::HitData Reference(const emu::Document& doc, RealPoint point, float tolerance) {
+    std::vector<const emu::Art*> arts;
+    for (const auto& layer : doc.Layers()) PaintOrderWalk(layer->group, &arts);
+    host::HitData best;
+    best.point = point;
+    double bestDistance = 0;
+    auto rank = [](host::HitType type) { return type == host::kHitAnchor ? 3 : type == host::kHitSegment ? 2 : 1; };
+    for (const emu::Art* art : arts) {
+        if (doc.IsShielded(*art)) continue;
+        auto offer = [&](host::HitType type, std::int32_t segment, float t, RealPoint at, double distance) {
+            if (distance > tolerance) return;
+            if (best.hit && (rank(type) < rank(best.type) || (type == best.type && distance >= bestDistance))) return;
+            best = {};
+            best.hit = true;
+            best.type = type;
+            best.object = emu::Document::Handle(art);
+            best.segmentIndex = segment;
+            best.t = t;
+            best.point = at;
+            bestDistance = distance;
+        };
+        if (art->kind == ArtKind::Text) {
+            offer(host::kHitText, -1, 0, {art->text->matrix.tx, art->text->matrix.ty},
+                  emu::geom::DistanceToRect(point, doc.Bounds(*art)));
+        } else {
+            const auto n = static_cast<std::int32_t>(art->segments.size());
+            const std::int32_t parts = doc.BezierCount(*art) > 0 ? doc.BezierCount(*art) : (n == 1 ? 1 : 0);
+            for (std::int32_t part = 0; part < parts; ++part) {
+                for (const std::int32_t k : {part, (part + 1) % n}) {
+                    const RealPoint anchor = art->segments[static_cast<std::size_t>(k)].p;
+                    offer(host::kHitAnchor, k, 0, anchor,
+                          std::hypot(double(anchor.x) - point.x, double(anchor.y) - point.y));
+                }
+                host::Bezier bezier;
+                if (doc.Bezier(*art, part, &bezier)) {
+                    const emu::geom::Nearest nearest = emu::geom::NearestPoint(bezier, point);
+                    offer(host::kHitSegment, part, static_cast<float>(nearest.t), nearest.point, nearest.distance);
+                }
+            }
+        }
+        if (best.hit) break;
+    }
+    return best;
+}
+
+class HitTestOrderTest : public ::testing::Test {
+protected:
+    float Coordinate() { return std::uniform_real_distribution<float>(0, kArea)(rng_); }
+    float Step() { return std::uniform_real_distribution<float>(-kReach, kReach)(rng_); }
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    void FillPath(emu::Art* path) {
+        std::vector<host::PathSegment> segments;
+        RealPoint at{Coordinate(), Coordinate()};
+        const int count = 1 + Below(6);
+        for (int i = 0; i < count; ++i) {
+            host::PathSegment s{at, at, at, true};
+            if (Below(2) == 0) {
+                s.in = {at.x + Step(), at.y + Step()};
+                s.out = {at.x + Step(), at.y + Step()};
+                s.corner = false;
+            }
+            segments.push_back(s);
+            at = {at.x + Step(), at.y + Step()};
+        }
+        document_.SetSegments(*path, std::move(segments));
+        document_.SetClosed(*path, Below(3) == 0);
+    }
+
+    // Some art inside `group`: paths, texts, compound paths and, `depth` levels down, groups.
+    void Fill(emu::Art* group, int depth) {
+        for (int i = 0, count = 3 + Below(5); i < count; ++i) {
+            const int kind = Below(depth > 0 ? 5 : 4);
+            if (kind <= 1) {
+                FillPath(document_.NewArt(ArtKind::Path, PaintOrder::InsideOnTop, group));
+            } else if (kind == 2) {
+                emu::Art* text = document_.NewArt(ArtKind::Text, PaintOrder::InsideOnTop, group);
+                text->text->runs[0].chars = U"Label";
+                text->text->matrix = {1, 0, 0, 1, Coordinate(), Coordinate()};
+                document_.TextChanged(*text);
+            } else if (kind == 3) {
+                emu::Art* compound = document_.NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, group);
+                for (int k = 0; k < 2; ++k)
+                    FillPath(document_.NewArt(ArtKind::Path, PaintOrder::InsideOnTop, compound));
+            } else {
+                emu::Art* inner = document_.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, group);
+                inner->locked = Below(6) == 0;
+                Fill(inner, depth - 1);
+            }
+        }
+    }
+
+    std::vector<emu::Art*> AllArt() const {
+        std::vector<emu::Art*> out;
+        std::vector<emu::Art*> todo;
+        for (const auto& layer : document_.Layers()) todo.push_back(layer->group);
+        while (!todo.empty()) {
+            emu::Art* art = todo.back();
+            todo.pop_back();
+            if (art->parent != nullptr) out.push_back(art);
+            for (emu::Art* child = art->top; child != nullptr; child = child->below) todo.push_back(child);
+        }
+        return out;
+    }
+
+    void ExpectSameAsReference() {
+        for (int i = 0; i < kQueries; ++i) {
+            const RealPoint point{Coordinate(), Coordinate()};
+            const float tolerance = kTolerances[Below(std::size(kTolerances))];
+            const host::HitData hit = document_.HitTest(nullptr, point, tolerance, host::kHitRequestAll);
+            const host::HitData expected = Reference(document_, point, tolerance);
+            ASSERT_EQ(hit.hit, expected.hit) << point.x << "," << point.y << " at " << tolerance;
+            if (!hit.hit) continue;
+            EXPECT_EQ(hit.object, expected.object);
+            EXPECT_EQ(hit.type, expected.type);
+            EXPECT_EQ(hit.segmentIndex, expected.segmentIndex);
+            EXPECT_EQ(hit.t, expected.t);
+            EXPECT_EQ(hit.point.x, expected.point.x);
+            EXPECT_EQ(hit.point.y, expected.point.y);
+        }
+    }
+
+    std::mt19937 rng_{20261222};
+    emu::FontCatalogue fonts_;
+    emu::TextLayout layout_{fonts_};
+    emu::Document document_{layout_, host::kDocumentRgb, kArea, kArea};
+};
+
+TEST_F(HitTestOrderTest, TheIndexAnswersAsAWalkInPaintOrder) {
+    Fill(document_.Layers()[0]->group, 3);
+    emu::Layer* second = document_.InsertLayer(document_.Layers()[0].get(), PaintOrder::Below);
+    Fill(second->group, 2);
+    emu::Layer* hidden = document_.InsertLayer(nullptr, PaintOrder::Above);
+    Fill(hidden->group, 1);
+    hidden->visible = false;
+    ExpectSameAsReference();
+
+    for (int round = 0; round < 4; ++round) {
+        std::vector<emu::Art*> arts = AllArt();
+        for (int i = 0; i < 10; ++i) {
+            emu::Art* art = arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))];
+            document_.Transform(*art, {1, 0, 0, 1, Step(), Step()}, false);
+        }
+        // New art between others, and art taken away.
+        for (int i = 0; i < 5; ++i) {
+            emu::Art* by = arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))];
+            if (by->kind == ArtKind::Path && !emu::InCompound(*by))
+                FillPath(document_.NewArt(ArtKind::Path, Below(2) ? PaintOrder::Above : PaintOrder::Below, by));
+        }
+        ExpectSameAsReference();
+        arts = AllArt();
+        for (int i = 0; i < 5 && !arts.empty(); ++i) {
+            const std::size_t at = static_cast<std::size_t>(Below(static_cast<int>(arts.size())));
+            document_.Dispose(arts[at]);
+            arts = AllArt();
+        }
+        document_.InsertLayer(document_.Layers().back().get(), PaintOrder::Above);
+        Fill(document_.Layers()[document_.Layers().size() - 2]->group, 1);
+        ExpectSameAsReference();
+    }
+}
+
+}  // namespace
