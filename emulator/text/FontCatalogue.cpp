@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "text/SystemFontConfig.h"
+
 namespace emu {
 namespace {
 
@@ -37,8 +39,8 @@ struct Candidate {
 
 FontCatalogue::FontCatalogue() : FontCatalogue(nullptr) {}
 
-// A null config is resolved only when the fonts are listed: FcConfigReference(nullptr) initialises
-// fontconfig, which parses every configuration file.
+// A null config is resolved only when the fonts are listed: loading the system's configuration
+// parses its files.
 FontCatalogue::FontCatalogue(FcConfig* config) : requested_(config ? FcConfigReference(config) : nullptr) {}
 
 FontCatalogue::~FontCatalogue() {
@@ -59,7 +61,7 @@ const FontCatalogue::Faces& FontCatalogue::Listed() const {
 }
 
 void FontCatalogue::List() const {
-    faces_.config = FcConfigReference(requested_);
+    faces_.config = requested_ ? FcConfigReference(requested_) : ReferenceSystemFontConfig();
     FcConfig* const config = faces_.config;
     if (config == nullptr) return;
     FcPattern* query = FcPatternBuild(nullptr, FC_OUTLINE, FcTypeBool, FcTrue, FC_SCALABLE, FcTypeBool, FcTrue,

@@ -27,10 +27,10 @@ struct FontFace {
 // when several threads ask at the same time.
 class FontCatalogue {
 public:
-    // The fonts of fontconfig's current configuration (FONTCONFIG_FILE is honoured), as it is when
-    // the fonts are first asked for: fontconfig is initialised then, not here.
+    // The fonts of the system's configuration (ReferenceSystemFontConfig: FONTCONFIG_FILE is
+    // honoured), as it is when the fonts are first asked for: it is loaded then, not here.
     FontCatalogue();
-    // The fonts of `config` (a reference is taken now); a null config means the current one.
+    // The fonts of `config` (a reference is taken now); a null config means the system's.
     explicit FontCatalogue(FcConfig* config);
     ~FontCatalogue();
     FontCatalogue(const FontCatalogue&) = delete;
