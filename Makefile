@@ -50,6 +50,8 @@ bench: deps build
 	@$(BUILD)/bench/bench_startup
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_tool
 	@$(BUILD)/bench/bench_process_startup
+	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_memory
+	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_text_marks
 
 # How well the host keeps SVG artwork from the icon themes and clip art on this machine (a measure, not
 # a test): results in $(BUILD)/corpus, the summary on the terminal.
