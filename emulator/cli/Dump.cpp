@@ -114,8 +114,9 @@ void WriteGradient(JsonOut& out, const Gradient& g) {
     out.Raw("]}");
 }
 
-// The kind of a fill or stroke, its opacity and its gradient (null when none).
-void WritePaintKind(JsonOut& out, bool painted, float opacity, const Gradient* gradient) {
+// The kind of a fill or stroke, its opacity, its gradient (null when none) and the id of the paint
+// it refers to that the document does not model (null when none).
+void WritePaintKind(JsonOut& out, bool painted, float opacity, const Gradient* gradient, const std::string& ref) {
     out.Raw(R"(,"kind":)");
     out.String(!painted ? "none" : gradient != nullptr ? "gradient" : "colour");
     out.Raw(R"(,"opacity":)");
@@ -125,6 +126,11 @@ void WritePaintKind(JsonOut& out, bool painted, float opacity, const Gradient* g
         WriteGradient(out, *gradient);
     else
         out.Raw("null");
+    out.Raw(R"(,"ref":)");
+    if (ref.empty())
+        out.Raw("null");
+    else
+        out.String(ref);
 }
 
 const char* KindName(host::ArtKind kind) {
@@ -167,12 +173,12 @@ void WritePath(JsonOut& out, const emu::Art& art) {
     WriteColour(out, style.fill.colour);
     const PathPaint plain;
     const PathPaint& more = art.paint ? *art.paint : plain;
-    WritePaintKind(out, style.fillPaint, more.fillOpacity, more.fill.get());
+    WritePaintKind(out, style.fillPaint, more.fillOpacity, more.fill.get(), more.fillRef);
     out.Raw(R"(},"stroke":{"paint":)");
     out.Bool(style.strokePaint);
     out.Raw(R"(,"colour":)");
     WriteColour(out, style.stroke.colour);
-    WritePaintKind(out, style.strokePaint, more.strokeOpacity, more.stroke.get());
+    WritePaintKind(out, style.strokePaint, more.strokeOpacity, more.stroke.get(), more.strokeRef);
     out.Raw(R"(,"dash":{"offset":)");
     out.Number(style.stroke.dash.offset);
     out.Raw(R"(,"lengths":[)");
@@ -191,7 +197,20 @@ void WritePath(JsonOut& out, const emu::Art& art) {
     out.Integer(style.stroke.join);
     out.Raw(R"(,"miter":)");
     out.Number(style.stroke.miterLimit);
-    out.Raw("}}");
+    out.Raw(R"(},"space":)");
+    if (more.userSpace) {
+        const host::RealMatrix& m = *more.userSpace;
+        const float values[] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+        out.Raw("[");
+        for (std::size_t i = 0; i < std::size(values); ++i) {
+            if (i > 0) out.Raw(",");
+            out.Number(values[i]);
+        }
+        out.Raw("]");
+    } else {
+        out.Raw("null");
+    }
+    out.Raw("}");
 }
 
 void WriteText(JsonOut& out, const Document& document, const emu::Art& art) {

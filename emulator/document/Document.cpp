@@ -8,6 +8,7 @@
 #include "base/Handles.h"
 #include "document/Geometry.h"
 #include "document/TextCodec.h"
+#include "document/UserSpace.h"
 
 namespace emu {
 
@@ -295,6 +296,11 @@ void Document::SetStyle(Art& path, const host::PathStyle& style) {
 }
 
 void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes) {
+    Move(art, m, scaleStrokes);
+    if (scaleStrokes) FollowUserSpaces(art, m, height);
+}
+
+void Document::Move(Art& art, const host::RealMatrix& m, bool scaleStrokes) {
     const auto strokeScale = static_cast<float>(std::sqrt(std::fabs(double(m.a) * m.d - double(m.b) * m.c)));
     switch (art.kind) {
         case host::ArtKind::Path: {
@@ -315,12 +321,12 @@ void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes)
         case host::ArtKind::CompoundPath:
             if (scaleStrokes) art.style.stroke.width *= strokeScale;
             for (Art* child = art.top; child != nullptr; child = child->below) {
-                Transform(*child, m, scaleStrokes);
+                Move(*child, m, scaleStrokes);
                 child->style.stroke.width = art.style.stroke.width;
             }
             break;
         case host::ArtKind::Group:
-            for (Art* child = art.top; child != nullptr; child = child->below) Transform(*child, m, scaleStrokes);
+            for (Art* child = art.top; child != nullptr; child = child->below) Move(*child, m, scaleStrokes);
             break;
         case host::ArtKind::Unknown:
             break;

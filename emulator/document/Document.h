@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -136,8 +137,22 @@ struct PathPaint {
     // The whole dash array when it is longer than kMaxDashes (the style holds its first
     // kMaxDashes); empty otherwise.
     std::vector<float> dashes;
+    // The user space a file drew the path in, kept where drawing depends on it: a stroke under a
+    // map that is not a similarity, a paint it refers to but the document does not model (whose
+    // content lies in that space). The map from that space to page points (y down), invertible;
+    // the stroke is drawn in it, the style's width and dashes being the stroke's own there times
+    // StrokeScale (so a plug-in sees one width); the geometry stays in page space. Null: the
+    // path is drawn in page space.
+    std::optional<host::RealMatrix> userSpace;
+    // A paint the document does not model (a pattern, a gradient it could not follow): the id the
+    // file's fill or stroke referred to, written back as url(#id) before the style's paint, which
+    // stands in for it (its fallback). Empty when none.
+    std::string fillRef, strokeRef;
 
-    bool Plain() const { return fillOpacity == 1 && strokeOpacity == 1 && !fill && !stroke && dashes.empty(); }
+    bool Plain() const {
+        return fillOpacity == 1 && strokeOpacity == 1 && !fill && !stroke && dashes.empty() && !userSpace &&
+               fillRef.empty() && strokeRef.empty();
+    }
 };
 
 // What an art keeps of the file it was read from that the document does not model, written back
@@ -271,6 +286,7 @@ public:
     void TextChanged(Art& text);
     // A path's style; on a compound path or one of its children, the compound's and every child's.
     void SetStyle(Art& path, const host::PathStyle& style);
+    // With its strokes scaled, the user spaces the paths keep follow (FollowUserSpaces).
     void Transform(Art& art, const host::RealMatrix& matrix, bool scaleStrokes);
 
     // Geometry.
@@ -301,6 +317,8 @@ private:
     void Link(Art* art, host::PaintOrder order, Art* prep);
     void Unlink(Art* art);
     void Renumber(Art* parent);
+    // Transform's geometry, strokes and texts.
+    void Move(Art& art, const host::RealMatrix& matrix, bool scaleStrokes);
     // Notes that the art's boxes changed; the index takes them at the next hit test, so a run of
     // edits to one path (count, segments, transform) is indexed once.
     void Index(const Art& art);

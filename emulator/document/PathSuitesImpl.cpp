@@ -42,19 +42,26 @@ bool SameDash(const host::DashStyle& a, const host::DashStyle& b) {
 }
 
 // What of a path's paint beyond the style stays when the style goes from `was` to `now`: a
-// gradient while its paint and stand-in colour are kept, the whole dash array while the dash is
-// kept, the opacities always; null when nothing is left.
+// gradient while its paint and stand-in colour are kept, a reference to a paint not modelled
+// while its fallback (painted or not, and colour) is, the whole dash array while the dash is
+// kept, the opacities and the stroke's space always; null when nothing is left.
 std::shared_ptr<const PathPaint> KeptPaint(const host::PathStyle& was, const host::PathStyle& now,
                                            std::shared_ptr<const PathPaint> paint) {
     if (!paint) return paint;
     const bool fill = !paint->fill || (now.fillPaint && SameColour(was.fill.colour, now.fill.colour));
     const bool stroke = !paint->stroke || (now.strokePaint && SameColour(was.stroke.colour, now.stroke.colour));
     const bool dash = SameDash(was.stroke.dash, now.stroke.dash);
-    if (fill && stroke && dash) return paint;
+    const bool fillRef =
+        paint->fillRef.empty() || (now.fillPaint == was.fillPaint && SameColour(was.fill.colour, now.fill.colour));
+    const bool strokeRef = paint->strokeRef.empty() ||
+                           (now.strokePaint == was.strokePaint && SameColour(was.stroke.colour, now.stroke.colour));
+    if (fill && stroke && dash && fillRef && strokeRef) return paint;
     PathPaint kept = *paint;
     if (!fill) kept.fill.reset();
     if (!stroke) kept.stroke.reset();
     if (!dash) kept.dashes.clear();
+    if (!fillRef) kept.fillRef.clear();
+    if (!strokeRef) kept.strokeRef.clear();
     return kept.Plain() ? nullptr : std::make_shared<const PathPaint>(std::move(kept));
 }
 

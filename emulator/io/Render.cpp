@@ -13,6 +13,9 @@
 #include "io/AtomicFile.h"
 #include "io/RenderOpaque.h"
 #include "io/RenderPaint.h"
+#include "io/svg/Colours.h"
+#include "io/svg/NumberText.h"
+#include "io/svg/XmlText.h"
 
 namespace emu {
 namespace {
@@ -62,13 +65,50 @@ bool AddSubpath(const Art& path, cairo_t* cr) {
     return true;
 }
 
+// The subpaths a path draws: its own, or a compound's children's, bottom first.
+std::vector<const Art*> Subpaths(const Art& shape) {
+    if (shape.kind != host::ArtKind::CompoundPath) return {&shape};
+    std::vector<const Art*> paths;
+    for (const Art* child = shape.bottom; child != nullptr; child = child->above)
+        if (child->kind == host::ArtKind::Path) paths.push_back(child);
+    return paths;
+}
+
+// A fill of a paint the document does not model (a pattern), drawn through librsvg with the
+// file's definitions: the shape as a path element of that fill alone, in its user space. Nothing
+// when librsvg cannot draw it.
+void DrawReferredFill(const Art& shape, const PathPaint& more, OpaquePainter& opaque, cairo_t* cr, double pageHeight) {
+    const host::PathStyle& style = shape.style;
+    ArtKept kept;
+    std::string d;
+    for (const Art* path : Subpaths(shape)) {
+        const std::string piece = svg::PathData(path->segments, path->closed, static_cast<float>(pageHeight),
+                                                more.userSpace ? &*more.userSpace : nullptr);
+        d.append(d.empty() || piece.empty() ? "" : " ").append(piece);
+    }
+    kept.xml = "<path";
+    svg::AppendAttribute(kept.xml, "d", d);
+    if (more.userSpace) svg::AppendAttribute(kept.xml, "transform", svg::MatrixText(*more.userSpace));
+    svg::AppendAttribute(kept.xml, "fill",
+                         "url(#" + more.fillRef + ") " +
+                             (style.fillPaint ? svg::HexColour(svg::DisplayRgb(style.fill.colour)) : "none"));
+    if (style.evenOdd) svg::AppendAttribute(kept.xml, "fill-rule", "evenodd");
+    svg::AppendAttribute(kept.xml, "fill-opacity", svg::Shortest(DrawnOpacity(more.fillOpacity)));
+    kept.xml += "/>";
+    opaque.Draw(kept, cr);
+}
+
 // A path, or a compound path: all its children's subpaths as one shape, filled by the style's
-// fill rule, then stroked.
-void DrawPath(const Art& shape, cairo_t* cr, double pageHeight) {
+// fill rule (a paint not modelled through `opaque`), then stroked.
+void DrawPath(const Art& shape, cairo_t* cr, double pageHeight, OpaquePainter& opaque) {
     const host::PathStyle& style = shape.style;
     const float width = style.stroke.width;
-    const bool fill = style.fillPaint;
+    const PathPaint plain;
+    const PathPaint& more = shape.paint ? *shape.paint : plain;
+    const bool referred = !more.fillRef.empty();
+    const bool fill = style.fillPaint && !referred;
     const bool stroke = style.strokePaint && std::isfinite(width) && width > 0;
+    if (referred) DrawReferredFill(shape, more, opaque, cr, pageHeight);
     if (!fill && !stroke) return;
 
     cairo_new_path(cr);
@@ -81,21 +121,24 @@ void DrawPath(const Art& shape, cairo_t* cr, double pageHeight) {
     }
     if (!any) return;
 
-    const PathPaint plain;
-    const PathPaint& more = shape.paint ? *shape.paint : plain;
     if (fill && SetPaintSource(cr, style.fill.colour, more.fillOpacity, more.fill.get(), pageHeight)) {
         cairo_set_fill_rule(cr, style.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_fill_preserve(cr);
     }
     if (stroke && SetPaintSource(cr, style.stroke.colour, more.strokeOpacity, more.stroke.get(), pageHeight)) {
-        cairo_set_line_width(cr, width);
+        // A stroke with a space of its own is drawn in it, its lengths that space's; the source
+        // stays locked to the document's space it was set in.
+        cairo_save(cr);
+        const double scale = EnterUserSpace(cr, more, pageHeight);
+        cairo_set_line_width(cr, width / scale);
         cairo_set_line_cap(cr, Cap(style.stroke.cap));
         cairo_set_line_join(cr, Join(style.stroke.join));
         // A miter limit below 1 (the default record holds 0) acts as 1: every miter is bevelled.
         const float limit = style.stroke.miterLimit;
         cairo_set_miter_limit(cr, std::isfinite(limit) && limit > 1 ? limit : 1.0);
-        SetDashes(cr, style.stroke.dash, more.dashes);
+        SetDashes(cr, style.stroke.dash, more.dashes, scale);
         cairo_stroke_preserve(cr);
+        cairo_restore(cr);
     }
     cairo_new_path(cr);
 }
@@ -263,7 +306,7 @@ void DrawDocument(const Document& document, cairo_t* cr) {
                 continue;
             }
             if (art->kind == host::ArtKind::Path || art->kind == host::ArtKind::CompoundPath)
-                DrawPath(*art, cr, height);
+                DrawPath(*art, cr, height, opaque);
             if (art->kind == host::ArtKind::Text && art->text) DrawText(document, *art->text, cr);
             if (art->kind == host::ArtKind::Unknown && art->kept) opaque.Draw(*art->kept, cr);
             EndOpacity(cr, art->opacity);

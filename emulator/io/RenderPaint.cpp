@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/Colour.h"
+#include "document/UserSpace.h"
 
 namespace emu {
 namespace {
@@ -91,7 +92,7 @@ bool SetPaintSource(cairo_t* cr, const host::Colour& colour, float alpha, const 
     return true;
 }
 
-void SetDashes(cairo_t* cr, const host::DashStyle& dash, const std::vector<float>& whole) {
+void SetDashes(cairo_t* cr, const host::DashStyle& dash, const std::vector<float>& whole, double scale) {
     cairo_set_dash(cr, nullptr, 0, 0);
     const std::int32_t count = dash.count > 0 && dash.count <= host::kMaxDashes ? dash.count : 0;
     const float* first = whole.empty() ? dash.lengths : whole.data();
@@ -99,14 +100,30 @@ void SetDashes(cairo_t* cr, const host::DashStyle& dash, const std::vector<float
     std::vector<double> lengths;
     double total = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const double length = first[i];
+        const double length = first[i] / scale;
         if (!std::isfinite(length) || length < 0) return;
         lengths.push_back(length);
         total += length;
     }
     if (lengths.empty() || !(total > 0) || !std::isfinite(total)) return;
-    const double offset = std::isfinite(dash.offset) ? dash.offset : 0;
+    const double offset = std::isfinite(dash.offset) ? dash.offset / scale : 0;
     cairo_set_dash(cr, lengths.data(), static_cast<int>(lengths.size()), offset);
+}
+
+double EnterUserSpace(cairo_t* cr, const PathPaint& paint, double pageHeight) {
+    if (!paint.userSpace) return 1;
+    const host::RealMatrix& s = *paint.userSpace;
+    const double scale = StrokeScale(s);
+    cairo_matrix_t space, flip, toDocument;
+    cairo_matrix_init(&space, s.a, s.b, s.c, s.d, s.tx, s.ty);
+    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, pageHeight);
+    cairo_matrix_multiply(&toDocument, &space, &flip);  // the space onto the page, then the page onto the document
+    cairo_matrix_t inverse = toDocument;
+    if (!(scale > 0) || !std::isfinite(scale) || !Finite(toDocument) ||
+        cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS)
+        return 1;
+    cairo_transform(cr, &toDocument);
+    return scale;
 }
 
 float DrawnOpacity(float opacity) { return static_cast<float>(Alpha(opacity)); }

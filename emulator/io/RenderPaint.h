@@ -18,9 +18,15 @@ namespace emu {
 bool SetPaintSource(cairo_t* cr, const host::Colour& colour, float alpha, const Gradient* gradient, double pageHeight);
 
 // Sets cairo's dash: `whole` when not empty (a path's dashes past kMaxDashes), else the style's
-// lengths. Solid when the pattern cannot be drawn: cairo refuses negative lengths and a pattern
-// of zeros.
-void SetDashes(cairo_t* cr, const host::DashStyle& dash, const std::vector<float>& whole);
+// lengths, each (and the offset) divided by `scale` (positive). Solid when the pattern cannot be
+// drawn: cairo refuses negative lengths and a pattern of zeros.
+void SetDashes(cairo_t* cr, const host::DashStyle& dash, const std::vector<float>& whole, double scale = 1);
+
+// Makes cairo's user space, the document's (y up) on a page `pageHeight` points high, the
+// paint's stroke space when it has one that is finite and invertible; answers that space's scale
+// (StrokeScale), the factor the style's stroke lengths are divided by there, else 1 with cairo
+// left as it was.
+double EnterUserSpace(cairo_t* cr, const PathPaint& paint, double pageHeight);
 
 // The opacity art is drawn with: held to 0..1, NaN taken as 1.
 float DrawnOpacity(float opacity);

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "document/TextCodec.h"
+#include "document/UserSpace.h"
 #include "io/AtomicFile.h"
 #include "io/svg/Fonts.h"
 #include "io/svg/JsonText.h"
@@ -344,10 +345,14 @@ private:
         }
     }
 
+    // A paint attribute; with a `ref`, the paint the document does not model, the colour or none
+    // coming after it as its fallback.
     void Paint(const char* name, const char* exactName, bool painted, const host::Colour& colour,
-               const host::Colour& unpainted, bool writeNone) {
+               const host::Colour& unpainted, bool writeNone, const std::string& ref = {}) {
         const std::uint32_t rgb = svg::DisplayRgb(colour);
-        if (painted)
+        if (!ref.empty())
+            Attr(name, "url(#" + ref + ") " + (painted ? svg::HexColour(rgb) : std::string("none")));
+        else if (painted)
             Attr(name, svg::HexColour(rgb));
         else if (writeNone)
             Attr(name, "none");
@@ -355,9 +360,23 @@ private:
             Attr(exactName, svg::ExactColourText(colour));
     }
 
+    // The space the path is written in (its paint's user space), or null for page space: while
+    // the reader keeps it again (KeepsUserSpace).
+    static const host::RealMatrix* UserSpace(const Art& art) {
+        if (!art.paint || !art.paint->userSpace) return nullptr;
+        const float width = art.style.stroke.width;
+        const bool stroked = art.style.strokePaint && width > 0 && std::isfinite(width);
+        const bool referred = !art.paint->fillRef.empty() || !art.paint->strokeRef.empty();
+        return KeepsUserSpace(*art.paint->userSpace, stroked, referred, art.paint->fill.get(), art.paint->stroke.get())
+                   ? &*art.paint->userSpace
+                   : nullptr;
+    }
+
     // A path, or a compound path as one element of all its children's subpaths.
     void WritePath(const Art& art, int depth) {
-        const svg::WrittenPath data = svg::WritePathData(art, document_.height);
+        const host::RealMatrix* space = UserSpace(art);
+        const double strokeScale = space != nullptr ? StrokeScale(*space) : 1;
+        const svg::WrittenPath data = svg::WritePathData(art, document_.height, space);
         limits_.segments += data.anchors;
         limits_.art += data.children;
         Indent(depth);
@@ -365,6 +384,7 @@ private:
         IdAttr(art);
         ArtAttrs(art);
         Attr("d", data.d);
+        if (space != nullptr) Attr("transform", svg::MatrixText(*space));
         if (data.marked) Attr(svg::kCompoundAttribute, "true");
         const host::PathStyle& s = art.style;
         const PathPaint plain;
@@ -372,18 +392,34 @@ private:
         if (more.fill && s.fillPaint)
             Attr("fill", "url(#" + ids_.Of(*more.fill) + ")");
         else
-            Paint("fill", "data-fill", s.fillPaint, s.fill.colour, host::Colour{}, true);
+            Paint("fill", "data-fill", s.fillPaint, s.fill.colour, host::Colour{}, true, more.fillRef);
         if (const std::string alpha = svg::AlphaText(more.fillOpacity); !alpha.empty()) Attr("fill-opacity", alpha);
         if (s.evenOdd) Attr("fill-rule", "evenodd");
         if (more.stroke && s.strokePaint)
             Attr("stroke", "url(#" + ids_.Of(*more.stroke) + ")");
         else
-            Paint("stroke", "data-stroke", s.strokePaint, s.stroke.colour, host::Colour{}, false);
+            Paint("stroke", "data-stroke", s.strokePaint, s.stroke.colour, host::Colour{}, false, more.strokeRef);
         if (const std::string alpha = svg::AlphaText(more.strokeOpacity); !alpha.empty()) Attr("stroke-opacity", alpha);
         const std::int32_t dashes = std::clamp(s.stroke.dash.count, 0, host::kMaxDashes);
-        const std::string dashList = svg::DashListText(s.stroke.dash.lengths, static_cast<std::size_t>(dashes));
+        // Lengths of a stroke in its own space are that space's: the shortest that read back as they are.
+        const auto local = [&](float length) { return svg::ShortestScaled(length, strokeScale); };
+        const auto localList = [&](const float* lengths, std::size_t count) {
+            std::string list;
+            for (std::size_t i = 0; i < count; ++i) list.append(i > 0 ? "," : "").append(local(lengths[i]));
+            return list;
+        };
+        const std::string dashList = space != nullptr
+                                         ? localList(s.stroke.dash.lengths, static_cast<std::size_t>(dashes))
+                                         : svg::DashListText(s.stroke.dash.lengths, static_cast<std::size_t>(dashes));
+        if (s.strokePaint && space != nullptr) {
+            // The width as the reader gets it back: the written one times the space's scale.
+            const std::string width = local(s.stroke.width);
+            Attr("stroke-width", width);
+            if (static_cast<float>(svg::ReadBack(width) * strokeScale) != s.stroke.width)
+                Attr("data-stroke-width", Shortest(s.stroke.width));
+        }
         if (s.strokePaint) {
-            if (s.stroke.width != 1) Attr("stroke-width", Shortest(s.stroke.width));
+            if (s.stroke.width != 1 && space == nullptr) Attr("stroke-width", Shortest(s.stroke.width));
             if (s.stroke.cap == host::kRoundCap) Attr("stroke-linecap", "round");
             if (s.stroke.cap == host::kProjectingCap) Attr("stroke-linecap", "square");
             if (s.stroke.join == host::kRoundJoin) Attr("stroke-linejoin", "round");
@@ -396,11 +432,15 @@ private:
                 Attr("stroke-miterlimit", "1");
                 Attr("data-miterlimit", Shortest(s.stroke.miterLimit));
             }
-            if (!more.dashes.empty())
-                Attr("stroke-dasharray", svg::DashListText(more.dashes.data(), more.dashes.size()));
-            else if (dashes > 0)
+            if (!more.dashes.empty()) {
+                Attr("stroke-dasharray", space != nullptr ? localList(more.dashes.data(), more.dashes.size())
+                                                          : svg::DashListText(more.dashes.data(), more.dashes.size()));
+            } else if (dashes > 0) {
                 Attr("stroke-dasharray", dashList);
-            if (s.stroke.dash.offset != 0) Attr("stroke-dashoffset", Shortest(s.stroke.dash.offset));
+            }
+            if (s.stroke.dash.offset != 0)
+                Attr("stroke-dashoffset",
+                     space != nullptr ? local(s.stroke.dash.offset) : Shortest(s.stroke.dash.offset));
         } else {
             // A stroke that is not painted shows nothing; what it would be, where it differs from a
             // new path's, is kept aside.

@@ -331,6 +331,10 @@ TEST_F(ScriptTest, TheDumpWritesEachArtWithItsDocumentedFields) {
     curve->style.fill.colour = {host::ColourKind::FourColour, 0, 0.5f, 0.25f, 0, 1};
     curve->style.stroke.colour = {host::ColourKind::Rgb, 0, 0, 0, 0, 0, 1, 0.5f, 0};
     curve->style.stroke.width = std::numeric_limits<float>::quiet_NaN();
+    emu::PathPaint kept;
+    kept.userSpace = host::RealMatrix{2, 0, 0, 1, 5, 6};
+    kept.fillRef = "dots";
+    curve->paint = std::make_shared<const emu::PathPaint>(kept);
 
     json expected = json::parse(R"({
       "colourModel": "rgb", "width": 200, "height": 100,
@@ -341,18 +345,18 @@ TEST_F(ScriptTest, TheDumpWritesEachArtWithItsDocumentedFields) {
            "segments": [{"p": [0, 0], "in": [0, 0], "out": [0, 0], "corner": true},
                         {"p": [10, 5], "in": [10, 5], "out": [10, 5], "corner": true}],
            "style": {"fill": {"paint": false, "colour": {"kind": "gray", "values": [0]}, "kind": "none",
-                              "opacity": 1, "gradient": null},
+                              "opacity": 1, "gradient": null, "ref": null},
                      "stroke": {"paint": true, "colour": {"kind": "gray", "values": [1]}, "kind": "colour",
-                                "opacity": 1, "gradient": null, "dash": {"offset": 0, "lengths": []},
-                                "width": "inf", "cap": 1, "join": 2, "miter": 4}}},
+                                "opacity": 1, "gradient": null, "ref": null, "dash": {"offset": 0, "lengths": []},
+                                "width": "inf", "cap": 1, "join": 2, "miter": 4}, "space": null}},
           {"kind": "path", "name": "", "tags": {}, "locked": false, "opacity": 1, "closed": true,
            "segments": [{"p": [20, 20], "in": [15, 20], "out": [25, 20], "corner": false},
                         {"p": [30, 10], "in": [30, 10], "out": [30, 10], "corner": true}],
            "style": {"fill": {"paint": true, "colour": {"kind": "cmyk", "values": [0.5, 0.25, 0, 1]},
-                              "kind": "colour", "opacity": 1, "gradient": null},
+                              "kind": "colour", "opacity": 1, "gradient": null, "ref": "dots"},
                      "stroke": {"paint": false, "colour": {"kind": "rgb", "values": [1, 0.5, 0]}, "kind": "none",
-                                "opacity": 1, "gradient": null, "dash": {"offset": 0, "lengths": []},
-                                "width": "nan", "cap": 0, "join": 0, "miter": 0}}}]},
+                                "opacity": 1, "gradient": null, "ref": null, "dash": {"offset": 0, "lengths": []},
+                                "width": "nan", "cap": 0, "join": 0, "miter": 0}, "space": [2, 0, 0, 1, 5, 6]}}]},
         {"kind": "text", "name": "", "tags": {}, "locked": false, "opacity": 1, "contents": "Hi",
          "anchor": [20, 30], "font": "DejaVu Sans", "size": 10, "baselineShift": 2, "tracking": 50,
          "fill": {"kind": "gray", "values": [1]}, "fillOpacity": 1, "justification": "centre"}]}]

@@ -740,6 +740,28 @@ TEST_F(RenderTest, RadialGradientsAndDashesOfAnyLength) {
     EXPECT_TRUE(image.At(RealPoint{170, 10}).White());  // the long gap the style's six cannot hold
 }
 
+// A stroke kept in a space three times as tall as wide: a horizontal line of width 2 there is 6
+// points thick on the page and 2 long past its ends (the round caps are ellipses), though the
+// style shows one width, 2·√3. Without the space the same style draws a thinner, rounder stroke.
+TEST_F(RenderTest, AStrokeWithASpaceOfItsOwnIsDrawnInIt) {
+    for (const bool kept : {true, false}) {
+        auto document = NewDocument();
+        PathStyle style = Stroked(static_cast<float>(2 * std::sqrt(3.0)), host::kRoundCap);
+        Art* line = AddPath(*document, Group(*document), {Corner(50, 50), Corner(150, 50)}, false, style);
+        if (kept) {
+            auto paint = std::make_shared<emu::PathPaint>();
+            paint->userSpace = host::RealMatrix{1, 0, 0, 3, 0, 0};
+            line->paint = paint;
+        }
+        const Image image = Png(*document);
+        ASSERT_TRUE(image.Loaded());
+        EXPECT_TRUE(image.At(RealPoint{100, 52.5f}).Dark() == kept) << kept;  // 2.5 above: inside 3, past √3
+        EXPECT_TRUE(image.At(RealPoint{100, 47.5f}).Dark() == kept) << kept;
+        EXPECT_TRUE(image.At(RealPoint{151.2f, 50}).Dark() != kept) << kept;  // past the end: past 1, inside √3
+        EXPECT_TRUE(image.At(RealPoint{100, 50}).Dark()) << kept;
+    }
+}
+
 // A ring: one compound path of an outer square and a hole, filled as one shape by its fill rule
 // and stroked along both subpaths.
 TEST_F(RenderTest, ACompoundPathFillsByItsRuleAndStrokesEverySubpath) {
@@ -814,4 +836,28 @@ TEST_F(RenderTest, OpaqueArtIsDrawnWithTheFilesDefinitions) {
         for (const RealPoint outside : {RealPoint{5, 95}, RealPoint{85, 65}, RealPoint{35, 20}, RealPoint{195, 5}})
             EXPECT_TRUE(image.At(outside).White()) << broken << " " << outside.x << "," << outside.y;
     }
+}
+
+// A fill of a pattern the document keeps whole is drawn through librsvg with the file's
+// definitions, in the path's own user space: a red and white tile of 10 user units, under a map
+// that doubles them. The fallback colour stands in only where the pattern is not found.
+TEST_F(RenderTest, APatternFillIsDrawnFromItsDefinitionInThePathsSpace) {
+    const fs::path file = folder_ / "pattern.svg";
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200pt" height="100pt" viewBox="0 0 200 100">)"
+           R"(<defs><pattern id="p" width="10" height="10" patternUnits="userSpaceOnUse">)"
+           R"(<rect width="5" height="10" fill="#ff0000"/></pattern></defs>)"
+           R"svg(<rect x="0" y="0" width="40" height="40" fill="url(#p) #0000ff" transform="scale(2)"/>)svg"
+           R"svg(<rect x="120" y="10" width="50" height="50" fill="url(#missing) #000000"/></svg>)svg";
+    emu::SvgError error;
+    auto document = emu::OpenSvg(file, layout_, &error);
+    ASSERT_NE(document, nullptr) << error.message;
+    const Image image = Png(*document);
+    ASSERT_TRUE(image.Loaded());
+    // Page x 0..10 red, 10..20 white (the tile doubled), and again; page y down 0..80 is up 20..100.
+    EXPECT_TRUE(image.At(RealPoint{5, 60}).Red());
+    EXPECT_TRUE(image.At(RealPoint{15, 60}).White());
+    EXPECT_TRUE(image.At(RealPoint{25, 60}).Red());
+    EXPECT_TRUE(image.At(RealPoint{35, 60}).White());
+    EXPECT_TRUE(image.At(RealPoint{145, 65}).Dark());  // the fallback of a reference that finds nothing
 }

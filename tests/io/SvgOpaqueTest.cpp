@@ -109,6 +109,26 @@ TEST_F(SvgOpaqueTest, ForeignElementsAndUsesWithTheirDefinitionsComeBackAsTheyWe
     EXPECT_FALSE(alone->HitTest(nullptr, {50, 50}, 50, 0).hit);
 }
 
+// A switch shows its first child that needs no extension, kept whole when the reader does not
+// model it (an image after an editor's own foreignObject); the others are passed over.
+TEST_F(SvgOpaqueTest, ASwitchShowsTheFirstChildItCanEvenWhenItIsKeptWhole) {
+    const std::string file = std::string(kRoot) +
+                             "<switch><foreignObject requiredExtensions='urn:example:editor' width='1' height='1'/>"
+                             "<image href='a.png' width='10' height='10'/><path d='M0 0 L5 5'/></switch></svg>";
+    const auto document = Parse(file);
+    ASSERT_NE(document, nullptr);
+    const emu::Art* shown = document->Layers().front()->group->top;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->kind, ArtKind::Group);
+    ASSERT_NE(shown->top, nullptr);
+    EXPECT_EQ(shown->top, shown->bottom);
+    ASSERT_EQ(shown->top->kind, ArtKind::Unknown);
+    EXPECT_EQ(emu::ElementName(*shown->top->kept), "image");
+    const std::string saved = Saved(file);
+    EXPECT_EQ(Fragment(saved, "image"), Fragment(file, "image"));
+    EXPECT_TRUE(Fragment(saved, "foreignObject").empty());
+}
+
 TEST_F(SvgOpaqueTest, OpaqueArtKeepsItsUserSpaceInAnotherFilesUnits) {
     // Millimetres: the kept element is drawn in the file's user space, which the writer's is not.
     const std::string file =

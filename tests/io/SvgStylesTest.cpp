@@ -6,41 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "io/SvgReader.h"
-#include "io/SvgWriter.h"
+#include "SvgFixture.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-class SvgStylesTest : public ::testing::Test {
-protected:
-    // An SVG of 100 by 100 points whose user units are points.
-    std::unique_ptr<emu::Document> Points(const std::string& content) {
-        return Parse(
-            "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-            "width='100pt' height='100pt' viewBox='0 0 100 100'>" +
-            content + "</svg>");
-    }
-    std::unique_ptr<emu::Document> Parse(const std::string& text) {
-        emu::SvgError error;
-        auto document = emu::ParseSvg(text, layout_, &error);
-        EXPECT_NE(document, nullptr) << "line " << error.line << ": " << error.message;
-        return document;
-    }
-    // Saved and opened again.
-    std::unique_ptr<emu::Document> Again(const emu::Document& document, std::string* saved = nullptr) {
-        std::string text;
-        emu::SvgError error;
-        EXPECT_TRUE(emu::WriteSvg(document, &text, &error)) << error.message;
-        if (saved != nullptr) *saved = text;
-        return Parse(text);
-    }
-    static const emu::Art& Top(const emu::Document& document) { return *document.Layers().front()->group->top; }
-
-    emu::FontCatalogue fonts_;
-    emu::TextLayout layout_{fonts_};
-};
+using SvgStylesTest = emu::testing::SvgFixture;
 
 void ExpectSameGradient(const emu::Gradient& a, const emu::Gradient& b) {
     EXPECT_EQ(a.kind, b.kind);
@@ -103,7 +75,10 @@ TEST_F(SvgStylesTest, GroupOpacityAndGradientsComeBackTheSame) {
         EXPECT_EQ(glow.fx, 45);
         EXPECT_EQ(glow.fy, 40);  // fy defaults to cy
         EXPECT_NEAR(glow.matrix.b, 0.5, 1e-6);
-        EXPECT_EQ(unmatched.paint, nullptr);  // a reference that finds nothing: its fallback colour
+        // A reference that finds nothing: its fallback colour paints, the reference is kept.
+        ASSERT_TRUE(unmatched.paint);
+        EXPECT_FALSE(unmatched.paint->fill);
+        EXPECT_EQ(unmatched.paint->fillRef, "missing");
         EXPECT_EQ(unmatched.style.fill.colour.green, 1);
     }
     const emu::Art& a = *Top(*first).top->below->below;
@@ -178,7 +153,10 @@ TEST_F(SvgStylesTest, GradientsInheritThroughHrefAndMeasureTheirBox) {
     EXPECT_EQ(r.cx, 0.5f);  // a linear gradient's coordinates are not a radial one's
     EXPECT_EQ(r.r, 0.5f);
     EXPECT_EQ(r.stops.size(), 2u);
-    EXPECT_EQ(looped.paint, nullptr);  // a loop of references has no stops: the fallback paints
+    // A loop of references has no stops: the fallback paints, the reference is kept.
+    ASSERT_TRUE(looped.paint);
+    EXPECT_FALSE(looped.paint->fill);
+    EXPECT_EQ(looped.paint->fillRef, "loop");
     EXPECT_EQ(looped.style.fill.colour.blue, 1);
 }
 

@@ -33,6 +33,24 @@ double ReadBack(std::string_view text) {
     return v;
 }
 
+std::string MatrixText(const host::RealMatrix& m) {
+    return "matrix(" + Shortest(m.a) + " " + Shortest(m.b) + " " + Shortest(m.c) + " " + Shortest(m.d) + " " +
+           Shortest(m.tx) + " " + Shortest(m.ty) + ")";
+}
+
+std::string ShortestScaled(float value, double scale) {
+    constexpr int kFloatDigits = 9;  // significant digits that tell every float apart
+    const double local = value / scale;
+    if (!std::isfinite(local) || value == 0) return Shortest(static_cast<float>(local));
+    char buffer[kBytes];
+    for (int digits = 1; digits <= kFloatDigits; ++digits) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, local, std::chars_format::general, digits);
+        const std::string text(buffer, result.ptr);
+        if (static_cast<float>(ReadBack(text) * scale) == value) return text;
+    }
+    return Shortest(static_cast<float>(local));
+}
+
 double FlipHeight(float height) { return ReadBack(Shortest(height)); }
 
 Number X(float x) {
@@ -60,15 +78,35 @@ Number Y(float y, double height) {
     return n;
 }
 
-std::string PathData(const std::vector<host::PathSegment>& segments, bool closed, float height) {
+std::string PathData(const std::vector<host::PathSegment>& segments, bool closed, float height,
+                     const host::RealMatrix* space) {
     constexpr std::size_t kBytesPerAnchor = 24;  // a guess that spares most reallocations
     const double h = FlipHeight(height);
+    // Page points (y down) back into the space: the inverse of its map.
+    double ia = 1, ib = 0, ic = 0, id = 1, ie = 0, iff = 0;
+    if (space != nullptr) {
+        const double a = space->a, b = space->b, c = space->c, dd = space->d, e = space->tx, f = space->ty;
+        const double det = a * dd - b * c;
+        ia = dd / det;
+        ib = -b / det;
+        ic = -c / det;
+        id = a / det;
+        ie = (c * f - dd * e) / det;
+        iff = (b * e - a * f) / det;
+    }
     std::string d;
     d.reserve(segments.size() * kBytesPerAnchor);
     const auto point = [&](host::RealPoint p) {
-        d += X(p.x).text;
+        if (space == nullptr) {
+            d += X(p.x).text;
+            d += ' ';
+            d += Y(p.y, h).text;
+            return;
+        }
+        const double x = p.x, y = h - static_cast<double>(p.y);
+        d += Shortest(static_cast<float>(ia * x + ic * y + ie));
         d += ' ';
-        d += Y(p.y, h).text;
+        d += Shortest(static_cast<float>(ib * x + id * y + iff));
     };
     const auto piece = [&](const host::PathSegment& from, const host::PathSegment& to) {
         const bool straight =

@@ -17,6 +17,14 @@ std::string Shortest(double v);
 // The value a written number reads back as; 0 when it is not one.
 double ReadBack(std::string_view text);
 
+// A length in a space that scales lengths by `scale` (positive) for one of `value` on the page:
+// the shortest text that reads back as `value` once scaled (in double, then to float), else the
+// shortest of the float nearest value / scale.
+std::string ShortestScaled(float value, double scale);
+
+// `m` as SVG's transform "matrix(a b c d tx ty)", each number the shortest of its float.
+std::string MatrixText(const host::RealMatrix& m);
+
 // The page height as the reader gets it from the file, which y flips against.
 double FlipHeight(float height);
 
@@ -34,6 +42,9 @@ Number Y(float y, double height);
 
 // The `d` attribute of a path: absolute (M, L, C, Z), flipped to y down, numbers as short as
 // reads back exactly. Empty for no anchors; a closed path's closing curve is written before Z.
-std::string PathData(const std::vector<host::PathSegment>& segments, bool closed, float height);
+// With a `space` (invertible; null: none) the points are mapped back through it from page points,
+// each the shortest text of its float, for an element drawn under transform="matrix(space)".
+std::string PathData(const std::vector<host::PathSegment>& segments, bool closed, float height,
+                     const host::RealMatrix* space = nullptr);
 
 }  // namespace emu::svg

@@ -150,7 +150,10 @@ std::shared_ptr<const Gradient> Paints::Find(std::string_view id, const Affine& 
 std::shared_ptr<const PathPaint> Paints::Shared(PathPaint paint) {
     if (paint.Plain()) return nullptr;
     if (!paint.dashes.empty()) return std::make_shared<const PathPaint>(std::move(paint));
-    auto& shared = paints_[{paint.fillOpacity, paint.strokeOpacity, paint.fill.get(), paint.stroke.get()}];
+    const host::RealMatrix space = paint.userSpace.value_or(host::RealMatrix{});
+    auto& shared = paints_[{
+        paint.fillOpacity, paint.strokeOpacity, paint.fill.get(), paint.stroke.get(), paint.userSpace.has_value(),
+        std::array{space.a, space.b, space.c, space.d, space.tx, space.ty}, paint.fillRef, paint.strokeRef}];
     if (!shared) shared = std::make_shared<const PathPaint>(std::move(paint));
     return shared;
 }

@@ -3,6 +3,7 @@
 // made of them, shared by the paths painted alike.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
@@ -50,7 +51,11 @@ private:
     StyleSheet& sheet_;
     std::unordered_map<std::string_view, pugi::xml_node> nodes_;
     std::unordered_map<std::string_view, Made> made_;
-    std::map<std::tuple<float, float, const Gradient*, const Gradient*>, std::shared_ptr<const PathPaint>> paints_;
+    // Paints told apart by all they hold but long dashes (a paint with those is never shared); an
+    // absent user space counts as the identity with a false flag.
+    using PaintKey = std::tuple<float, float, const Gradient*, const Gradient*, bool, std::array<float, 6>, std::string,
+                                std::string>;
+    std::map<PaintKey, std::shared_ptr<const PathPaint>> paints_;
 };
 
 // The colour a plug-in sees for a gradient: its first stop's.

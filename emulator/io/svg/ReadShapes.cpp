@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "document/UserSpace.h"
 #include "io/SvgReader.h"
 #include "io/svg/Colours.h"
 #include "io/svg/Elements.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::size_t kAnchorValues = 6;                           // p, in and out of an anchor in data-d
 constexpr std::size_t kMaxPathDataAnchors = std::size_t{1} << 30;  // anchors one `d` may hold
 constexpr double kMaxEnumValue = 1e9;                              // cap and join numbers in data-stroke-style
+constexpr double kExactWidthSlack = 1e-5;  // how far data-stroke-width may be from the width shown, relatively
 
 // True when the space-separated list holds `word`.
 bool HasWord(std::string_view list, std::string_view word) {
@@ -39,14 +41,19 @@ bool HasWord(std::string_view list, std::string_view word) {
 // The host's data- attributes of a path's style, found in one pass over the element's attributes
 // (the first of a name counts, as pugixml's lookup has it); empty when missing.
 struct StyleAttributes {
-    std::string_view fill, stroke, miterLimit, strokeStyle, overprint, clip, resolution;
+    std::string_view fill, stroke, miterLimit, strokeStyle, overprint, clip, resolution, strokeWidth;
 
     explicit StyleAttributes(const pugi::xml_node& node) {
         constexpr std::string_view kPrefix = "data-";
         std::uint32_t seen = 0;
-        const std::pair<std::string_view, std::string_view*> targets[] = {
-            {"fill", &fill},           {"stroke", &stroke}, {"miterlimit", &miterLimit}, {"stroke-style", &strokeStyle},
-            {"overprint", &overprint}, {"clip", &clip},     {"resolution", &resolution}};
+        const std::pair<std::string_view, std::string_view*> targets[] = {{"fill", &fill},
+                                                                          {"stroke", &stroke},
+                                                                          {"miterlimit", &miterLimit},
+                                                                          {"stroke-style", &strokeStyle},
+                                                                          {"overprint", &overprint},
+                                                                          {"clip", &clip},
+                                                                          {"resolution", &resolution},
+                                                                          {"stroke-width", &strokeWidth}};
         for (const pugi::xml_attribute attribute : node.attributes()) {
             const std::string_view name = attribute.name();
             if (!name.starts_with(kPrefix)) continue;
@@ -107,7 +114,11 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
     };
     if (name == "path") {
         // A path saved by the host keeps its exact anchors beside the path data shown.
-        if (HasAttribute(node, "data-d") && IsIdentity(context.ctm) && ExactPath(node, context, group)) return;
+        if (HasAttribute(node, "data-d")) {
+            const std::optional<host::RealMatrix> space = UserSpaceOf(context);
+            if ((IsIdentity(context.ctm) || space) && ExactPath(node, context, group, space ? &*space : nullptr))
+                return;
+        }
         std::string error;
         if (!ParsePathData(Attribute(node, "d"), std::min(kSvgMaxSegments - segmentCount_, kMaxPathDataAnchors),
                            &subpaths, &error))
@@ -210,7 +221,7 @@ void Reader::Corners(std::string_view flags, std::vector<host::PathSegment>* seg
         (*segments)[i].corner = given ? flags[i] == '1' : !LooksSmooth((*segments)[i]);
 }
 
-bool Reader::ExactPath(const pugi::xml_node& node, const Context& context, Art* group) {
+bool Reader::ExactPath(const pugi::xml_node& node, const Context& context, Art* group, const host::RealMatrix* space) {
     std::vector<Piece> pieces;
     std::string_view data = Attribute(node, "data-d");
     std::string d;
@@ -218,7 +229,7 @@ bool Reader::ExactPath(const pugi::xml_node& node, const Context& context, Art* 
         const std::size_t end = data.find(kSubpathSeparator);
         Piece piece;
         if (!ExactPiece(data.substr(0, end), &piece.segments, &piece.closed)) return false;
-        std::string shown = PathData(piece.segments, piece.closed, static_cast<float>(height_));
+        std::string shown = PathData(piece.segments, piece.closed, static_cast<float>(height_), space);
         if (!d.empty() && !shown.empty()) d += ' ';
         d += shown;
         pieces.push_back(std::move(piece));
@@ -241,7 +252,9 @@ host::Colour Reader::ColourOf(const Paint& paint, std::string_view exact) {
 host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& context) {
     const Style& s = *context.style;
     const StyleAttributes data(node);
-    const double scale = Scale(context.ctm);
+    // A stroke that keeps its own space is that space's width times its scale.
+    const std::optional<host::RealMatrix> space = UserSpaceOf(context);
+    const double scale = space ? StrokeScale(*space) : Scale(context.ctm);
     host::PathStyle style;
     const Paint fill = Followed(s.fill, context, nullptr), stroke = Followed(s.stroke, context, nullptr);
     style.fillPaint = fill.kind != Paint::None;
@@ -250,6 +263,11 @@ host::PathStyle Reader::PathStyleOf(const pugi::xml_node& node, const Context& c
     style.strokePaint = stroke.kind != Paint::None;
     style.stroke.colour = ColourOf(stroke, data.stroke);
     style.stroke.width = static_cast<float>(s.strokeWidth * scale);
+    // The writer's exact width, while it still is what the file's width gives.
+    double exactWidth = 0;
+    if (space && ParseNumber(data.strokeWidth, &exactWidth) &&
+        std::fabs(exactWidth - style.stroke.width) <= kExactWidthSlack * std::fabs(exactWidth))
+        style.stroke.width = static_cast<float>(exactWidth);
     style.stroke.cap = s.cap;
     style.stroke.join = s.join;
     style.stroke.miterLimit = static_cast<float>(s.miterLimit);

@@ -210,10 +210,10 @@ bool Reader::Renders(const pugi::xml_node& node) {
     return std::find(std::begin(kRendered), std::end(kRendered), name) != std::end(kRendered);
 }
 
-// The child of a <switch> that is shown: the first whose conditions hold. No extension is
-// supported; every language is taken.
+// The child of a <switch> that is shown: the first whose conditions hold, drawn or kept whole
+// (an image). No extension is supported; every language is taken.
 bool Reader::Chosen(const pugi::xml_node& node) {
-    return Renders(node) && Trim(Attribute(node, "requiredExtensions")).empty();
+    return (Renders(node) || Opaque(node)) && Trim(Attribute(node, "requiredExtensions")).empty();
 }
 
 Layer* Reader::NextLayer() {

@@ -77,7 +77,7 @@ private:
     static bool IsLayer(const pugi::xml_node& node);
     // An element that draws or holds drawing; all others are passed over.
     static bool Renders(const pugi::xml_node& node);
-    // The child of a <switch> that shows: it renders and needs no extension.
+    // The child of a <switch> that shows: it renders or is kept whole, and needs no extension.
     static bool Chosen(const pugi::xml_node& node);
     // The document's first layer the first time, then a new layer above the others.
     Layer* NextLayer();
@@ -139,7 +139,8 @@ private:
     static void Corners(std::string_view flags, std::vector<host::PathSegment>* segments);
     // Reads a path or a compound path the host saved from its exact anchors (data-d) while `d` is
     // still what the writer made of them; false, with nothing read, when not.
-    bool ExactPath(const pugi::xml_node& node, const Context& context, Art* group);
+    // Under a kept user space (`space`, else null) the data shown is the anchors mapped into it.
+    bool ExactPath(const pugi::xml_node& node, const Context& context, Art* group, const host::RealMatrix* space);
     // The document colour of a paint: exact from a data- attribute while it still shows as the
     // paint does.
     static host::Colour ColourOf(const Paint& paint, std::string_view exact);
@@ -149,9 +150,20 @@ private:
 
     // ----- Styles beyond the path style (ReadStyles.cpp)
 
-    // What the element's path style cannot hold: opacities, gradients, dashes past kMaxDashes;
-    // null when nothing.
-    std::shared_ptr<const PathPaint> PaintOf(const pugi::xml_node& node, const Context& context);
+    // What the element's path style cannot hold: opacities, gradients, dashes past kMaxDashes,
+    // the user space a stroke or paint keeps, references to paints the document does not model; null when
+    // nothing. `made` is the path or compound path the element became: a gradient in box units
+    // under a map that turns, flips or skews is made exact in page space from its box before the map.
+    std::shared_ptr<const PathPaint> PaintOf(const pugi::xml_node& node, const Context& context, const Art& made);
+    // The user space a path keeps (PathPaint::userSpace) when drawn in `context`: its map as
+    // floats when the stroke is painted with a positive width under a map that is no similarity,
+    // or a paint refers to what the document does not model under a map that is not the
+    // identity, and no gradient in page space paints the art; null otherwise.
+    std::optional<host::RealMatrix> UserSpaceOf(const Context& context);
+    // The box in the user space of `ctm` that a path or compound path's box units refer to: the
+    // tight box of its geometry in that space (mapped back from the page). Null when it has no
+    // width or no height, or `ctm` is singular.
+    std::optional<ViewBox> LocalBox(const Art& made, const Affine& ctm) const;
     // Gives `made`, the art the element became, the element's opacity, and its paint to the
     // paths it is or holds (a compound path's children share its paint).
     void ApplyStyle(const pugi::xml_node& node, const Context& context, Art* made);

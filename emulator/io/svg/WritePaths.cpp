@@ -46,7 +46,7 @@ bool ReadsBack(const std::string& d, const std::vector<const Art*>& pieces, std:
 
 }  // namespace
 
-WrittenPath WritePathData(const Art& art, float height) {
+WrittenPath WritePathData(const Art& art, float height, const host::RealMatrix* space) {
     WrittenPath out;
     const std::vector<const Art*> pieces = Pieces(art);
     if (art.kind == host::ArtKind::CompoundPath) out.children = pieces.size();
@@ -55,7 +55,7 @@ WrittenPath WritePathData(const Art& art, float height) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Art& piece = *pieces[i];
         out.anchors += piece.segments.size();
-        const std::string d = PathData(piece.segments, piece.closed, height);
+        const std::string d = PathData(piece.segments, piece.closed, height, space);
         if (!out.d.empty() && !d.empty()) out.d += ' ';
         out.d += d;
         if (i > 0) out.corners += kCornersSeparator;
@@ -65,7 +65,8 @@ WrittenPath WritePathData(const Art& art, float height) {
         }
     }
     if (guessed) out.corners.clear();
-    if (!ReadsBack(out.d, pieces, out.anchors, FlipHeight(height))) {
+    // Drawn under a space, the data shown is mapped, so the exact anchors always come beside it.
+    if (space != nullptr || !ReadsBack(out.d, pieces, out.anchors, FlipHeight(height))) {
         out.exact.emplace();
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             if (i > 0) *out.exact += kSubpathSeparator;

@@ -28,7 +28,8 @@ struct WrittenPath {
 };
 
 // The data of a path or a compound path (`art` of another kind gives an empty record), y flipped
-// against the page's `height`.
-WrittenPath WritePathData(const Art& art, float height);
+// against the page's `height`; with a `space` (invertible; null: page space), `d` is in that space
+// (PathData) and the exact anchors are always given.
+WrittenPath WritePathData(const Art& art, float height, const host::RealMatrix* space = nullptr);
 
 }  // namespace emu::svg
