@@ -39,6 +39,9 @@ host::RealMatrix Concat(const host::RealMatrix& m, const host::RealMatrix& n) {
             m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
+// Paint ranks are numbered this far apart, so that art placed later can take a rank between two.
+constexpr std::uint32_t kRankGap = 1 << 12;
+
 // Entries of the list of stale art kept between hit tests; a longer list is let go.
 constexpr std::size_t kStaleKept = 1024;
 
@@ -147,6 +150,7 @@ Layer* Document::InsertLayer(Layer* prep, host::PaintOrder order) {
     layer->group = group;
     Layer* result = layer.get();
     layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(at), std::move(layer));
+    ranksStale_ = true;
     current_ = result;
     return result;
 }
@@ -195,7 +199,6 @@ void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
         (order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom) ? prep : prep->parent;
     art->parent = parent;
     art->layer = parent->layer;
-    ranksStale_ = true;    // a new place in paint order
     Art* upper = nullptr;  // the sibling that ends up above art
     Art* lower = nullptr;  // and below it
     switch (order) {
@@ -228,6 +231,7 @@ void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
     } else {
         art->order = 0;
     }
+    RankBetween(*art);
 }
 
 void Document::Renumber(Art* parent) {
@@ -366,7 +370,7 @@ void Document::IndexNow(const Art& art) const {
         boxes.push_back(Bounds(art));
     }
     const SpatialIndex::Slot slot = index_.Replace(art.indexSlot, &art, boxes);
-    if (slot != art.indexSlot) ranksStale_ = true;  // a new slot has no rank yet
+    if (slot != art.indexSlot) index_.SetOrder(slot, art.paintRank);
     art.indexSlot = slot;
 }
 
@@ -482,14 +486,19 @@ bool Document::IsShielded(const Art& art) const {
 }
 
 // A walk of each layer's tree, top first and each group before its content, which is the paint
-// order from the top: O(art), once after art was placed or newly indexed.
+// order from the top: O(art), once after a layer was added or art placed where there was no room.
 void Document::Ranks() const {
     if (!ranksStale_) return;
+    const std::size_t arts = handles_.size() - disposedHandles_ + 1;
+    const std::uint32_t gap = static_cast<std::uint32_t>(
+        std::clamp<std::size_t>(std::numeric_limits<std::uint32_t>::max() / arts, 1, kRankGap));
     std::uint32_t rank = 0;
     for (const auto& layer : layers_) {
         const Art* root = layer->group;
         for (const Art* art = root; art != nullptr;) {
-            index_.SetOrder(art->indexSlot, rank++);
+            art->paintRank = rank;
+            index_.SetOrder(art->indexSlot, rank);
+            rank += gap;
             if (art->top != nullptr) {
                 art = art->top;
                 continue;
@@ -499,6 +508,33 @@ void Document::Ranks() const {
         }
     }
     ranksStale_ = false;
+}
+
+void Document::RankBetween(const Art& art) {
+    if (ranksStale_) return;
+    // Before it: the last of its upper sibling's subtree, else its parent.
+    const Art* before = art.above != nullptr ? art.above : art.parent;
+    if (art.above != nullptr)
+        while (before->bottom != nullptr) before = before->bottom;
+    // After it: the next sibling of it or of a group holding it, else the next layer's group.
+    const Art* after = nullptr;
+    for (const Art* at = &art; at != nullptr && after == nullptr; at = at->parent) {
+        if (at->below != nullptr) {
+            after = at->below;
+        } else if (at->parent == nullptr) {
+            const std::int32_t index = LayerIndex(at->layer);
+            if (index >= 0 && static_cast<std::size_t>(index) + 1 < layers_.size())
+                after = layers_[static_cast<std::size_t>(index) + 1]->group;
+            break;
+        }
+    }
+    const std::uint64_t low = before->paintRank;
+    const std::uint64_t high = after != nullptr ? after->paintRank : low + 2 * std::uint64_t{kRankGap};
+    if (high - low < 2 || high > std::numeric_limits<std::uint32_t>::max()) {
+        ranksStale_ = true;
+        return;
+    }
+    art.paintRank = static_cast<std::uint32_t>(low + (high - low) / 2);
 }
 
 // Candidates come from the index and are taken topmost art first (each art's parts in order) from

@@ -196,8 +196,11 @@ struct Art {
     bool locked = false;
     bool closed = false;         // paths
     mutable bool stale = false;  // the document's: changed since the hit-test index took its boxes
-    // The document's: the art's slot in the hit-test index, which carries its paint rank.
+    // The document's: the art's slot in the hit-test index, which carries its paint rank, and that
+    // rank: its place in paint order over the whole tree (smaller above), valid while the ranks
+    // are (Document::Ranks).
     mutable SpatialIndex::Slot indexSlot = SpatialIndex::kNoSlot;
+    mutable std::uint32_t paintRank = 0;
     std::string name;
     // The `id` the art had in the SVG file it was read from, written back when saved; empty when
     // none. A layer's is its group's.
@@ -324,9 +327,12 @@ private:
     void Index(const Art& art);
     void IndexStale() const;
     void IndexNow(const Art& art) const;
-    // Gives each indexed art its place in paint order (0 for the topmost) as its index order key,
-    // when art was placed in the tree or newly indexed since they were last numbered.
+    // Numbers every art's paintRank in paint order, kRankGap apart (or less when the art is
+    // many), and gives each indexed art its rank as its index order key, when the ranks are stale.
     void Ranks() const;
+    // A rank for `art`, just placed in the tree without children, between those of the art
+    // before and after it in paint order; marks the ranks stale when there is no room.
+    void RankBetween(const Art& art);
     void Forget(Art* art);
 
     // A new art in the store, with a fresh id; its handle finds it.
@@ -352,8 +358,8 @@ private:
     mutable SpatialIndex index_;
     // Art whose `stale` was set since the last hit test; a slot may come twice or be free again.
     mutable std::vector<const Art*> stale_;
-    // Art was placed in the tree or newly indexed since the paint ranks were numbered. Taking art
-    // or layers away, or adding an empty layer, keeps the order of the rest.
+    // A layer was added, or art placed where its neighbours' ranks left no room, since the ranks
+    // were numbered. Taking art or layers away keeps the order of the rest.
     mutable bool ranksStale_ = true;
 };
 

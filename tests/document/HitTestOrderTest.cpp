@@ -174,11 +174,15 @@ TEST_F(HitTestOrderTest, TheIndexAnswersAsAWalkInPaintOrder) {
             emu::Art* art = arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))];
             document_.Transform(*art, {1, 0, 0, 1, Step(), Step()}, false);
         }
-        // New art between others, and art taken away.
-        for (int i = 0; i < 5; ++i) {
+        // New art between others, on top and at the bottom of groups and layers, and art taken away.
+        for (int i = 0; i < 12; ++i) {
             emu::Art* by = arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))];
-            if (by->kind == ArtKind::Path && !emu::InCompound(*by))
+            if ((by->kind == ArtKind::Path && !emu::InCompound(*by)) || by->kind == ArtKind::Group)
                 FillPath(document_.NewArt(ArtKind::Path, Below(2) ? PaintOrder::Above : PaintOrder::Below, by));
+            emu::Art* group = by->kind == ArtKind::Group ? by : document_.Layers()[0]->group;
+            FillPath(document_.NewArt(ArtKind::Path, Below(2) ? PaintOrder::InsideOnTop : PaintOrder::InsideOnBottom,
+                                      group));
+            if (i % 4 == 0) ExpectSameAsReference();
         }
         ExpectSameAsReference();
         arts = AllArt();
@@ -191,6 +195,30 @@ TEST_F(HitTestOrderTest, TheIndexAnswersAsAWalkInPaintOrder) {
         Fill(document_.Layers()[document_.Layers().size() - 2]->group, 1);
         ExpectSameAsReference();
     }
+}
+
+// Art placed below a group paints below all of the group's content, and art placed above a group
+// above all of it, however deep that content lies.
+TEST_F(HitTestOrderTest, ArtPlacedByAGroupGoesBelowOrAboveAllOfItsContent) {
+    emu::Art* layer = document_.Layers()[0]->group;
+    const auto line = [&](emu::Art* by, PaintOrder order) {
+        emu::Art* path = document_.NewArt(ArtKind::Path, order, by);
+        document_.SetSegments(*path, {{{0, 50}, {0, 50}, {0, 50}, true}, {{100, 50}, {100, 50}, {100, 50}, true}});
+        return path;
+    };
+    emu::Art* group = document_.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, layer);
+    emu::Art* inner = document_.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, group);
+    line(group, PaintOrder::InsideOnTop);
+    emu::Art* deepest = line(inner, PaintOrder::InsideOnBottom);
+    document_.HitTest(nullptr, {50, 50}, 1, host::kHitRequestAll);  // the ranks are numbered
+
+    line(group, PaintOrder::Below);
+    EXPECT_EQ(document_.HitTest(nullptr, {50, 50}, 1, host::kHitRequestAll).object,
+              Reference(document_, {50, 50}, 1).object);
+    document_.Dispose(group->top);  // the group's own line: the deepest is its topmost content now
+    EXPECT_EQ(document_.HitTest(nullptr, {50, 50}, 1, host::kHitRequestAll).object, emu::Document::Handle(deepest));
+    emu::Art* over = line(group, PaintOrder::Above);
+    EXPECT_EQ(document_.HitTest(nullptr, {50, 50}, 1, host::kHitRequestAll).object, emu::Document::Handle(over));
 }
 
 }  // namespace
