@@ -14,6 +14,7 @@
 #include "cli/Outputs.h"
 #include "cli/PluginsFolder.h"
 #include "cli/Session.h"
+#include "text/FontNamesRecord.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int Main(int argc, char** argv) {
     if (program.empty()) program = std::filesystem::absolute(argv[0]);
     options.pluginsDir = invocation.plugins ? *invocation.plugins : emu::DefaultPluginsFolder(program);
     if (invocation.prefs) options.preferencesFile = *invocation.prefs;
+    options.fontNamesFile = emu::DefaultFontNamesFile();
     switch (invocation.command) {
         case emu::HostCommand::Run:
             return Run(invocation, options);

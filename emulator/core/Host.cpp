@@ -12,6 +12,7 @@
 #include "base/Handles.h"
 #include "core/AppSuites.h"
 #include "core/CrashReport.h"
+#include "core/FontNamesFile.h"
 #include "core/ModuleCheck.h"
 #include "dialogs/DialogFonts.h"
 #include "document/DocumentSuites.h"
@@ -79,6 +80,7 @@ Host::Host(HostOptions options)
       frontEnd_(options_.frontEnd != nullptr ? *options_.frontEnd : journalFrontEnd_),
       layout_(SharedTextLayout()),
       preferences_(std::make_unique<PreferenceStore>(options_.preferencesFile, diagnostics_)),
+      recordedFontNames_(OfferRecordedFontNames(layout_.Fonts(), options_.fontNamesFile)),
       dialogEnvironment_(std::make_unique<DialogEnvironmentImpl>(*this)),
       dialogs_(std::make_unique<DialogManager>(*dialogEnvironment_)),
       basic_(std::make_unique<BasicSuiteImpl>(*this)) {
@@ -282,6 +284,7 @@ bool Host::Quit() {
     for (auto& plugin : plugins_)
         if (plugin->started) SendInterface(*plugin, host::kCallerInterface, host::kSelectorShutdown);
     for (auto& plugin : plugins_) Unload(*plugin);
+    RecordFontNames(layout_.Fonts(), options_.fontNamesFile, recordedFontNames_);
     // The last try at what could not be written; what is still unsaved is lost with the host.
     preferences_->Flush();
     if (!preferences_->Unsaved()) return true;

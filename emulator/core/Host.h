@@ -37,6 +37,9 @@ struct HostOptions {
     // The folder of plug-in modules; empty loads none.
     std::filesystem::path pluginsDir;
     std::filesystem::path preferencesFile = PreferenceStore::DefaultPath();
+    // The record of the installed fonts' names kept between runs (FontNamesFile.h); empty keeps
+    // none, so the fonts are listed from fontconfig whenever a plug-in asks.
+    std::filesystem::path fontNamesFile;
     // Where the standard sink writes "zidede-host: <line>" lines; null is standard error.
     std::ostream* errors = &std::cerr;
     // Where the host's, its preferences' and its resources' reports go; null is the standard
@@ -264,6 +267,8 @@ private:
     FrontEnd& frontEnd_;
     const TextLayout& layout_;
     std::unique_ptr<PreferenceStore> preferences_;
+    // The names offered to the fonts from options_.fontNamesFile at the start; nullopt when none.
+    std::optional<std::vector<std::string>> recordedFontNames_;
     std::unique_ptr<Document> document_;
     std::vector<std::unique_ptr<LoadedPlugin>> plugins_;
 

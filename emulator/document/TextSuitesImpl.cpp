@@ -336,8 +336,8 @@ public:
         return Answer(kNoErr, count, [&] { return fonts_.Count(); });
     }
     ErrCode GetFontName(std::int32_t index, char* name, std::size_t size) override {
-        const FontFace* face = fonts_.Face(index);
-        return face ? host::CopyTextOut(face->fullName, name, size) : kOutOfRangeErr;
+        const std::string* fullName = fonts_.Name(index);
+        return fullName ? host::CopyTextOut(*fullName, name, size) : kOutOfRangeErr;
     }
     ErrCode GetFontPostScriptName(std::int32_t index, char* name, std::size_t size) override {
         const FontFace* face = fonts_.Face(index);

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "text/FontNamesRecord.h"
 #include "text/SystemFontConfig.h"
 
 namespace emu {
@@ -130,6 +131,43 @@ void FontCatalogue::List() const {
 
     const std::int32_t sans = FindIn(faces_, "DejaVu Sans");
     faces_.defaultFace = sans >= 0 ? sans : (faces.empty() ? -1 : 0);
+    // The sources' states right after the listing (a change while listing may pass unseen).
+    if (keepRecord_) faces_.record = FontNamesRecordText(config, Names(faces_));
+}
+
+void FontCatalogue::OfferNames(std::vector<std::string> names) const {
+    if (!IsListed() && !offered_) offered_ = std::move(names);
+}
+
+bool FontCatalogue::AnswersFromOfferedNames() const { return offered_.has_value() && !IsListed(); }
+
+void FontCatalogue::KeepRecord() const {
+    if (!IsListed()) keepRecord_ = true;
+}
+
+std::string FontCatalogue::RecordText() const { return IsListed() ? faces_.record : std::string(); }
+
+std::int32_t FontCatalogue::Count() const {
+    if (AnswersFromOfferedNames()) return static_cast<std::int32_t>(offered_->size());
+    return static_cast<std::int32_t>(Listed().faces.size());
+}
+
+const std::string* FontCatalogue::Name(std::int32_t index) const {
+    if (AnswersFromOfferedNames()) {
+        if (index < 0 || static_cast<std::size_t>(index) >= offered_->size()) return nullptr;
+        return &(*offered_)[static_cast<std::size_t>(index)];
+    }
+    const FontFace* face = Face(index);
+    return face != nullptr ? &face->fullName : nullptr;
+}
+
+std::vector<std::string> FontCatalogue::Names() const { return Names(Listed()); }
+
+std::vector<std::string> FontCatalogue::Names(const Faces& listed) {
+    std::vector<std::string> names;
+    names.reserve(listed.faces.size());
+    for (const FontFace& face : listed.faces) names.push_back(face.fullName);
+    return names;
 }
 
 const FontFace* FontCatalogue::Face(std::int32_t index) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,26 @@ public:
     FontCatalogue(const FontCatalogue&) = delete;
     FontCatalogue& operator=(const FontCatalogue&) = delete;
 
+    // Full names the catalogue answers Count and Name with until the fonts are listed: those of a
+    // record whose sources are as they were (FontNamesRecord.h), so a process that asks only for
+    // names does not read fontconfig's configuration. Ignored once the fonts are listed or names
+    // offered; call it before other threads ask.
+    void OfferNames(std::vector<std::string> names) const;
+    // Whether Count and Name are answered from offered names (the fonts not being listed).
+    bool AnswersFromOfferedNames() const;
+    // Asks the catalogue to make the record of its names (FontNamesRecordText) when it lists the
+    // fonts, so that the record's sources are as they were then; call it before other threads ask.
+    void KeepRecord() const;
+    // That record; empty when the fonts are not listed, or were listed without being asked to.
+    std::string RecordText() const;
+
     // Faces are sorted by full name in byte order.
-    std::int32_t Count() const { return static_cast<std::int32_t>(Listed().faces.size()); }
+    std::int32_t Count() const;
     const FontFace* Face(std::int32_t index) const;  // nullptr out of range
+    // The full name of face `index`; null out of range.
+    const std::string* Name(std::int32_t index) const;
+    // Every face's full name, in order (the fonts listed).
+    std::vector<std::string> Names() const;
     // By exact full name, else by exact PostScript name; -1 when neither matches.
     std::int32_t Find(std::string_view name) const;
     // "DejaVu Sans" when present, else 0; -1 when there is no font at all.
@@ -63,6 +81,7 @@ private:
         std::vector<std::unique_ptr<FcPattern, PatternDeleter>> patterns;  // parallel to faces
         std::vector<std::int32_t> byPostScriptName;                        // face indices
         std::int32_t defaultFace = -1;
+        std::string record;  // FontNamesRecordText when kept
     };
 
     // The faces, listed on the first call.
@@ -70,8 +89,11 @@ private:
     void List() const;
     // By full name, else PostScript name, in `listed`; -1 when neither matches.
     static std::int32_t FindIn(const Faces& listed, std::string_view name);
+    static std::vector<std::string> Names(const Faces& listed);
 
     FcConfig* requested_ = nullptr;  // referenced; null for the current configuration
+    mutable std::optional<std::vector<std::string>> offered_;
+    mutable bool keepRecord_ = false;
     mutable std::once_flag once_;
     mutable std::atomic<bool> listed_{false};
     mutable Faces faces_;

@@ -1,6 +1,7 @@
 // The host loading modules (the probe plug-ins of plugins/) or attaching plug-ins linked in,
 // sending them messages, and reporting on its diagnostics sink.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -256,6 +257,37 @@ TEST_F(HostTest, ALaunchBuildsOnlyTheTextStackItsPluginsAskFor) {
             ::testing::ExitedWithCode(expected), "")
             << plugins;
     }
+}
+
+// With a record of the font names, a launch that lists the fonts writes it at quit, and the next
+// launch (a fresh process) answers the real plug-in's panel from it without listing the fonts;
+// a damaged record is listed past and written anew. Each launch runs in a child of this process,
+// which names the record's folder by its own process id.
+TEST_F(HostTest, ALaunchTakesTheFontNamesFromTheirRecord) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto recordOf = [](pid_t test) {
+        return fs::temp_directory_path() / ("zidede-font-names-" + std::to_string(test)) / "font-names.json";
+    };
+    constexpr int kListed = 1, kRecorded = 2;  // bits of the exit status
+    const auto launch = [&] {
+        const fs::path record = recordOf(::getppid());
+        emu::HostOptions options = Options(ZIDEDE_PLUGINS_DIR);
+        options.fontNamesFile = record;
+        emu::Host host(options);
+        host.Launch();
+        const bool listed = host.Fonts().IsListed();
+        const bool named = host.Fonts().Count() > 0 && host.Fonts().Name(0) != nullptr;
+        host.Quit();
+        std::exit((listed ? kListed : 0) | (named && fs::exists(record) ? kRecorded : 0));
+    };
+    const fs::path record = recordOf(::getpid());
+    EXPECT_EXIT(launch(), ::testing::ExitedWithCode(kListed | kRecorded), "");
+    EXPECT_EXIT(launch(), ::testing::ExitedWithCode(kRecorded), "");
+    WriteBytes(record, "{\"version\": 1, \"names\": [");
+    EXPECT_EXIT(launch(), ::testing::ExitedWithCode(kListed | kRecorded), "");
+    EXPECT_EXIT(launch(), ::testing::ExitedWithCode(kRecorded), "");
+    std::error_code ignored;
+    fs::remove_all(record.parent_path(), ignored);
 }
 
 TEST_F(HostTest, APluginAttachedInProcessIsStartedByItsCallerAndStoppedAtQuit) {
