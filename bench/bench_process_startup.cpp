@@ -1,6 +1,8 @@
 // A whole start of the host as a process: `zidede-host run` of a one-line script with the real
-// plug-in, beside a program linked like it that only loads its shared libraries. The runs are
-// interleaved and their medians compared: the difference is the host's own share of a start.
+// plug-in (its preferences kept; a first launch without them; without the record of font names,
+// so fontconfig's configuration is read), beside a program linked like it that only loads its
+// shared libraries. The runs are interleaved and their medians compared: the difference is the
+// host's own share of a start.
 //
 // bench_process_startup [RUNS [HOST]]: RUNS of each program (default kDefaultRuns) after kWarmUpRuns,
 // with HOST in place of this build's zidede-host (another build of it, linked the same way).
@@ -112,6 +114,11 @@ int main(int argc, char** argv) {
     std::ofstream(script) << "draw line 0 0 1 1\n";
     const fs::path kept = scratch / "kept-preferences.json";
     const fs::path fresh = scratch / "fresh-preferences.json";
+    const fs::path unrecorded = scratch / "unrecorded-preferences.json";
+    // The hosts keep their record of font names here, not in the user's cache.
+    const fs::path cache = scratch / "cache";
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    const fs::path fontNames = cache / "zidede-host" / "font-names.json";
 
     const auto host = [&](const fs::path& prefs) {
         return std::vector<std::string>{hostProgram,    "run",       script.string(),   "--prefs",
@@ -121,6 +128,7 @@ int main(int argc, char** argv) {
         {"libraries only", {ZIDEDE_LIBRARIES_ONLY}, {}, {}, 0},
         {"host run, preferences kept", host(kept), {}, {}, 0},
         {"host run, first launch", host(fresh), fresh, {}, 0},
+        {"host run, no record of font names", host(unrecorded), fontNames, {}, 0},
     };
 
     const std::set<std::string> hostLibraries = Libraries(hostProgram, scratch);
