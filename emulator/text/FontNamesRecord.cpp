@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
@@ -19,6 +21,8 @@ using nlohmann::json;
 constexpr int kRecordVersion = 1;
 // A record holding more names than this is not one of ours.
 constexpr std::size_t kMaxNames = 1 << 20;
+// A configuration file larger than this is not looked into for the places it names.
+constexpr std::uintmax_t kMaxConfigBytes = 16u << 20;
 
 // What fontconfig reads to find its files, and to name its fonts' languages.
 constexpr const char* kEnvironment[] = {"FONTCONFIG_FILE",
@@ -78,10 +82,15 @@ void Candidates(std::string_view text, std::string_view prefix, bool dataFolder,
     }
 }
 
-// The places the <include> and <dir> elements of a configuration file name.
+// The places the <include> and <dir> elements of a configuration file name; none for what is not
+// a regular file of at most kMaxConfigBytes (fontconfig lists the folders it read too).
 void NamedIn(const fs::path& file, std::set<std::string>* out) {
+    std::error_code failed;
+    if (!fs::is_regular_file(file, failed) || fs::file_size(file, failed) > kMaxConfigBytes || failed) return;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     pugi::xml_document document;
-    if (!document.load_file(file.c_str())) return;
+    if (in.bad() || !document.load_buffer(text.data(), text.size())) return;
     for (const pugi::xpath_node& found : document.select_nodes("//include | //dir")) {
         const pugi::xml_node node = found.node();
         Candidates(node.child_value(), node.attribute("prefix").value(), std::string_view(node.name()) == "dir", file,
