@@ -36,7 +36,8 @@ constexpr const char* kEnvironment[] = {"FONTCONFIG_FILE",
                                         "LANG",
                                         "LC_ALL",
                                         "LC_CTYPE"};
-// Where fontconfig looks for a configuration file named without a folder, besides FONTCONFIG_PATH.
+// fontconfig's own configuration folder as this platform builds it, one more place a file named
+// without a folder may be looked for (the folder of every file it read is another).
 constexpr const char* kConfigFolder = "/etc/fonts";
 
 std::string Environment(const char* name) {
