@@ -56,6 +56,17 @@ void WriteColour(JsonOut& out, const host::Colour& c) {
     out.Raw("null");
 }
 
+// A matrix as [a, b, c, d, tx, ty].
+void WriteMatrix(JsonOut& out, const host::RealMatrix& m) {
+    const float values[] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+    out.Raw("[");
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        if (i > 0) out.Raw(",");
+        out.Number(values[i]);
+    }
+    out.Raw("]");
+}
+
 // A gradient with its fields; its coordinates and matrix as the document keeps them (docs/dump.md).
 void WriteGradient(JsonOut& out, const Gradient& g) {
     const bool radial = g.kind == Gradient::Kind::Radial;
@@ -69,15 +80,8 @@ void WriteGradient(JsonOut& out, const Gradient& g) {
     out.String(g.spread == Gradient::Spread::Reflect  ? "reflect"
                : g.spread == Gradient::Spread::Repeat ? "repeat"
                                                       : "pad");
-    out.Raw(R"(,"matrix":[)");
-    const host::RealMatrix& m = g.matrix;
-    bool first = true;
-    for (const float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
-        if (!first) out.Raw(",");
-        first = false;
-        out.Number(v);
-    }
-    out.Raw("]");
+    out.Raw(R"(,"matrix":)");
+    WriteMatrix(out, g.matrix);
     const auto field = [&](const char* name, float v) {
         out.Raw(",");
         out.String(name);
@@ -198,18 +202,10 @@ void WritePath(JsonOut& out, const emu::Art& art) {
     out.Raw(R"(,"miter":)");
     out.Number(style.stroke.miterLimit);
     out.Raw(R"(},"space":)");
-    if (more.userSpace) {
-        const host::RealMatrix& m = *more.userSpace;
-        const float values[] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
-        out.Raw("[");
-        for (std::size_t i = 0; i < std::size(values); ++i) {
-            if (i > 0) out.Raw(",");
-            out.Number(values[i]);
-        }
-        out.Raw("]");
-    } else {
+    if (more.userSpace)
+        WriteMatrix(out, *more.userSpace);
+    else
         out.Raw("null");
-    }
     out.Raw("}");
 }
 

@@ -11,11 +11,11 @@
 
 #include "io/svg/NumberText.h"
 #include "io/svg/WriteOpaque.h"
+#include "io/svg/XmlText.h"
 
 namespace emu {
 namespace {
 
-constexpr std::size_t kCtmSize = 6;
 constexpr std::string_view kSvgPrefix = "svg:";
 constexpr std::array<std::string_view, 9> kDefinitionHolders = {
     "defs", "symbol", "clipPath", "mask", "pattern", "marker", "filter", "linearGradient", "radialGradient"};
@@ -57,9 +57,9 @@ bool HoldsDefinitions(std::string_view name) {
 }
 
 void AppendMatrixGroup(std::string& out, const ArtKept& kept) {
-    out += "<g transform=\"matrix(";
-    for (std::size_t i = 0; i < kCtmSize; ++i) out.append(i == 0 ? "" : " ").append(svg::Shortest(kept.ctm[i]));
-    out += ")\">";
+    out += "<g";
+    svg::AppendAttribute(out, "transform", svg::MatrixText(kept.ctm));
+    out += '>';
 }
 
 // Calls `visit` with each art of the document's layers, without recursion.

@@ -38,6 +38,12 @@ std::string MatrixText(const host::RealMatrix& m) {
            Shortest(m.tx) + " " + Shortest(m.ty) + ")";
 }
 
+std::string MatrixText(const double (&m)[6]) {
+    std::string text = "matrix(";
+    for (std::size_t i = 0; i < std::size(m); ++i) text.append(i == 0 ? "" : " ").append(Shortest(m[i]));
+    return text + ")";
+}
+
 std::string ShortestScaled(float value, double scale) {
     constexpr int kFloatDigits = 9;  // significant digits that tell every float apart
     const double local = value / scale;

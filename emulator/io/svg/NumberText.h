@@ -24,6 +24,8 @@ std::string ShortestScaled(float value, double scale);
 
 // `m` as SVG's transform "matrix(a b c d tx ty)", each number the shortest of its float.
 std::string MatrixText(const host::RealMatrix& m);
+// The same of a matrix of doubles (a b c d tx ty), each the shortest of its double.
+std::string MatrixText(const double (&m)[6]);
 
 // The page height as the reader gets it from the file, which y flips against.
 double FlipHeight(float height);

@@ -45,9 +45,7 @@ int AppendOpaque(std::string& out, const ArtKept& kept, std::size_t indent) {
     if (!own) {
         out += "<g";
         AppendAttribute(out, kOpaqueWrapperAttribute, "");
-        std::string matrix = "matrix(";
-        for (std::size_t i = 0; i < kCtmSize; ++i) matrix.append(i == 0 ? "" : " ").append(Shortest(kept.ctm[i]));
-        AppendAttribute(out, "transform", matrix + ")");
+        AppendAttribute(out, "transform", MatrixText(kept.ctm));
         out += '>';
     }
     out += kept.xml;

@@ -26,9 +26,7 @@ void AppendGradient(std::string& out, const Gradient& g, const std::string& id, 
     if (g.spread == Gradient::Spread::Repeat) AppendAttribute(out, "spreadMethod", "repeat");
     const host::RealMatrix& m = g.matrix;
     if (!IsIdentity(m))
-        AppendAttribute(out, "gradientTransform",
-                        "matrix(" + Shortest(m.a) + " " + Shortest(m.b) + " " + Shortest(m.c) + " " + Shortest(m.d) +
-                            " " + Shortest(m.tx) + " " + Shortest(m.ty) + ")");
+        AppendAttribute(out, "gradientTransform", MatrixText(m));
     // Every coordinate is written: SVG's defaults are percentages of the viewport in user space.
     if (radial) {
         AppendAttribute(out, "cx", Shortest(g.cx));
