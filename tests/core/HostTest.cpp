@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "base/Handles.h"
+#include "core/FontNamesFile.h"
 #include "core/Host.h"
 #include "framework/Plugin.h"
 #include "support/TestFiles.h"
@@ -288,6 +289,21 @@ TEST_F(HostTest, ALaunchTakesTheFontNamesFromTheirRecord) {
     EXPECT_EXIT(launch(), ::testing::ExitedWithCode(kRecorded), "");
     std::error_code ignored;
     fs::remove_all(record.parent_path(), ignored);
+}
+
+// A record whose names the listing does not give is removed; with none offered, fonts listed
+// without being asked to keep a record write nothing.
+TEST_F(HostTest, ARecordOfOtherNamesThanTheListingsIsRemoved) {
+    const fs::path record = folder_ / "font-names.json";
+    WriteBytes(record, "a record");
+    const emu::FontCatalogue fonts;
+    ASSERT_GT(fonts.Count(), 0);  // listed
+    emu::RecordFontNames(fonts, record, std::nullopt);
+    EXPECT_TRUE(fs::exists(record));
+    emu::RecordFontNames(fonts, record, fonts.Names());
+    EXPECT_TRUE(fs::exists(record));
+    emu::RecordFontNames(fonts, record, std::vector<std::string>{"Not A Font"});
+    EXPECT_FALSE(fs::exists(record));
 }
 
 TEST_F(HostTest, APluginAttachedInProcessIsStartedByItsCallerAndStoppedAtQuit) {
