@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/AnnotationPicture.h"
+#include "pictures/AnnotationPicture.h"
+#include "pictures/HostViewPicture.h"
 #include "core/Host.h"
 #include "io/Render.h"
 
 namespace emu {
-
-// The picture of the host's first view of the document in front, its mapping taken from the
-// host's view suite (the conversion annotators use), without an overlay. False with a one-line
-// *error when there is no document or no view suite.
-bool HostView(Host& host, ViewPicture* view, std::string* error);
 
 // Writes `file`, a PNG of the host's first view: HostView with the last annotation pass over it
 // (DrawAnnotationOps of Host::Annotations) and the current cursor's picture (its SVG resource, a

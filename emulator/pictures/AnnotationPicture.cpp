@@ -1,4 +1,4 @@
-#include "cli/AnnotationPicture.h"
+#include "pictures/AnnotationPicture.h"
 
 #include <algorithm>
 #include <array>
