@@ -25,6 +25,10 @@ bool DrawRectPath(const DrawRect& command, Context& context);
 bool DrawEllipsePath(const DrawEllipse& command, Context& context);
 bool DrawCurvePath(const DrawCurve& command, Context& context);
 bool DrawPointText(const DrawText& command, Context& context);
+// Undo and redo of one step of the document's history; they fail when there is none and while
+// the mouse button is down.
+bool UndoStep(const NoArguments& command, Context& context);
+bool RedoStep(const NoArguments& command, Context& context);
 
 // The tools and the mouse (ToolCommands.cpp): events go to the selected tool; a host answer
 // other than kNoErr and kUnhandledMsgErr fails the command.
@@ -37,6 +41,13 @@ bool MouseDrag(const MouseAt& command, Context& context);
 bool MouseUp(const MouseAt& command, Context& context);
 bool Click(const MouseAt& command, Context& context);
 bool Drag(const DragLine& command, Context& context);
+
+// The host's selection (SelectionCommands.cpp), as its menus and keys change it; none fails, and
+// with nothing selected nudge and delete do nothing.
+bool SelectAll(const NoArguments& command, Context& context);
+bool SelectNone(const NoArguments& command, Context& context);
+bool NudgeSelection(const Nudge& command, Context& context);
+bool DeleteSelection(const NoArguments& command, Context& context);
 
 // The menus, the panel and modal dialogs (DialogCommands.cpp).
 bool ChooseMenuItem(const MenuText& command, Context& context);  // fails on a missing or disabled item

@@ -7,7 +7,7 @@
 #include "base/SafeText.h"
 #include "base/StreamDiagnostics.h"
 #include "cli/Listing.h"
-#include "cli/PluginsFolder.h"
+#include "core/PluginsFolder.h"
 
 namespace emu {
 

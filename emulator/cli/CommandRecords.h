@@ -20,7 +20,7 @@ inline constexpr float kDefaultPageHeight = 842;
 // The drag moves of `drag` and `dialog drag` without `steps N`.
 inline constexpr std::int32_t kDefaultDragSteps = 4;
 
-// Commands without arguments: `tool deselect`, `tool options`, `restart`.
+// Commands without arguments: `tool deselect`, `tool options`, `select all|none`, `delete`, `restart`.
 struct NoArguments {};
 
 struct DocumentNew {
@@ -94,6 +94,11 @@ inline std::vector<host::RealPoint> DragPoints(const DragLine& drag) {
     return points;
 }
 
+// `nudge DX DY`: the selection's move, in points.
+struct Nudge {
+    float dx = 0, dy = 0;
+};
+
 struct MenuText {
     std::string text;
 };
@@ -121,8 +126,8 @@ struct Snapshot {
 };
 
 // The arguments of any command.
-using CommandArgs =
-    std::variant<NoArguments, DocumentNew, FileName, ColourModel, Title, DrawLine, DrawPolyline, DrawRect, DrawEllipse,
-                 DrawCurve, DrawText, MouseAt, DragLine, MenuText, DialogLine, SmartGuides, ScreenSize, Snapshot>;
+using CommandArgs = std::variant<NoArguments, DocumentNew, FileName, ColourModel, Title, DrawLine, DrawPolyline,
+                                 DrawRect, DrawEllipse, DrawCurve, DrawText, MouseAt, DragLine, Nudge, MenuText,
+                                 DialogLine, SmartGuides, ScreenSize, Snapshot>;
 
 }  // namespace emu::cmd

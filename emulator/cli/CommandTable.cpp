@@ -105,6 +105,10 @@ bool ReadDrag(Args& args, DragLine* drag) {
 
 bool ParseDrag(Args& args, DragLine* command) { return ReadDrag(args, command) && args.Done(); }
 
+bool ParseNudge(Args& args, Nudge* command) {
+    return args.Number(&command->dx) && args.Number(&command->dy) && args.Done();
+}
+
 bool ParseMenuText(Args& args, MenuText* command) {
     return args.Word(&command->text, "a menu item's text") && args.Done();
 }
@@ -238,6 +242,8 @@ std::vector<CommandRow> MakeTable() {
         Row("draw ellipse", ParseDrawEllipse, DrawEllipsePath),
         Row("draw curve", ParseDrawCurve, DrawCurvePath),
         Row("draw text", ParseDrawText, DrawPointText),
+        Row("undo", ParseNothing, UndoStep),
+        Row("redo", ParseNothing, RedoStep),
         Row("tool select", ParseToolTitle, SelectTool),
         Row("tool deselect", ParseNothing, DeselectTool),
         Row("tool options", ParseNothing, EditToolOptions),
@@ -247,6 +253,10 @@ std::vector<CommandRow> MakeTable() {
         Row("mouse up", ParseMouseAt, MouseUp),
         Row("click", ParseMouseAt, Click),
         Row("drag", ParseDrag, Drag),
+        Row("select all", ParseNothing, SelectAll),
+        Row("select none", ParseNothing, SelectNone),
+        Row("nudge", ParseNudge, NudgeSelection),
+        Row("delete", ParseNothing, DeleteSelection),
         Row("menu", ParseMenuText, ChooseMenuItem),
         Row("panel set", ParseSetValue, ActOnPanel),
         Row("panel text", ParseTypeText, ActOnPanel),

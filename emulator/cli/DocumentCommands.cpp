@@ -1,4 +1,4 @@
-// The handlers of `document`, `layer` and `draw`.
+// The handlers of `document`, `layer`, `draw`, `undo` and `redo`.
 #include <algorithm>
 
 #include "base/SafeText.h"
@@ -85,6 +85,7 @@ bool SaveDocument(const FileName& command, Context& context) {
     SvgError error;
     if (!SaveSvg(context.CurrentDocument(), context.File(command.file), &error))
         return context.Fail(command.file + ": " + error.message);
+    context.Core().MarkDocumentSaved();
     return true;
 }
 
@@ -160,6 +161,16 @@ bool DrawPointText(const DrawText& command, Context& context) {
     art->text->runs.front().style.font = std::max(context.Core().Fonts().DefaultFace(), 0);
     document.TextChanged(*art);
     return true;
+}
+
+bool UndoStep(const NoArguments&, Context& context) {
+    if (context.Core().MousePressed()) return context.Fail("undo while the mouse button is down");
+    return context.Core().Undo() || context.Fail("nothing to undo");
+}
+
+bool RedoStep(const NoArguments&, Context& context) {
+    if (context.Core().MousePressed()) return context.Fail("redo while the mouse button is down");
+    return context.Core().Redo() || context.Fail("nothing to redo");
 }
 
 }  // namespace emu::cmd

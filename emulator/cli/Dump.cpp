@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <unordered_set>
 
 #include "cli/JsonOut.h"
 #include "core/Host.h"
@@ -327,6 +328,30 @@ void WriteDocument(JsonOut& out, const Document& document) {
     out.Raw(document.Layers().empty() ? "]\n  }" : "\n    ]\n  }");
 }
 
+// The selected art in paint order from the top, each by its layer's place in "layers" and its own
+// in that layer's "art", with its kind, name and bounds.
+ordered_json SelectionJson(Host& host) {
+    ordered_json out = ordered_json::array();
+    const Document* document = host.CurrentDocument();
+    const std::vector<Art*> members = document != nullptr ? host.Selected().Members(*document) : std::vector<Art*>{};
+    if (members.empty()) return out;
+    const std::unordered_set<const Art*> selected(members.begin(), members.end());
+    const auto& layers = document->Layers();
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        std::size_t position = 0;
+        for (const Art* art = layers[layer]->group->top; art != nullptr; art = art->below, ++position) {
+            if (!selected.contains(art)) continue;
+            const host::RealRect b = document->Bounds(*art);
+            out.push_back({{"layer", layer},
+                           {"art", position},
+                           {"kind", KindName(art->kind)},
+                           {"name", art->name},
+                           {"bounds", {Real(b.left), Real(b.bottom), Real(b.right), Real(b.top)}}});
+        }
+    }
+    return out;
+}
+
 ordered_json HostJson(Host& host) {
     Journal& journal = host.Recorded();
     ordered_json info = ordered_json::array();
@@ -341,6 +366,9 @@ ordered_json HostJson(Host& host) {
     return {{"cursor", {{"plugin", host.CurrentCursor().plugin}, {"id", host.CurrentCursor().id}}},
             {"selectedTool", selected ? selected->title : ""},
             {"smartGuides", host.SmartGuides()},
+            {"undo", host.History().UndoSteps()},
+            {"redo", host.History().RedoSteps()},
+            {"modified", host.DocumentModified()},
             {"info", std::move(info)},
             {"alerts", std::move(alerts)},
             {"beeps", journal.beeps},
@@ -502,6 +530,8 @@ bool WriteSession(Host& host, JsonOut& out) {
         WriteDocument(out, *host.CurrentDocument());
     else
         out.Raw("null");
+    out.Raw(",\n  \"selection\": ");
+    out.Pretty(SelectionJson(host), kMember);
     out.Raw(",\n  \"host\": ");
     out.Pretty(HostJson(host), kMember);
     out.Raw(",\n  \"panel\": ");

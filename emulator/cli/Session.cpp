@@ -66,6 +66,8 @@ bool Session::Run(const std::vector<ScriptLine>& lines, const cmd::ScriptPlace& 
             *error = {command.line, host_->Dialogs().Errors().front()};
             return false;
         }
+        // What the line changed is one step (while the mouse is down, the gesture goes on).
+        host_->CommitStep();
         // A restart leaves the queued lines with the host that quit.
         const std::size_t pending = launches_ == launches ? host_->ModalActions().Pending() : last - i;
         if (pending > 0) {

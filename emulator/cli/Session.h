@@ -28,8 +28,10 @@ public:
     // line that fails.
     bool Check(const std::vector<ScriptLine>& lines, ScriptError* error);
     // Checks every line, then runs them in order; stops at the first error. The `dialog` lines
-    // after a command drive the modal dialog it opens. Relative file names in the script are
-    // taken from the place's folder; warnings name its lines "NAME:LINE".
+    // after a command drive the modal dialog it opens. What a command changes in the document is
+    // one step of its undo history (Host::CommitStep; a gesture's lines together are one).
+    // Relative file names in the script are taken from the place's folder; warnings name its
+    // lines "NAME:LINE".
     bool Run(const std::vector<ScriptLine>& lines, const cmd::ScriptPlace& place, ScriptError* error);
 
     // Quits with the whole shutdown sequence and launches again on the same preference store

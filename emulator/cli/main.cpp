@@ -12,7 +12,7 @@
 #include "cli/Demo.h"
 #include "cli/Listing.h"
 #include "cli/Outputs.h"
-#include "cli/PluginsFolder.h"
+#include "core/PluginsFolder.h"
 #include "cli/Session.h"
 #include "text/FontNamesRecord.h"
 

@@ -111,13 +111,27 @@ host::BasicSuite& Host::Basic() { return *basic_; }
 void Host::Warn(const std::string& line) { diagnostics_.Report(DiagnosticLevel::Warning, line); }
 
 void Host::NewDocument(std::int32_t colourModel, float width, float height) {
-    document_ = std::make_unique<Document>(layout_, colourModel, width, height);
+    SetDocument(std::make_unique<Document>(layout_, colourModel, width, height));
+}
+
+void Host::SetDocument(std::unique_ptr<Document> document) {
+    selection_.Clear();
+    selectionTool_.Cancel();
+    document_ = std::move(document);
+    history_.Reset(document_.get());
+}
+
+std::unique_ptr<Document> Host::TakeDocument() {
+    selection_.Clear();
+    selectionTool_.Cancel();
+    history_.Reset(nullptr);
+    return std::move(document_);
 }
 
 // The host's own tools, a slot each except where a set shares one.
 void Host::AddHostTools() {
     const std::vector<std::vector<const char*>> palette = {
-        {"Selection Tool"},
+        {kSelectionToolTitle},
         {"Direct Selection Tool", "Group Selection Tool"},
         {"Pen Tool", "Add Anchor Point Tool", "Delete Anchor Point Tool"},
         {"Type Tool"},
@@ -407,6 +421,7 @@ host::ErrCode Host::SelectToolNumber(std::int32_t number) {
     host::ErrCode result = host::kNoErr;
     if (number != selectedTool_) {
         SendTool(host::kSelectorDeselect, {}, 0);
+        selectionTool_.Cancel();
         selectedTool_ = number;
         info_.clear();
         frontEnd_.Redraw(Surface::ToolPalette);
@@ -441,16 +456,94 @@ host::ErrCode Host::MouseMove(host::RealPoint point, std::uint16_t modifiers) {
 
 host::ErrCode Host::MouseDown(host::RealPoint point, std::uint16_t modifiers) {
     mouse_ = point;
-    return SendTool(host::kSelectorMouseDown, point, modifiers);
+    mousePressed_ = true;
+    if (!SelectionToolSelected()) return SendTool(host::kSelectorMouseDown, point, modifiers);
+    selectionTool_.Press(*document_, document_->FirstView(), point, modifiers);
+    RedrawDocument();
+    return host::kNoErr;
 }
 host::ErrCode Host::MouseDrag(host::RealPoint point, std::uint16_t modifiers) {
     mouse_ = point;
-    return SendTool(host::kSelectorMouseDrag, point, modifiers);
+    if (!SelectionToolSelected()) return SendTool(host::kSelectorMouseDrag, point, modifiers);
+    selectionTool_.Drag(*document_, point, modifiers);
+    RedrawDocument();
+    return host::kNoErr;
 }
 host::ErrCode Host::MouseUp(host::RealPoint point, std::uint16_t modifiers) {
     mouse_ = point;
-    return SendTool(host::kSelectorMouseUp, point, modifiers);
+    host::ErrCode result = host::kNoErr;
+    if (!SelectionToolSelected()) {
+        result = SendTool(host::kSelectorMouseUp, point, modifiers);
+    } else {
+        selectionTool_.Release(*document_, point, modifiers);
+        RedrawDocument();
+    }
+    mousePressed_ = false;
+    CommitStep();
+    return result;
 }
+
+// The host's tool is its first, with no plug-in; a plug-in's tool of the same title is not it.
+bool Host::SelectionToolSelected() {
+    const Tool* tool = FindTool(selectedTool_);
+    return document_ != nullptr && tool != nullptr && tool->plugin == nullptr && tool->title == kSelectionToolTitle;
+}
+
+void Host::RedrawDocument() {
+    if (document_ != nullptr) frontEnd_.RedrawView(Document::Handle(&document_->FirstView()));
+}
+
+std::size_t Host::NudgeSelection(float dx, float dy) {
+    if (document_ == nullptr) return 0;
+    const std::size_t moved = selection_.Move(*document_, dx, dy);
+    RedrawDocument();
+    CommitStep();
+    return moved;
+}
+
+std::size_t Host::DeleteSelection() {
+    if (document_ == nullptr) return 0;
+    const std::size_t removed = selection_.Delete(*document_);
+    RedrawDocument();
+    CommitStep();
+    return removed;
+}
+
+void Host::SelectAll() {
+    if (document_ == nullptr) return;
+    selection_.SelectAll(*document_);
+    RedrawDocument();
+}
+
+void Host::DeselectAll() {
+    selection_.Clear();
+    RedrawDocument();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo
+
+void Host::CommitStep() {
+    if (!mousePressed_ && messageDepth_ == 0) history_.Commit();
+}
+
+bool Host::Undo() {
+    if (mousePressed_ || messageDepth_ > 0 || !history_.Undo()) return false;
+    RedrawDocument();
+    return true;
+}
+
+bool Host::Redo() {
+    if (mousePressed_ || messageDepth_ > 0 || !history_.Redo()) return false;
+    RedrawDocument();
+    return true;
+}
+
+bool Host::CanUndo() const {
+    return !mousePressed_ && messageDepth_ == 0 && (history_.UndoSteps() > 0 || history_.Uncommitted());
+}
+
+bool Host::CanRedo() const { return !mousePressed_ && messageDepth_ == 0 && history_.RedoSteps() > 0; }
 
 host::ErrCode Host::DrawAnnotations() {
     annotations_.clear();

@@ -19,6 +19,8 @@
 #include "core/FrontEnd.h"
 #include "core/Journal.h"
 #include "core/Resources.h"
+#include "core/SelectionTool.h"
+#include "core/UndoHistory.h"
 #include "dialogs/DialogManager.h"
 #include "document/Document.h"
 #include "host/Suites.h"
@@ -158,11 +160,12 @@ public:
     // Throws std::invalid_argument for an empty name or a null `main`.
     LoadedPlugin& AttachInProcess(std::string name, host::PluginMainFunction* main, std::filesystem::path resources);
 
-    // The document in front; a host starts with one new RGB document of A4 size.
+    // The document in front; a host starts with one new RGB document of A4 size. A document
+    // coming to the front, or taken away, starts without selection.
     Document* CurrentDocument() { return document_.get(); }
     void NewDocument(std::int32_t colourModel = host::kDocumentRgb, float width = 595, float height = 842);
-    void SetDocument(std::unique_ptr<Document> document) { document_ = std::move(document); }
-    std::unique_ptr<Document> TakeDocument() { return std::move(document_); }
+    void SetDocument(std::unique_ptr<Document> document);
+    std::unique_ptr<Document> TakeDocument();
 
     // What a user does.
     host::ErrCode SelectTool(const std::string& title);
@@ -174,6 +177,33 @@ public:
     host::ErrCode MouseDown(host::RealPoint point, std::uint16_t modifiers);
     host::ErrCode MouseDrag(host::RealPoint point, std::uint16_t modifiers);
     host::ErrCode MouseUp(host::RealPoint point, std::uint16_t modifiers);
+    // While the host's own "Selection Tool" is selected, the mouse's down, drag and up go to it
+    // (SelectionTool.h), not to a plug-in; its rubber band is SelectionGesture().Band().
+    // Selected() is the selection of the document in front; the four calls after it are what the
+    // menus and keys do to it, each asking the front end to redraw the view. Nudge and delete
+    // answer the number of art moved or removed (0 without a document).
+    Selection& Selected() { return selection_; }
+    const SelectionTool& SelectionGesture() const { return selectionTool_; }
+    std::size_t NudgeSelection(float dx, float dy);  // in points; kNudgeStep, kShiftNudgeStep
+    std::size_t DeleteSelection();
+    void SelectAll();
+    void DeselectAll();
+    // Undo (UndoHistory.h), the history of the document in front, started again by NewDocument,
+    // SetDocument and TakeDocument (a new document is unmodified). CommitStep: the user's action
+    // is complete, and what it changed in the document becomes one step (the steps to redo go);
+    // it does nothing while the mouse button is down (MouseUp commits: a gesture is one step) or
+    // while a plug-in handles a message. Undo and Redo commit first, then take the document a
+    // step back or forward (asking the front end to redraw the view); false when there is no
+    // step, mid-gesture and during a message, and so are CanUndo and CanRedo then.
+    void CommitStep();
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    const UndoHistory& History() const { return history_; }
+    // True when the document differs from what was last saved (MarkDocumentSaved), or opened.
+    bool DocumentModified() const { return history_.Modified(); }
+    void MarkDocumentSaved() { history_.MarkSaved(); }
     // Opens the menus as a person does: updates every item that asks for updates, then chooses
     // the item whose text is `text` now. kNotFoundErr when no item reads so, kBadParameterErr
     // when it is disabled.
@@ -217,8 +247,13 @@ public:
     // The cursor set last, as the journal recorded it.
     using Cursor = Journal::Cursor;
     Cursor& CurrentCursor() { return journal_.cursor; }
+    // True while a plug-in handles a message (a modal dialog it runs included): a front end then
+    // sends none of its own.
+    bool InMessage() const { return messageDepth_ > 0; }
     // The document point of the last mouse event (move, down, drag or up); none before the first.
     std::optional<host::RealPoint> MousePoint() const { return mouse_; }
+    // True between MouseDown and MouseUp.
+    bool MousePressed() const { return mousePressed_; }
     bool SmartGuides() const { return smartGuides_; }
     const host::PixelRect& ScreenRect() const { return screen_; }
     PreferenceStore& Preferences() { return *preferences_; }
@@ -258,6 +293,10 @@ private:
     void WatchForCrashes();
     Tool* FindTool(std::int32_t number);
     void AddHostTools();
+    // True while the host's own "Selection Tool" is the selected tool.
+    bool SelectionToolSelected();
+    // The view of the document in front is to be drawn again.
+    void RedrawDocument();
 
     HostOptions options_;
     Journal journal_;
@@ -284,11 +323,15 @@ private:
     std::vector<AnnotationOp> annotations_;
     host::AnnotationDrawer drawingAnnotator_ = nullptr;
     std::optional<host::RealPoint> mouse_;
+    Selection selection_;
+    SelectionTool selectionTool_{selection_};
     bool smartGuides_ = true;
     host::PixelRect screen_{0, 0, 900, 1440};
     std::uint32_t clock_ = 0;
     int messageDepth_ = 0;
     bool crashReportInstalled_ = false;
+    UndoHistory history_;
+    bool mousePressed_ = false;  // between MouseDown and MouseUp
 
     std::unique_ptr<DialogEnvironmentImpl> dialogEnvironment_;
     std::unique_ptr<DialogManager> dialogs_;

@@ -64,10 +64,12 @@ public:
     }
     ErrCode SetArtName(host::ArtHandle handle, const char* name) override {
         if (!IsInputText(name)) return kBadParameterErr;
+        Document* doc;
         Art* art;
-        if (ErrCode e = Find(handle, &art)) return e;
+        if (ErrCode e = Find(handle, &art, &doc)) return e;
         art->name = name;
         art->named = true;
+        doc->Touch(*art);
         return kNoErr;
     }
     ErrCode GetArtName(host::ArtHandle handle, char* name, std::size_t size, bool* isDefault) override {
@@ -83,9 +85,11 @@ public:
         return Answer(Find(handle, &art, &doc), bounds, [&] { return doc->Bounds(*art); });
     }
     ErrCode SetArtLocked(host::ArtHandle handle, bool locked) override {
+        Document* doc;
         Art* art;
-        if (ErrCode e = Find(handle, &art)) return e;
+        if (ErrCode e = Find(handle, &art, &doc)) return e;
         art->locked = locked;
+        doc->Touch(*art);
         return kNoErr;
     }
     ErrCode GetArtLocked(host::ArtHandle handle, bool* locked) override {

@@ -54,10 +54,18 @@ host::RealRect PointRect(host::RealPoint p) { return {p.x, p.y, p.x, p.y}; }
 
 double Distance(host::RealPoint a, host::RealPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
 
+// The art after `art` in paint order from the top within the subtree of `root` (a group before
+// its content, the top child first); null after the last.
+const Art* NextInPaintOrder(const Art* art, const Art* root) {
+    if (art->top != nullptr) return art->top;
+    while (art != root && art->below == nullptr) art = art->parent;
+    return art == root ? nullptr : art->below;
+}
+
 }  // namespace
 
 Document::Document(const TextLayout& layout, std::int32_t model, float pageWidth, float pageHeight)
-    : colourModel(model), width(pageWidth), height(pageHeight), layout_(layout) {
+    : colourModel(model), width(pageWidth), height(pageHeight), layout_(layout), serial_(NextId()) {
     auto view = std::make_unique<View>();
     view->id = NextId();
     view->centre = {width / 2, height / 2};
@@ -83,18 +91,21 @@ Art* Document::FindArt(host::ArtHandle handle) const {
     return found != handles_.end() && found->id == id ? found->art : nullptr;
 }
 
-Art* Document::Make(host::ArtKind kind) {
-    Art* art = nullptr;
+Art* Document::Allot() {
     if (!freeArts_.empty()) {
-        art = freeArts_.back();
+        Art* art = freeArts_.back();
         freeArts_.pop_back();
-    } else {
-        if (usedInChunk_ == kArtsPerChunk) {
-            chunks_.push_back(std::make_unique<Art[]>(kArtsPerChunk));
-            usedInChunk_ = 0;
-        }
-        art = &chunks_.back()[usedInChunk_++];
+        return art;
     }
+    if (usedInChunk_ == kArtsPerChunk) {
+        chunks_.push_back(std::make_unique<Art[]>(kArtsPerChunk));
+        usedInChunk_ = 0;
+    }
+    return &chunks_.back()[usedInChunk_++];
+}
+
+Art* Document::Make(host::ArtKind kind) {
+    Art* art = Allot();
     art->id = NextId();
     art->kind = kind;
     const ArtHandleEntry entry{art->id, art};
@@ -183,6 +194,7 @@ Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
         art->paint = parent->paint;
     }
     Link(art, order, prep);
+    Touch(*art);
     return art;
 }
 
@@ -191,6 +203,7 @@ Art* Document::NewOpaqueArt(Art* parent, std::unique_ptr<ArtKept> kept) {
     Art* art = Make(host::ArtKind::Unknown);
     art->kept = std::move(kept);
     Link(art, host::PaintOrder::InsideOnTop, parent);
+    Touch(*art);
     return art;
 }
 
@@ -235,6 +248,7 @@ void Document::Link(Art* art, host::PaintOrder order, Art* prep) {
 }
 
 void Document::Renumber(Art* parent) {
+    if (base_ && parent->parent == nullptr) renumbered_.insert(parent->layer->id);
     double order = 0;
     for (Art* child = parent->bottom; child != nullptr; child = child->above) child->order = order++;
 }
@@ -267,6 +281,7 @@ void Document::Forget(Art* art) {
 
 void Document::Dispose(Art* art) {
     if (art == nullptr || art->parent == nullptr) return;  // a layer's group stays
+    Touch(*art);
     Unlink(art);
     Forget(art);
 }
@@ -277,22 +292,29 @@ void Document::Dispose(Art* art) {
 void Document::SetSegments(Art& path, std::vector<host::PathSegment> segments) {
     path.segments = std::move(segments);
     Index(path);
+    Touch(path);
 }
 
-void Document::SegmentsChanged(Art& path) { Index(path); }
+void Document::SegmentsChanged(Art& path) {
+    Index(path);
+    Touch(path);
+}
 
 void Document::SetClosed(Art& path, bool closed) {
     if (path.closed == closed) return;
     path.closed = closed;
     Index(path);
+    Touch(path);
 }
 
 void Document::TextChanged(Art& text) {
     text.text->measured = false;
     Index(text);
+    Touch(text);
 }
 
 void Document::SetStyle(Art& path, const host::PathStyle& style) {
+    Touch(path);
     Art& owner = InCompound(path) ? *path.parent : path;
     owner.style = style;
     if (owner.kind != host::ArtKind::CompoundPath) return;
@@ -300,6 +322,9 @@ void Document::SetStyle(Art& path, const host::PathStyle& style) {
 }
 
 void Document::Transform(Art& art, const host::RealMatrix& m, bool scaleStrokes) {
+    if (art.parent != nullptr) Touch(art);
+    for (const Art* child = art.parent == nullptr ? art.top : nullptr; child != nullptr; child = child->below)
+        Touch(*child);  // a layer's group: what it holds
     Move(art, m, scaleStrokes);
     if (scaleStrokes) FollowUserSpaces(art, m, height);
 }
@@ -494,17 +519,10 @@ void Document::Ranks() const {
         std::clamp<std::size_t>(std::numeric_limits<std::uint32_t>::max() / arts, 1, kRankGap));
     std::uint32_t rank = 0;
     for (const auto& layer : layers_) {
-        const Art* root = layer->group;
-        for (const Art* art = root; art != nullptr;) {
+        for (const Art* art = layer->group; art != nullptr; art = NextInPaintOrder(art, layer->group)) {
             art->paintRank = rank;
             index_.SetOrder(art->indexSlot, rank);
             rank += gap;
-            if (art->top != nullptr) {
-                art = art->top;
-                continue;
-            }
-            while (art != root && art->below == nullptr) art = art->parent;
-            art = art == root ? nullptr : art->below;
         }
     }
     ranksStale_ = false;
@@ -528,13 +546,22 @@ void Document::RankBetween(const Art& art) {
             break;
         }
     }
+    std::uint64_t count = 0;
+    for (const Art* a = &art; a != nullptr; a = NextInPaintOrder(a, &art)) ++count;
     const std::uint64_t low = before->paintRank;
-    const std::uint64_t high = after != nullptr ? after->paintRank : low + 2 * std::uint64_t{kRankGap};
-    if (high - low < 2 || high > std::numeric_limits<std::uint32_t>::max()) {
+    const std::uint64_t high = after != nullptr ? after->paintRank : low + (count + 1) * kRankGap;
+    if (high - low <= count || high > std::numeric_limits<std::uint32_t>::max()) {
         ranksStale_ = true;
         return;
     }
-    art.paintRank = static_cast<std::uint32_t>(low + (high - low) / 2);
+    // Spread evenly between the two, in paint order.
+    const std::uint64_t step = (high - low) / (count + 1);
+    std::uint64_t rank = low;
+    for (const Art* a = &art; a != nullptr; a = NextInPaintOrder(a, &art)) {
+        rank += step;
+        a->paintRank = static_cast<std::uint32_t>(rank);
+        index_.SetOrder(a->indexSlot, a->paintRank);
+    }
 }
 
 // Candidates come from the index and are taken topmost art first (each art's parts in order) from

@@ -1,4 +1,5 @@
-// The vector document: layers, the art tree (groups, paths, point texts), views, and hit testing.
+// The vector document: layers, the art tree (groups, paths, point texts), views, hit testing, and
+// snapshots of its content that a restore brings back.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,10 @@
 namespace emu {
 
 class Document;
+class DocumentSnapshot;
+struct ArtRecord;
 struct Layer;
+struct LayerRecord;
 
 // One run of characters sharing their features.
 struct TextRun {
@@ -306,6 +310,35 @@ public:
     // True when the art or a group that holds it is locked, or its layer is hidden or locked.
     bool IsShielded(const Art& art) const;
 
+    // Snapshots (DocumentSnapshot.h; DocumentSnapshot.cpp). What the document holds now: its
+    // fields, layers and art with their ids, not its views. It shares with the snapshot taken or
+    // restored last every layer and top-level art unchanged since, so that its cost is what
+    // changed (the first one copies everything).
+    std::shared_ptr<const DocumentSnapshot> TakeSnapshot();
+    // Makes the document hold what `snapshot`, one of its own, holds: its art and layers keep the
+    // snapshot's ids, so that handles of them find them again and handles of art it lacks find
+    // nothing; new art still gets fresh ids. Layers and top-level art the snapshot shares with
+    // the document's state are left alone. False, changing nothing, for a null snapshot or one
+    // of another document.
+    bool Restore(const std::shared_ptr<const DocumentSnapshot>& snapshot);
+    // The snapshot taken or restored last; null before the first.
+    const std::shared_ptr<const DocumentSnapshot>& LastSnapshot() const { return base_; }
+    // False when nothing changed since the snapshot taken or restored last; true before the first
+    // and after a change that may have left the content as it was.
+    bool ChangedSinceSnapshot() const;
+    // Notes that `art` or what it holds changed, for the next snapshot (for a layer's group, its
+    // own fields: what it holds is noted by touching that art). Document's own changes note
+    // theirs; whoever writes an Art's fields directly calls it (layers' and the document's own
+    // fields are compared instead). Nothing is noted before the first snapshot.
+    void Touch(const Art& art);
+    // The ids of the top-level art (right inside a layer) touched since the last call, each once,
+    // so that a front end draws again what they painted (art restored by Restore is not told). *all
+    // is set, with no ids, when more than kMaxChangedTops were touched.
+    static constexpr std::size_t kMaxChangedTops = 4096;
+    std::vector<std::uint64_t> TakeChangedTops(bool* all);
+    // The document's number in its snapshots, unique in the process.
+    std::uint64_t Serial() const { return serial_; }
+
     std::int32_t colourModel;
     // The namespace declarations (xmlns:prefix, URI) of the file's root that opaque art and kept
     // attributes may use, in file order; empty when none.
@@ -330,13 +363,38 @@ private:
     // Numbers every art's paintRank in paint order, kRankGap apart (or less when the art is
     // many), and gives each indexed art its rank as its index order key, when the ranks are stale.
     void Ranks() const;
-    // A rank for `art`, just placed in the tree without children, between those of the art
-    // before and after it in paint order; marks the ranks stale when there is no room.
+    // Ranks for `art`, just placed in the tree, and what it holds, spread between those of the
+    // art before and after them in paint order; marks the ranks stale when there is no room.
     void RankBetween(const Art& art);
     void Forget(Art* art);
 
     // A new art in the store, with a fresh id; its handle finds it.
     Art* Make(host::ArtKind kind);
+    // A blank art from the store, without an id and unknown to the handles.
+    Art* Allot();
+
+    // Restoring (DocumentSnapshot.cpp). The top-level art of `layer` made what `to` holds, from
+    // what `from`, the layer's state, holds.
+    void RestoreTops(Layer& layer, const LayerRecord& from, const LayerRecord& to, std::vector<Art*>* made);
+    // Art of `record`, its id and all it holds, placed in `parent` right below `upper` (on top
+    // when null) at `order`, and noted for the hit-test index, not ranked; the art made are added
+    // to *made.
+    Art* Rebuild(const ArtRecord& record, Art* parent, Art* upper, double order, std::vector<Art*>* made);
+    // A layer of the record, art and all, not yet among the layers.
+    std::unique_ptr<Layer> RebuildLayer(const LayerRecord& record, std::vector<Art*>* made);
+    // Takes away `art` (top-level art or a layer's group) and all it holds, noting nothing.
+    void Discard(Art* art);
+    // Gives handles to the art made; their ids are none of the live art's.
+    void Readmit(const std::vector<Art*>& made);
+    // The layer's record as it is now, from `base` (its record in the last snapshot, or null)
+    // and its art touched since, sharing what has not changed; null when it is `base` itself.
+    // The art records it makes are counted in *madeArts.
+    struct TouchedArt {
+        std::uint64_t id = 0;
+        double order = 0;  // when first touched
+    };
+    std::shared_ptr<const LayerRecord> RecordLayer(const Layer& layer, const LayerRecord* base,
+                                                   const std::vector<TouchedArt>& touched, std::size_t* madeArts) const;
 
     // Art lives in chunks of kArtsPerChunk, its slot used again once disposed; its handle is
     // looked up by id in `handles_`, ascending because ids only grow (a disposed art's entry is
@@ -361,6 +419,24 @@ private:
     // A layer was added, or art placed where its neighbours' ranks left no room, since the ranks
     // were numbered. Taking art or layers away keeps the order of the rest.
     mutable bool ranksStale_ = true;
+
+    // Snapshots: the last taken or restored (null before the first), and what changed since: the
+    // top-level art and layers' groups touched, by id, with their order then and their layer's
+    // id; the layers whose top-level art were numbered again.
+    struct Touched {
+        double order = 0;
+        std::uint64_t layer = 0;
+    };
+    const std::uint64_t serial_;
+    std::shared_ptr<const DocumentSnapshot> base_;
+    std::unordered_map<std::uint64_t, Touched> touched_;
+    std::unordered_set<std::uint64_t> renumbered_;
+    std::uint64_t lastTouched_ = 0;  // the id touched last, whose entry is made
+    // What TakeChangedTops hands out: ids touched since it was called (possibly repeated), the id
+    // put last, and whether there were too many to keep.
+    std::vector<std::uint64_t> changedTops_;
+    std::uint64_t lastChanged_ = 0;
+    bool changedOverflow_ = false;
 };
 
 }  // namespace emu

@@ -20,9 +20,11 @@ public:
         if (!IsInputText(name) || type == nullptr || std::strcmp(type, host::kTagTypeString) != 0 ||
             !IsInputText(value))
             return kBadParameterErr;
+        Document* doc;
         Art* art;
-        if (ErrCode e = Find(handle, &art)) return e;
+        if (ErrCode e = Find(handle, &art, &doc)) return e;
         art->tags[name] = value;
+        doc->Touch(*art);
         return kNoErr;
     }
     ErrCode GetTag(host::ArtHandle handle, const char* name, char* value, std::size_t size) override {
@@ -36,9 +38,12 @@ public:
     }
     ErrCode RemoveTag(host::ArtHandle handle, const char* name) override {
         if (!IsInputText(name)) return kBadParameterErr;
+        Document* doc;
         Art* art;
-        if (ErrCode e = Find(handle, &art)) return e;
-        return art->tags.erase(name) ? kNoErr : host::kNotFoundErr;
+        if (ErrCode e = Find(handle, &art, &doc)) return e;
+        if (art->tags.erase(name) == 0) return host::kNotFoundErr;
+        doc->Touch(*art);
+        return kNoErr;
     }
 };
 

@@ -489,8 +489,8 @@ TEST_F(ScriptTest, ADialogDumpShowsTheModalDialogInFront) {
     std::vector<std::string> members;
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(Read(folder_ / "x.json"));
     for (auto member = ordered.begin(); member != ordered.end(); ++member) members.push_back(member.key());
-    EXPECT_EQ(members,
-              (std::vector<std::string>{"format", "version", "document", "host", "panel", "dialog", "preferences"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"format", "version", "document", "selection", "host", "panel",
+                                                 "dialog", "preferences"}));
     EXPECT_EQ(d["host"]["selectedTool"], "Zidede Tool");
     EXPECT_TRUE(d["panel"].is_object());
     const json& dialog = d["dialog"];

@@ -1,6 +1,7 @@
 // Hit testing through the index answers what a walk of every art in paint order answers, on a
 // random document of layers, nested and locked groups, compound paths and texts, before and after
-// edits that move art, add it between others, dispose of it and add layers.
+// edits that move art, add it between others, dispose of it and add layers, and restores of
+// snapshots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "document/Document.h"
+#include "document/DocumentSnapshot.h"
 #include "document/Geometry.h"
+#include "support/DocumentDescription.h"
 #include "text/FontCatalogue.h"
 #include "text/TextLayout.h"
 
@@ -194,6 +197,52 @@ TEST_F(HitTestOrderTest, TheIndexAnswersAsAWalkInPaintOrder) {
         document_.InsertLayer(document_.Layers().back().get(), PaintOrder::Above);
         Fill(document_.Layers()[document_.Layers().size() - 2]->group, 1);
         ExpectSameAsReference();
+    }
+}
+
+// Restored art is indexed and ranked as the art it was: after restores of earlier snapshots, and
+// back to the latest or edits from there (art moved, added between others, disposed of, layers
+// added), hit tests answer as the walk does.
+TEST_F(HitTestOrderTest, AfterARestoreTheIndexAnswersAsAWalk) {
+    Fill(document_.Layers()[0]->group, 3);
+    emu::Layer* second = document_.InsertLayer(document_.Layers()[0].get(), PaintOrder::Below);
+    Fill(second->group, 2);
+    ExpectSameAsReference();
+    // Each snapshot with the document as it was described then.
+    std::vector<std::pair<std::shared_ptr<const emu::DocumentSnapshot>, std::string>> snapshots{
+        {document_.TakeSnapshot(), zidede::testing::Describe(document_)}};
+    const auto restore = [&](std::size_t at) {
+        ASSERT_TRUE(document_.Restore(snapshots[at].first));
+        EXPECT_EQ(zidede::testing::Describe(document_), snapshots[at].second);
+        EXPECT_EQ(zidede::testing::TreeFault(document_), "");
+        ExpectSameAsReference();
+    };
+    for (int round = 0; round < 8; ++round) {
+        std::vector<emu::Art*> arts = AllArt();
+        for (int i = 0; i < 6; ++i) {
+            emu::Art* art = arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))];
+            document_.Transform(*art, {1, 0, 0, 1, Step(), Step()}, false);
+        }
+        for (int i = 0; i < 6; ++i) {
+            emu::Art* by = arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))];
+            if ((by->kind == ArtKind::Path && !emu::InCompound(*by)) || by->kind == ArtKind::Group)
+                FillPath(document_.NewArt(ArtKind::Path, Below(2) ? PaintOrder::Above : PaintOrder::Below, by));
+        }
+        for (int i = 0; i < 3; ++i) {
+            arts = AllArt();
+            document_.Dispose(arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))]);
+        }
+        if (round % 3 == 2) Fill(document_.InsertLayer(document_.Layers().back().get(), PaintOrder::Below)->group, 1);
+        snapshots.emplace_back(document_.TakeSnapshot(), zidede::testing::Describe(document_));
+
+        // Back to an earlier one; then forward again, or on from there as after an undo.
+        const auto back = static_cast<std::size_t>(Below(static_cast<int>(snapshots.size())));
+        restore(back);
+        if (Below(2) == 0) {
+            snapshots.resize(back + 1);
+            continue;
+        }
+        restore(snapshots.size() - 1);
     }
 }
 

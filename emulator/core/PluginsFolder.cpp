@@ -1,4 +1,4 @@
-#include "cli/PluginsFolder.h"
+#include "core/PluginsFolder.h"
 
 #include <cstdlib>
 #include <system_error>

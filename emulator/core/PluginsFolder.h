@@ -1,5 +1,5 @@
-// Where the command line host looks for its plug-in modules when the command line names no
-// folder: so that a build folder, an installed copy and a moved one each find their own.
+// Where the hosts, command line and desktop, look for their plug-in modules when the command line
+// names no folder: so that a build folder, an installed copy and a moved one each find their own.
 #pragma once
 
 #include <filesystem>
