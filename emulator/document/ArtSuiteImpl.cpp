@@ -69,7 +69,7 @@ public:
         if (ErrCode e = Find(handle, &art, &doc)) return e;
         art->name = name;
         art->named = true;
-        doc->Touch(*art);
+        doc->Touch(*art, /*seen=*/false);
         return kNoErr;
     }
     ErrCode GetArtName(host::ArtHandle handle, char* name, std::size_t size, bool* isDefault) override {
@@ -89,7 +89,7 @@ public:
         Art* art;
         if (ErrCode e = Find(handle, &art, &doc)) return e;
         art->locked = locked;
-        doc->Touch(*art);
+        doc->Touch(*art, /*seen=*/false);
         return kNoErr;
     }
     ErrCode GetArtLocked(host::ArtHandle handle, bool* locked) override {

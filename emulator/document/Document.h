@@ -330,9 +330,12 @@ public:
     // own fields: what it holds is noted by touching that art). Document's own changes note
     // theirs; whoever writes an Art's fields directly calls it (layers' and the document's own
     // fields are compared instead). Nothing is noted before the first snapshot.
-    void Touch(const Art& art);
-    // The ids of the top-level art (right inside a layer) touched since the last call, each once,
-    // so that a front end draws again what they painted (art restored by Restore is not told). *all
+    // `seen` false: the change draws nothing differently (a name, a lock, a tag), so it is not
+    // among the changed art front ends draw again (TakeChangedTops).
+    void Touch(const Art& art, bool seen = true);
+    // The ids of the top-level art (right inside a layer) touched in ways that are seen since the
+    // last call, each once, so that a front end draws again what they painted (art restored by
+    // Restore is not told). *all
     // is set, with no ids, when more than kMaxChangedTops were touched.
     static constexpr std::size_t kMaxChangedTops = 4096;
     std::vector<std::uint64_t> TakeChangedTops(bool* all);

@@ -43,11 +43,11 @@ bool SameContent(const DocumentSnapshot& a, const DocumentSnapshot& b) {
 // ---------------------------------------------------------------------------------------------
 // What changed
 
-void Document::Touch(const Art& art) {
+void Document::Touch(const Art& art, bool seen) {
     if (art.layer == nullptr) return;
     const Art* top = &art;
     while (top->parent != nullptr && top->parent->parent != nullptr) top = top->parent;
-    if (top->id != lastChanged_ && !changedOverflow_) {
+    if (seen && top->id != lastChanged_ && !changedOverflow_) {
         lastChanged_ = top->id;
         if (changedTops_.size() < kMaxChangedTops) changedTops_.push_back(top->id);
         else changedOverflow_ = true;

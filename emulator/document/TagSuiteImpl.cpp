@@ -24,7 +24,7 @@ public:
         Art* art;
         if (ErrCode e = Find(handle, &art, &doc)) return e;
         art->tags[name] = value;
-        doc->Touch(*art);
+        doc->Touch(*art, /*seen=*/false);
         return kNoErr;
     }
     ErrCode GetTag(host::ArtHandle handle, const char* name, char* value, std::size_t size) override {
@@ -42,7 +42,7 @@ public:
         Art* art;
         if (ErrCode e = Find(handle, &art, &doc)) return e;
         if (art->tags.erase(name) == 0) return host::kNotFoundErr;
-        doc->Touch(*art);
+        doc->Touch(*art, /*seen=*/false);
         return kNoErr;
     }
 };

@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -19,6 +20,16 @@
 
 namespace emu {
 namespace {
+
+// What InkBounds adds around what art paints, in points: a margin for antialiasing, and the share
+// of a text's line height its glyphs may reach beyond the line (accents, italics).
+constexpr double kInkMargin = 1;
+constexpr double kGlyphOvershoot = 0.25;
+
+// The lock held, or none when there is none.
+std::unique_lock<std::mutex> Hold(std::mutex* lock) {
+    return lock != nullptr ? std::unique_lock<std::mutex>(*lock) : std::unique_lock<std::mutex>();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Paths
@@ -65,6 +76,60 @@ bool AddSubpath(const Art& path, cairo_t* cr) {
     return true;
 }
 
+// How far a stroke of `style` may paint from its curves: half its width, or a miter's or a square
+// cap's reach, with the antialiasing margin.
+double StrokeReach(const host::StrokeStyle& stroke) {
+    const double half = std::fabs(stroke.width) / 2;
+    double reach = half;
+    if (stroke.join == host::kMiterJoin && std::isfinite(stroke.miterLimit))
+        reach = half * std::max(1.0, double(stroke.miterLimit));
+    if (stroke.cap == host::kProjectingCap) reach = std::max(reach, half * M_SQRT2);
+    return reach + kInkMargin;
+}
+
+// Adds the curves of `path` whose control polygon lies within `reach` of `area`, each run of
+// them a subpath of its own; false when none is. Where a curve is left out its neighbours end in
+// caps or lose a join, all farther than `reach` from the area, so what the stroke paints in the
+// area is what the whole path's stroke paints there.
+bool AddCurvesMeeting(const Art& path, const host::RealRect& area, double reach, cairo_t* cr) {
+    const auto& segments = path.segments;
+    if (segments.size() < 2) return false;
+    for (const host::PathSegment& s : segments)
+        if (!Finite(s.p) || !Finite(s.in) || !Finite(s.out)) return false;
+    const double left = area.left - reach, right = area.right + reach;
+    const double bottom = area.bottom - reach, top = area.top + reach;
+    const std::size_t curves = path.closed ? segments.size() : segments.size() - 1;
+    const auto meets = [&](std::size_t i) {
+        const host::PathSegment& from = segments[i];
+        const host::PathSegment& to = segments[(i + 1) % segments.size()];
+        const float xs[4] = {from.p.x, from.out.x, to.in.x, to.p.x}, ys[4] = {from.p.y, from.out.y, to.in.y, to.p.y};
+        return *std::max_element(xs, xs + 4) >= left && *std::min_element(xs, xs + 4) <= right &&
+               *std::max_element(ys, ys + 4) >= bottom && *std::min_element(ys, ys + 4) <= top;
+    };
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < curves; ++i) kept += meets(i) ? 1 : 0;
+    if (kept == 0) return false;
+    if (kept == curves) return AddSubpath(path, cr);  // whole, its joins all there
+    // A closed path's runs start after a curve left out, so that none is cut where it closes.
+    std::size_t first = 0;
+    if (path.closed)
+        while (meets(first)) ++first;
+    bool open = false;
+    for (std::size_t n = 0; n < curves; ++n) {
+        const std::size_t i = (first + n) % curves;
+        if (!meets(i)) {
+            open = false;
+            continue;
+        }
+        const host::PathSegment& from = segments[i];
+        const host::PathSegment& to = segments[(i + 1) % segments.size()];
+        if (!open) cairo_move_to(cr, from.p.x, from.p.y);
+        open = true;
+        cairo_curve_to(cr, from.out.x, from.out.y, to.in.x, to.in.y, to.p.x, to.p.y);
+    }
+    return true;
+}
+
 // The subpaths a path draws: its own, or a compound's children's, bottom first.
 std::vector<const Art*> Subpaths(const Art& shape) {
     if (shape.kind != host::ArtKind::CompoundPath) return {&shape};
@@ -100,7 +165,7 @@ void DrawReferredFill(const Art& shape, const PathPaint& more, OpaquePainter& op
 
 // A path, or a compound path: all its children's subpaths as one shape, filled by the style's
 // fill rule (a paint not modelled through `opaque`), then stroked.
-void DrawPath(const Art& shape, cairo_t* cr, double pageHeight, OpaquePainter& opaque) {
+void DrawPath(const Art& shape, cairo_t* cr, double pageHeight, OpaquePainter& opaque, const host::RealRect* area) {
     const host::PathStyle& style = shape.style;
     const float width = style.stroke.width;
     const PathPaint plain;
@@ -113,11 +178,16 @@ void DrawPath(const Art& shape, cairo_t* cr, double pageHeight, OpaquePainter& o
 
     cairo_new_path(cr);
     bool any = false;
+    // A plain stroke (no fill, no dashes, the document's space) is drawn only where it reaches
+    // the area asked for; anything else whole.
+    const bool cut = area != nullptr && !fill && !more.userSpace && more.dashes.empty() && style.stroke.dash.count == 0;
+    const double reach = cut ? StrokeReach(style.stroke) : 0;
+    const auto add = [&](const Art& path) { return cut ? AddCurvesMeeting(path, *area, reach, cr) : AddSubpath(path, cr); };
     if (shape.kind == host::ArtKind::CompoundPath) {
         for (const Art* child = shape.bottom; child != nullptr; child = child->above)
-            if (child->kind == host::ArtKind::Path) any = AddSubpath(*child, cr) || any;
+            if (child->kind == host::ArtKind::Path) any = add(*child) || any;
     } else {
-        any = AddSubpath(shape, cr);
+        any = add(shape);
     }
     if (!any) return;
 
@@ -282,7 +352,43 @@ bool WritePng(int width, int height, const std::filesystem::path& file, std::str
     return done;
 }
 
-void DrawDocument(const Document& document, cairo_t* cr) {
+std::optional<host::RealRect> InkBounds(const Document& document, const Art& art) {
+    host::RealRect ink{1, 0, -1, 0};  // empty: left > right
+    bool empty = true;
+    const auto add = [&](host::RealRect r, double reach) {
+        const auto grow = static_cast<float>(reach);
+        r = {std::min(r.left, r.right) - grow, std::max(r.top, r.bottom) + grow, std::max(r.left, r.right) + grow,
+             std::min(r.top, r.bottom) - grow};
+        if (empty) {
+            ink = r;
+            empty = false;
+            return;
+        }
+        ink = {std::min(ink.left, r.left), std::max(ink.top, r.top), std::max(ink.right, r.right),
+               std::min(ink.bottom, r.bottom)};
+    };
+    std::vector<const Art*> pending = {&art};
+    while (!pending.empty()) {
+        const Art* at = pending.back();
+        pending.pop_back();
+        if (at->kind == host::ArtKind::Unknown) return std::nullopt;
+        if (at->paint && (at->paint->userSpace || !at->paint->fillRef.empty() || !at->paint->strokeRef.empty()))
+            return std::nullopt;
+        if (at->kind == host::ArtKind::Path) {
+            const host::RealRect bounds = document.Bounds(*at);
+            if (at->segments.empty()) continue;
+            const bool stroked = at->style.strokePaint && std::isfinite(at->style.stroke.width);
+            add(bounds, stroked ? StrokeReach(at->style.stroke) : kInkMargin);
+        } else if (at->kind == host::ArtKind::Text && at->text) {
+            const host::RealRect bounds = document.Bounds(*at);
+            add(bounds, std::fabs(bounds.top - bounds.bottom) * kGlyphOvershoot + kInkMargin);
+        }
+        for (const Art* child = at->top; child != nullptr; child = child->below) pending.push_back(child);
+    }
+    return ink;
+}
+
+void DrawDocument(const Document& document, cairo_t* cr, const DrawScope& scope) {
     if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
     const double height = std::isfinite(document.height) ? document.height : 0;
     cairo_save(cr);
@@ -300,15 +406,29 @@ void DrawDocument(const Document& document, cairo_t* cr) {
         BeginOpacity(cr, group->opacity);
         const Art* art = group->bottom;
         while (art != nullptr) {
+            if (scope.drawTop && art->parent == group && !scope.drawTop(*art)) {
+                art = art->above;
+                continue;
+            }
             BeginOpacity(cr, art->opacity);
             if (art->kind == host::ArtKind::Group && art->bottom != nullptr) {
                 art = art->bottom;
                 continue;
             }
-            if (art->kind == host::ArtKind::Path || art->kind == host::ArtKind::CompoundPath)
-                DrawPath(*art, cr, height, opaque);
-            if (art->kind == host::ArtKind::Text && art->text) DrawText(document, *art->text, cr);
-            if (art->kind == host::ArtKind::Unknown && art->kept) opaque.Draw(*art->kept, cr);
+            if (art->kind == host::ArtKind::Path || art->kind == host::ArtKind::CompoundPath) {
+                // A paint kept from the file is drawn as opaque art.
+                const bool kept = art->paint && (!art->paint->fillRef.empty() || !art->paint->strokeRef.empty());
+                const std::unique_lock<std::mutex> held = Hold(kept ? scope.sharedLock : nullptr);
+                DrawPath(*art, cr, height, opaque, scope.area ? &*scope.area : nullptr);
+            }
+            if (art->kind == host::ArtKind::Text && art->text) {
+                const std::unique_lock<std::mutex> held = Hold(scope.sharedLock);
+                DrawText(document, *art->text, cr);
+            }
+            if (art->kind == host::ArtKind::Unknown && art->kept) {
+                const std::unique_lock<std::mutex> held = Hold(scope.sharedLock);
+                opaque.Draw(*art->kept, cr);
+            }
             EndOpacity(cr, art->opacity);
             while (art != nullptr && art != group && art->above == nullptr) {
                 art = art->parent;
@@ -361,7 +481,7 @@ void DrawView(const Document& document, const ViewPicture& view, cairo_t* cr) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
     }
-    DrawDocument(document, cr);
+    DrawDocument(document, cr, view.scope);
     cairo_restore(cr);
     if (view.overlay) {
         cairo_save(cr);

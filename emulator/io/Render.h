@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "document/Document.h"
@@ -29,6 +31,20 @@ bool ExportPng(const Document& document, const std::filesystem::path& file, cons
 // One page of the document's size in points.
 bool ExportPdf(const Document& document, const std::filesystem::path& file, std::string* error);
 
+// What DrawDocument draws of a document, and what it shares with other threads drawing it.
+struct DrawScope {
+    // Which top-level art (art right inside a layer) to draw, with all it holds; null draws all.
+    std::function<bool(const Art&)> drawTop;
+    // Taken around what shares state with other drawings of the same document (texts, whose
+    // layout and measures are shared; opaque art), so that threads may each draw one document
+    // into surfaces of their own at once; null when a single thread draws.
+    std::mutex* sharedLock = nullptr;
+    // The part of the page, in document points (y up), that needs to be drawn right (the rest is
+    // clipped away by the caller): a stroked path is then drawn with only its curves whose
+    // stroke reaches that part. Nullopt: everything is drawn whole.
+    std::optional<host::RealRect> area;
+};
+
 // What a view shows, in its pixels: cairo's device space over the view, y down, pixel (h, v)
 // covering [h, h + 1) by [v, v + 1).
 struct ViewPicture {
@@ -38,6 +54,8 @@ struct ViewPicture {
     cairo_matrix_t documentToView{1, 0, 0, -1, 0, 0};
     // Drawn last, over the document, in view pixels; null draws nothing.
     std::function<void(cairo_t*)> overlay;
+    // What of the document is drawn, and how (DrawScope).
+    DrawScope scope;
 };
 
 // The gray (0 black, 1 white) of the pasteboard around the page.
@@ -56,8 +74,15 @@ bool ExportViewPng(const Document& document, const ViewPicture& view, const std:
 // Draws the visible layers, bottom one first, into cairo's user space taken as the page in
 // points, y down, origin at the top left. Nothing is clipped to the page. Art that cannot be
 // drawn (coordinates that are not finite, a singular text matrix) is skipped, so the context
-// never falls into an error state because of the document.
-void DrawDocument(const Document& document, cairo_t* cr);
+// never falls into an error state because of the document. What `scope` leaves out is not drawn.
+void DrawDocument(const Document& document, cairo_t* cr, const DrawScope& scope = {});
+
+// The part of the page, in document points (y up), that DrawDocument may paint for `art` and all
+// it holds: the bounds of its curves and texts reached out by its strokes (half their width, or
+// the reach of a miter join at the miter limit) and by a text's glyphs beyond its line; empty
+// (left > right) when it paints nothing. Nullopt when that cannot be told from its geometry:
+// opaque art, paint in a user space or a paint kept from its file.
+std::optional<host::RealRect> InkBounds(const Document& document, const Art& art);
 
 // Draws an opaque picture of `width` by `height` pixels (each 1 or more) with `draw` and writes it
 // whole as PNG over `file`; false with the reason in *error when it cannot be drawn or written.

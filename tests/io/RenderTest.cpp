@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <random>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -860,4 +864,141 @@ TEST_F(RenderTest, APatternFillIsDrawnFromItsDefinitionInThePathsSpace) {
     EXPECT_TRUE(image.At(RealPoint{25, 60}).Red());
     EXPECT_TRUE(image.At(RealPoint{35, 60}).White());
     EXPECT_TRUE(image.At(RealPoint{145, 65}).Dark());  // the fallback of a reference that finds nothing
+}
+
+// The page drawn in memory at `scale` pixels a point, as a view draws it, through `scope`, clipped
+// to `clip` (pixels, left top right bottom) when it is set; the pixels as 0xAARRGGBB.
+std::vector<std::uint32_t> DrawnPixels(const Document& document, double scale, const emu::DrawScope& scope,
+                                       const std::array<int, 4>* clip = nullptr) {
+    const int width = int(std::ceil(document.width * scale)), height = int(std::ceil(document.height * scale));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    if (clip != nullptr) {
+        cairo_rectangle(cr, (*clip)[0], (*clip)[1], (*clip)[2] - (*clip)[0], (*clip)[3] - (*clip)[1]);
+        cairo_clip(cr);
+    }
+    emu::ViewPicture view;
+    view.width = width;
+    view.height = height;
+    cairo_matrix_init(&view.documentToView, scale, 0, 0, -scale, 0, document.height * scale);
+    view.scope = scope;
+    emu::DrawView(document, view, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<std::uint32_t> pixels(std::size_t(width) * height);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&pixels[std::size_t(row) * width], cairo_image_surface_get_data(surface) + row * stride,
+                    std::size_t(width) * 4);
+    cairo_surface_destroy(surface);
+    return pixels;
+}
+
+int ChannelGap(std::uint32_t a, std::uint32_t b) {
+    int gap = 0;
+    for (int shift = 0; shift < 32; shift += 8) gap = std::max(gap, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    return gap;
+}
+
+// Strokes of every join and cap, curved, closed and open, drawn for a part of the page with only
+// their curves that reach it, paint that part as the whole strokes clipped to it do, but for the
+// antialiasing of edges: cairo's coverage of an edge shifts by a few levels with the other edges
+// of the path (as it does between a clipped stroke and an unclipped one); a join or cap missing
+// or misplaced differs by far more.
+TEST_F(RenderTest, AStrokeCutToAnAreaPaintsThatAreaAsTheWholeStroke) {
+    auto document = NewDocument();
+    Art* group = Group(*document);
+    const struct {
+        float width;
+        host::LineCap cap;
+        host::LineJoin join;
+        float miter;
+    } styles[] = {{6, host::kButtCap, host::kMiterJoin, 10}, {9, host::kRoundCap, host::kRoundJoin, 4},
+                  {7, host::kProjectingCap, host::kBevelJoin, 4}, {1, host::kButtCap, host::kMiterJoin, 1}};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), step(-30, 30);
+    for (int i = 0; i < 24; ++i) {
+        std::vector<PathSegment> segments;
+        RealPoint at{x(random), y(random)};
+        for (int s = 0; s < 7; ++s) {
+            PathSegment segment = Corner(at.x, at.y);
+            if (s % 3 == 1) {
+                segment.in = {at.x + step(random), at.y + step(random)};
+                segment.out = {2 * at.x - segment.in.x, 2 * at.y - segment.in.y};
+                segment.corner = false;
+            }
+            segments.push_back(segment);
+            at = {at.x + step(random), at.y + step(random)};
+        }
+        const auto& style = styles[i % std::size(styles)];
+        AddPath(*document, group, std::move(segments), i % 5 == 0, Stroked(style.width, style.cap, style.join, style.miter));
+    }
+    constexpr double kScale = 3;
+    constexpr int kEdgeSlack = 8;  // of 255
+    const int width = int(std::ceil(kWidth * kScale));
+    for (const std::array<int, 4> tile : {std::array<int, 4>{0, 0, 64, 64}, {100, 40, 164, 104}, {300, 150, 364, 214},
+                                          {500, 200, 600, 300}, {230, 0, 262, 300}}) {
+        emu::DrawScope scope;
+        scope.area = host::RealRect{float(tile[0] / kScale), float(kHeight - tile[1] / kScale),
+                                    float(tile[2] / kScale), float(kHeight - tile[3] / kScale)};
+        const std::vector<std::uint32_t> whole = DrawnPixels(*document, kScale, {}, &tile);
+        const std::vector<std::uint32_t> cut = DrawnPixels(*document, kScale, scope, &tile);
+        int worst = 0;
+        for (int row = tile[1]; row < tile[3]; ++row)
+            for (int column = tile[0]; column < tile[2]; ++column)
+                worst = std::max(worst, ChannelGap(whole[std::size_t(row) * width + column], cut[std::size_t(row) * width + column]));
+        EXPECT_LE(worst, kEdgeSlack) << "tile at " << tile[0] << "," << tile[1];
+    }
+}
+
+// Whatever art paints lies inside its ink bounds; art that may paint anywhere has none.
+TEST_F(RenderTest, InkBoundsHoldWhatArtPaints) {
+    constexpr double kScale = 4;
+    const struct {
+        const char* what;
+        std::function<Art*(Document&, Art*)> make;
+    } cases[] = {
+        {"a sharp miter", [](Document& d, Art* g) {
+             return AddPath(d, g, {Corner(60, 30), Corner(100, 70), Corner(140, 30)}, false,
+                            Stroked(8, host::kButtCap, host::kMiterJoin, 10));
+         }},
+        {"square caps", [](Document& d, Art* g) {
+             return AddPath(d, g, {Corner(50, 50), Corner(150, 52)}, false, Stroked(12, host::kProjectingCap));
+         }},
+        {"a filled curve", [](Document& d, Art* g) {
+             return AddPath(d, g, {{{60, 20}, {60, 20}, {90, 95}, false}, {{140, 20}, {110, 95}, {140, 20}, false}},
+                            true, Filled(kRed));
+         }},
+        {"a text", [](Document& d, Art* g) { return AddText(d, g, U"Ágjy|", {40, 40}, 30); }},
+        {"a group of both", [](Document& d, Art* g) {
+             Art* group = d.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, g);
+             AddText(d, group, U"Wj", {120, 30}, 20);
+             AddPath(d, group, {Corner(30, 80), Corner(80, 20)}, false, Stroked(5, host::kRoundCap));
+             return group;
+         }},
+    };
+    for (const auto& c : cases) {
+        auto document = NewDocument();
+        const Art* art = c.make(*document, Group(*document));
+        const std::optional<host::RealRect> ink = emu::InkBounds(*document, *art);
+        ASSERT_TRUE(ink.has_value()) << c.what;
+        const std::vector<std::uint32_t> pixels = DrawnPixels(*document, kScale, {});
+        const int width = int(std::ceil(kWidth * kScale));
+        int painted = 0, outside = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if ((pixels[i] & 0xFFFFFF) == 0xFFFFFF) continue;  // the white page
+            ++painted;
+            const double left = double(i % width) / kScale, top = kHeight - double(i / width) / kScale;
+            const host::RealRect area{float(left), float(top), float(left + 1 / kScale), float(top - 1 / kScale)};
+            if (!Overlaps(area, *ink)) ++outside;
+        }
+        EXPECT_GT(painted, 0) << c.what;
+        EXPECT_EQ(outside, 0) << c.what;
+    }
+    // Opaque art may paint anywhere.
+    auto document = NewDocument();
+    auto kept = std::make_unique<emu::ArtKept>();
+    kept->xml = "<circle cx='10' cy='10' r='5'/>";
+    const Art* opaque = document->NewOpaqueArt(Group(*document), std::move(kept));
+    EXPECT_FALSE(emu::InkBounds(*document, *opaque).has_value());
 }
