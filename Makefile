@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS     ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test release sanitize fuzz demo bench corpus clean
+.PHONY: all deps build test release sanitize fuzz demo desktop screenshot bench corpus clean
 
 all: build
 
@@ -45,10 +45,23 @@ fuzz: deps
 demo: deps build
 	@$(BUILD)/zidede-host demo --out $(BUILD)/demo
 
+# The desktop host on the demo's labelled drawing (made first when missing).
+desktop: deps build
+	@[ -f $(BUILD)/demo/demo.svg ] || $(BUILD)/zidede-host demo --out $(BUILD)/demo >/dev/null
+	@$(BUILD)/zidede-desktop $(BUILD)/demo/demo.svg
+
+# The README's picture of the desktop host, taken offscreen on the demo's drawing with the
+# machine's own fonts.
+screenshot: deps build
+	@$(BUILD)/zidede-host demo --out $(BUILD)/demo >/dev/null
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/desktop/desktop_screenshot $(BUILD)/demo/demo.svg docs/desktop.png
+
 bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_hit_test
 	@$(BUILD)/bench/bench_startup
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_tool
+	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_undo
+	@[ ! -x $(BUILD)/bench/bench_desktop ] || FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_desktop
 	@$(BUILD)/bench/bench_process_startup
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_memory
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_text_marks

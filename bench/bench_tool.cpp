@@ -17,6 +17,7 @@
 
 #include "CallTimes.h"
 #include "RandomWalks.h"
+#include "ToolLabels.h"
 #include "core/Host.h"
 
 namespace {
@@ -25,17 +26,13 @@ namespace fs = std::filesystem;
 using Clock = bench::CallTimes::Clock;
 
 constexpr int kSegments = 1'000'000;
-constexpr int kLabels = 1'000;
 constexpr int kArrows = 30;  // the most a label can have
 using bench::kPageHeight;
 using bench::kPageWidth;
 constexpr const char* kTool = "Zidede Tool";
 
-// The 1 000 labels have their tips in the lower part of the page and reach this far up and to
-// the right of them; the 30-arrow label's tips lie along a row above all of them.
-constexpr float kLabelsTop = 500;
-constexpr host::RealPoint kLabelReach{40, 30};
-constexpr int kDragSteps = 3;
+// The 30-arrow label's tips lie along a row above all the labels (ToolLabels.h).
+using bench::kLabels;
 constexpr float kArrowRowY = 780;
 constexpr float kArrowRowLeft = 40, kArrowRowStep = 17;
 constexpr host::RealPoint kDragTarget{300, 660};
@@ -62,28 +59,12 @@ struct Session {
         hits = host->Suites().Find<host::HitTestSuite>();
         bench::AddRandomWalks(*host->CurrentDocument(), kSegments);
         if (host->SelectTool(kTool) != host::kNoErr) throw std::runtime_error("no tool titled Zidede Tool");
-        DrawLabels();
+        bench::DrawLabels(*host, kLabels);
     }
     ~Session() {
         host.reset();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
-    }
-
-    // One label a drag, as the user draws it: move to the tip, press, drag, release.
-    void DrawLabels() {
-        std::mt19937 random(3);
-        std::uniform_real_distribution<float> x(0, kPageWidth - kLabelReach.x), y(0, kLabelsTop);
-        for (int i = 0; i < kLabels; ++i) {
-            const host::RealPoint tip{x(random), y(random)};
-            host->MouseMove(tip, 0);
-            host->MouseDown(tip, 0);
-            for (int s = 1; s <= kDragSteps; ++s) {
-                const float f = static_cast<float>(s) / kDragSteps;
-                host->MouseDrag({tip.x + f * kLabelReach.x, tip.y + f * kLabelReach.y}, 0);
-            }
-            host->MouseUp({tip.x + kLabelReach.x, tip.y + kLabelReach.y}, 0);
-        }
     }
 };
 

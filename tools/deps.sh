@@ -7,6 +7,7 @@ packages=(
   libfontconfig-dev libpango1.0-dev libcairo2-dev librsvg2-dev
   libpugixml-dev nlohmann-json3-dev libcli11-dev help2man
   fonts-dejavu-core fonts-dejavu-extra
+  qt6-base-dev qt6-svg-dev libgl-dev
 )
 installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${packages[@]}" 2>/dev/null || true) "
 missing=()

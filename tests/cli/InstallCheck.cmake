@@ -1,7 +1,9 @@
 # Installs the build into a fresh prefix, moves the prefix elsewhere, and runs the moved host:
 # its plug-ins must be found from its own folder, with the man page and the docs beside it.
 # Called with -DBUILD=<build folder> -DWORK=<scratch folder> -DLIBDIR=<lib folder, relative>
-# -DMANDIR=<man folder, relative> -DDOCDIR=<doc folder, relative>.
+# -DMANDIR=<man folder, relative> -DDOCDIR=<doc folder, relative>, and -DDESKTOP=ON with
+# -DDATADIR=<data folder, relative> when the desktop host is built: it is installed beside the
+# host with its desktop entry, icon and man page, and the moved copy starts.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/installed
   OUTPUT_QUIET RESULT_VARIABLE status)
@@ -17,6 +19,20 @@ foreach(expected bin/zidede-host ${LIBDIR}/zidede-host/plugins/zidede.so
     message(FATAL_ERROR "not installed: ${expected}")
   endif()
 endforeach()
+
+if(DESKTOP)
+  foreach(expected bin/zidede-desktop ${DATADIR}/applications/zidede-desktop.desktop
+      ${DATADIR}/icons/hicolor/scalable/apps/zidede-desktop.svg ${MANDIR}/man1/zidede-desktop.1)
+    if(NOT EXISTS ${prefix}/${expected})
+      message(FATAL_ERROR "not installed: ${expected}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${prefix}/bin/zidede-desktop --version
+    OUTPUT_VARIABLE version RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0 OR NOT version MATCHES "zidede-desktop")
+    message(FATAL_ERROR "the moved desktop host does not start (${status}): ${version}")
+  endif()
+endif()
 
 file(WRITE ${WORK}/session.script "tool select \"Zidede Tool\"\nmenu \"Hide QEV•Zidede\"\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ZIDEDE_PLUGINS

@@ -1,0 +1,108 @@
+#include "DialogPictureView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "CairoImage.h"
+#include "Modifiers.h"
+#include "dialogs/DialogPicture.h"
+
+namespace desk {
+
+DialogPictureView::DialogPictureView(emu::Host& host, host::DialogHandle dialog, QWidget* parent)
+    : QWidget(parent), host_(host), dialog_(dialog) {
+    setMouseTracking(true);
+    Refresh();
+}
+
+QSize DialogPictureView::sizeHint() const { return size_; }
+
+void DialogPictureView::Refresh() {
+    const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(dialog_);
+    if (!state) return;
+    const emu::DialogPictureSize size = emu::PictureSizeOf(*state);
+    const emu::LoadedPlugin* plugin = host_.FindPlugin(state->plugin);
+    emu::ResourcePictures pictures(
+        [plugin](std::int32_t id) { return plugin != nullptr ? plugin->resources.Picture(id) : nullptr; },
+        [plugin](std::int32_t id) { return plugin != nullptr ? plugin->resources.Icon(id) : nullptr; }, host_.Layout());
+    const double ratio = devicePixelRatioF();
+    picture_ = NewCairoImage(static_cast<int>(size.width * ratio), static_cast<int>(size.height * ratio), ratio);
+    DrawInto(picture_, [&](cairo_t* cr) {
+        cairo_scale(cr, ratio, ratio);
+        emu::DrawDialogPicture(host_.Dialogs(), dialog_, pictures, host_.Layout(), cr);
+    });
+    if (size_ != QSize(size.width, size.height)) {
+        size_ = QSize(size.width, size.height);
+        setFixedSize(size_);
+        updateGeometry();
+    }
+    update();
+}
+
+void DialogPictureView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!picture_.isNull()) painter.drawImage(QPointF(0, 0), picture_);
+}
+
+std::int32_t DialogPictureView::ItemAt(QPoint pixel, host::PixelPoint* inItem) const {
+    const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(dialog_);
+    *inItem = {static_cast<std::int32_t>(pixel.x()), static_cast<std::int32_t>(pixel.y())};
+    if (!state) return emu::kDialogBackground;
+    // Items made later lie over those made before.
+    for (auto item = state->items.rbegin(); item != state->items.rend(); ++item) {
+        const host::PixelRect& r = item->rect;
+        if (!item->visible || pixel.x() < r.left || pixel.x() >= r.right || pixel.y() < r.top || pixel.y() >= r.bottom)
+            continue;
+        *inItem = {static_cast<std::int32_t>(pixel.x() - r.left), static_cast<std::int32_t>(pixel.y() - r.top)};
+        return item->number;
+    }
+    return emu::kDialogBackground;
+}
+
+void DialogPictureView::Act(emu::DialogAction action) {
+    const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(dialog_);
+    if (!state) return;
+    if (!state->modal) action.In(state->name);
+    const host::ErrCode result = host_.Dialogs().Perform(action);
+    if (onAction) onAction(result);
+    Refresh();
+}
+
+void DialogPictureView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    path_ = {event->position().toPoint()};
+}
+
+void DialogPictureView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!path_.empty()) {
+        if (path_.back() != at) path_.push_back(at);
+        return;
+    }
+    host::PixelPoint inItem;
+    const std::int32_t item = ItemAt(at, &inItem);
+    if (item != emu::kDialogBackground)
+        Act(emu::DialogAction::Hover(item, inItem, TrackModifiers(event->modifiers())));
+}
+
+void DialogPictureView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || path_.empty()) return;
+    const std::vector<QPoint> path = std::move(path_);
+    path_.clear();
+    host::PixelPoint first;
+    const std::int32_t item = ItemAt(path.front(), &first);
+    const std::uint32_t modifiers = TrackModifiers(event->modifiers());
+    if (path.size() == 1) {
+        Act(emu::DialogAction::ClickAt(item, first, modifiers));
+        return;
+    }
+    // A drag stays with the item it began on, in that item's pixels.
+    const host::PixelPoint offset{static_cast<std::int32_t>(path.front().x() - first.h),
+                                  static_cast<std::int32_t>(path.front().y() - first.v)};
+    std::vector<host::PixelPoint> points;
+    for (const QPoint& p : path)
+        points.push_back({static_cast<std::int32_t>(p.x() - offset.h), static_cast<std::int32_t>(p.y() - offset.v)});
+    Act(emu::DialogAction::Drag(item, std::move(points), modifiers));
+}
+
+}  // namespace desk

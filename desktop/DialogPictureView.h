@@ -1,0 +1,49 @@
+// A dialog of the dialog manager shown as the picture `snapshot` draws of it (the same replay of
+// its display lists), with the mouse acting on its items through the user-action API: a press and
+// release on an item is a click there, a press, move and release a drag along the way, a move
+// with the button up a hover.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "core/Host.h"
+
+namespace desk {
+
+class DialogPictureView : public QWidget {
+    Q_OBJECT
+public:
+    // `dialog` is a live dialog of `host`'s manager; a floating one is aimed at by its name.
+    DialogPictureView(emu::Host& host, host::DialogHandle dialog, QWidget* parent = nullptr);
+
+    host::DialogHandle Dialog() const { return dialog_; }
+    // Draws the picture again from the model and fits the widget to the dialog's size.
+    void Refresh();
+    QSize sizeHint() const override;
+
+    // Called after each action the person took, with its result.
+    std::function<void(host::ErrCode)> onAction;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The topmost visible item under a dialog pixel, and that pixel in the item's own pixels;
+    // the dialog itself (emu::kDialogBackground) when no item is there.
+    std::int32_t ItemAt(QPoint pixel, host::PixelPoint* inItem) const;
+    void Act(emu::DialogAction action);
+
+    emu::Host& host_;
+    host::DialogHandle dialog_;
+    QImage picture_;
+    QSize size_;
+    std::vector<QPoint> path_;  // dialog pixels of the press under way
+};
+
+}  // namespace desk

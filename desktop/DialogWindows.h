@@ -1,0 +1,52 @@
+// The plug-in's dialogs in windows, until they have widgets of their own: the panel as a floating
+// tool window over the document window, and modal dialogs run inside the plug-in's call that
+// opened them (the desktop's modal driver), each showing the dialog's picture.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include "DialogPictureView.h"
+#include "core/Host.h"
+
+namespace desk {
+
+// Runs a modal dialog as a modal Qt dialog at the dialog's bounds until the plug-in ends it;
+// closing the window or Escape is the dialog's close box.
+class DesktopModalDriver final : public emu::ModalDriver {
+public:
+    explicit DesktopModalDriver(emu::Host& host) : host_(host) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+    // Called with each modal dialog's window once it shows (tests answer it from here).
+    std::function<void(QDialog&, DialogPictureView&)> onShown;
+    void Run(emu::DialogManager& manager, host::DialogHandle dialog) override;
+
+private:
+    emu::Host& host_;
+    QPointer<QWidget> parent_;
+};
+
+// The plug-in's floating panel: a tool window that stays above its parent, shown while the panel
+// is visible in the model, titled and placed as the model says.
+class PanelWindow : public QWidget {
+    Q_OBJECT
+public:
+    PanelWindow(emu::Host& host, QWidget* parent);
+    // Follows the model: shown or hidden, title, size, picture; a panel made or destroyed since.
+    void Sync();
+    DialogPictureView* View() const { return view_; }
+
+Q_SIGNALS:
+    // A person acted on the panel (the pending label may have changed).
+    void Acted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    emu::Host& host_;
+    DialogPictureView* view_ = nullptr;
+};
+
+}  // namespace desk

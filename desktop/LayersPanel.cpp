@@ -1,0 +1,102 @@
+#include "LayersPanel.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace desk {
+namespace {
+
+constexpr int kLayerIdRole = Qt::UserRole;
+
+}  // namespace
+
+LayersPanel::LayersPanel(emu::Host& host, QWidget* parent) : QDockWidget(tr("Layers"), parent), host_(host) {
+    setObjectName(QStringLiteral("layers"));
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(2, 2, 2, 2);
+    list_ = new QTreeWidget(body);
+    list_->setColumnCount(3);
+    list_->setHeaderLabels({tr("Show"), tr("Lock"), tr("Layer")});
+    list_->header()->setStretchLastSection(true);
+    list_->header()->setSectionResizeMode(kVisibleColumn, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(kLockedColumn, QHeaderView::ResizeToContents);
+    list_->setRootIsDecorated(false);
+    list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    layout->addWidget(list_);
+    auto* add = new QPushButton(tr("New Layer"), body);
+    add->setObjectName(QStringLiteral("newLayer"));
+    layout->addWidget(add);
+    setWidget(body);
+
+    connect(add, &QPushButton::clicked, this, &LayersPanel::NewLayer);
+    connect(list_, &QTreeWidget::itemChanged, this, &LayersPanel::RowChanged);
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
+        if (syncing_ || host_.CurrentDocument() == nullptr) return;
+        if (emu::Layer* layer = LayerOf(row)) host_.CurrentDocument()->SetCurrentLayer(layer);
+    });
+}
+
+emu::Layer* LayersPanel::LayerOf(QTreeWidgetItem* row) const {
+    emu::Document* document = host_.CurrentDocument();
+    if (row == nullptr || document == nullptr) return nullptr;
+    const auto id = row->data(kTitleColumn, kLayerIdRole).toULongLong();
+    for (const auto& layer : document->Layers())
+        if (layer->id == id) return layer.get();
+    return nullptr;
+}
+
+void LayersPanel::Sync() {
+    emu::Document* document = host_.CurrentDocument();
+    syncing_ = true;
+    list_->clear();
+    if (document != nullptr) {
+        for (const auto& layer : document->Layers()) {
+            auto* row = new QTreeWidgetItem(list_);
+            row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+            row->setCheckState(kVisibleColumn, layer->visible ? Qt::Checked : Qt::Unchecked);
+            row->setCheckState(kLockedColumn, layer->editable ? Qt::Unchecked : Qt::Checked);
+            row->setText(kTitleColumn, QString::fromStdString(layer->title));
+            row->setData(kTitleColumn, kLayerIdRole, QVariant::fromValue<qulonglong>(layer->id));
+            if (layer.get() == document->CurrentLayer()) list_->setCurrentItem(row);
+        }
+    }
+    syncing_ = false;
+}
+
+void LayersPanel::RowChanged(QTreeWidgetItem* row, int column) {
+    if (syncing_) return;
+    emu::Layer* layer = LayerOf(row);
+    if (layer == nullptr) return;
+    switch (column) {
+        case kVisibleColumn:
+            layer->visible = row->checkState(kVisibleColumn) == Qt::Checked;
+            break;
+        case kLockedColumn:
+            layer->editable = row->checkState(kLockedColumn) != Qt::Checked;
+            break;
+        case kTitleColumn: {
+            const QString title = row->text(kTitleColumn).trimmed();
+            if (title.isEmpty()) {
+                Sync();
+                return;
+            }
+            layer->title = title.toStdString();
+            break;
+        }
+        default:
+            return;
+    }
+    Q_EMIT LayersEdited();
+}
+
+void LayersPanel::NewLayer() {
+    emu::Document* document = host_.CurrentDocument();
+    if (document == nullptr) return;
+    document->InsertLayer(nullptr, host::PaintOrder::Above);
+    Sync();
+    Q_EMIT LayersEdited();
+}
+
+}  // namespace desk

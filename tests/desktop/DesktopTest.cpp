@@ -1,0 +1,361 @@
+// The desktop host driven as a person drives it, on the offscreen platform: mouse events on the
+// canvas, the toolbox, the menus and the window's close box.
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "DesktopApp.h"
+#include "cli/Dump.h"
+#include "cli/Script.h"
+#include "cli/Session.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kLabelsTool = "Zidede Tool";
+// The most two drawings of one picture differ by at an antialiased edge (of 255), when one was
+// drawn in other tiles than the other.
+constexpr int kEdgeSlack = 16;
+// The plug-in's cursor over a straight segment.
+constexpr std::int32_t kOverSegmentCursor = 1217;
+
+// The part of the dump a gesture changes: the document (its view aside: the canvas sizes it).
+json DocumentOf(emu::Host& host) {
+    json document = json::parse(emu::DumpSession(host))["document"];
+    document.erase("view");
+    return document;
+}
+
+// Runs `script` in a headless session of the same plug-ins on a fresh preference file.
+json ScriptedDocument(const std::string& script, const QString& folder) {
+    emu::HostOptions options;
+    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    options.preferencesFile = (folder + "/script-preferences.json").toStdString();
+    std::ostringstream errors;
+    options.errors = &errors;
+    emu::Session session(options);
+    session.Launch();
+    std::vector<emu::ScriptLine> lines;
+    emu::ScriptError error;
+    const bool ran = emu::SplitScript(script, &lines, &error) &&
+                     session.Run(lines, {"test.zs", folder.toStdString()}, &error);
+    if (!ran) qWarning("script line %d: %s", error.line, error.message.c_str());
+    return ran ? DocumentOf(session.Core()) : json();
+}
+
+// The first point text of the document, depth first; null when none.
+const emu::Art* FirstText(const emu::Art& art) {
+    if (art.kind == host::ArtKind::Text) return &art;
+    for (const emu::Art* child = art.top; child != nullptr; child = child->below)
+        if (const emu::Art* text = FirstText(*child)) return text;
+    return nullptr;
+}
+const emu::Art* FirstText(const emu::Document& document) {
+    for (const auto& layer : document.Layers())
+        if (const emu::Art* text = FirstText(*layer->group)) return text;
+    return nullptr;
+}
+
+// A number as the script reads it back exactly.
+std::string Exact(float value) {
+    std::ostringstream text;
+    text.precision(9);
+    text << value;
+    return text.str();
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void LabelDrawnWithTheMouseIsTheScriptedLabel();
+    void TheCursorFollowsAHover();
+    void ZoomedAndScrolledViewsHitTheSameArt();
+    void UndoAndRedoRestoreTheDocument();
+    void ClosingWithUnsavedChangesAsks();
+    void TheHideShowEntryFollowsThePanel();
+    void WhatChangedIsDrawnAgainAndNothingElseIsStale();
+
+private:
+    QWidget* Viewport() { return app_->Window().CanvasView().viewport(); }
+    // Mouse events on the canvas at view pixels; each returns the document point the canvas sent.
+    host::RealPoint Send(QEvent::Type type, QPoint pixel, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    // Moves to `from`, presses, drags through `steps` pixels along the way and releases at `to`:
+    // what a script's `drag` does, as script lines of the points the canvas sent.
+    std::string Drag(QPoint from, QPoint to, int steps);
+    void SelectTool(const char* title);
+    // A straight line of art drawn into the document by a script command's equivalent.
+    void DrawLine(host::RealPoint from, host::RealPoint to);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<desk::DesktopApp> app_;
+    bool pressed_ = false;
+};
+
+void DesktopTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    desk::DesktopOptions options;
+    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    options.preferencesFile = (folder_->path() + "/preferences.json").toStdString();
+    app_ = std::make_unique<desk::DesktopApp>(options);
+    app_->Window().resize(1000, 760);
+    app_->Window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->Window()));
+    app_->Window().CanvasView().ActualSize();
+}
+
+void DesktopTest::cleanup() {
+    app_->Window().AnswerUnsavedWith(QMessageBox::Discard);
+    app_.reset();
+    folder_.reset();
+}
+
+host::RealPoint DesktopTest::Send(QEvent::Type type, QPoint pixel, Qt::KeyboardModifiers keys) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const bool down = type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && pressed_);
+    const Qt::MouseButtons held = down ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(pixel), Viewport()->mapToGlobal(QPointF(pixel)), button, held, keys);
+    QApplication::sendEvent(Viewport(), &event);
+    if (type == QEvent::MouseButtonPress) pressed_ = true;
+    if (type == QEvent::MouseButtonRelease) pressed_ = false;
+    return app_->Window().CanvasView().ToDocument(QPointF(pixel));
+}
+
+std::string DesktopTest::Drag(QPoint from, QPoint to, int steps) {
+    const auto line = [](const char* what, host::RealPoint p) {
+        return std::string("mouse ") + what + " " + Exact(p.x) + " " + Exact(p.y) + "\n";
+    };
+    std::string script = line("move", Send(QEvent::MouseMove, from));
+    script += line("down", Send(QEvent::MouseButtonPress, from));
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        script += line("drag", Send(QEvent::MouseMove, at));
+    }
+    script += line("up", Send(QEvent::MouseButtonRelease, to));
+    return script;
+}
+
+void DesktopTest::SelectTool(const char* title) {
+    for (const emu::Tool& tool : app_->Core().Tools())
+        if (tool.title == title) {
+            QToolButton* button = app_->Window().Tools().ButtonOf(tool.number);
+            QVERIFY(button != nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(app_->Core().SelectedTool(), tool.number);
+            return;
+        }
+    QFAIL(title);
+}
+
+void DesktopTest::DrawLine(host::RealPoint from, host::RealPoint to) {
+    emu::Document& document = *app_->Core().CurrentDocument();
+    emu::Art* line = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, document.CurrentLayer()->group);
+    line->style.strokePaint = true;
+    line->style.stroke.width = 1;
+    line->style.stroke.colour.kind = host::ColourKind::Gray;
+    line->style.stroke.colour.gray = 1;  // black
+    document.SetSegments(*line, {{from, from, from, true}, {to, to, to, true}});
+    app_->Core().CommitStep();
+    app_->Window().CanvasView().DocumentChanged();
+}
+
+// The same gestures give the same label, whether a person makes them on the canvas or a script
+// sends them.
+void DesktopTest::LabelDrawnWithTheMouseIsTheScriptedLabel() {
+    SelectTool(kLabelsTool);
+    std::string script = "tool select \"Zidede Tool\"\n";
+    script += Drag({300, 400}, {420, 330}, 4);
+    script += Drag({520, 300}, {600, 250}, 6);
+    const json drawn = DocumentOf(app_->Core());
+    QVERIFY(drawn["layers"].dump().find("Poles") != std::string::npos);
+    const json scripted = ScriptedDocument(script, folder_->path());
+    QCOMPARE(QString::fromStdString(drawn.dump(1)), QString::fromStdString(scripted.dump(1)));
+}
+
+// Over a segment the plug-in sets its cursor and the canvas shows that cursor's picture.
+void DesktopTest::TheCursorFollowsAHover() {
+    DrawLine({100, 500}, {400, 500});
+    SelectTool(kLabelsTool);
+    desk::Canvas& canvas = app_->Window().CanvasView();
+    Send(QEvent::MouseMove, canvas.ToPixel({250, 500}).toPoint());
+    QCOMPARE(app_->Core().CurrentCursor().id, kOverSegmentCursor);
+    const QCursor shown = canvas.CurrentCursor();
+    QCOMPARE(shown.shape(), Qt::BitmapCursor);
+    QVERIFY(!shown.pixmap().isNull());
+    QCOMPARE(shown.hotSpot(), QPoint(9, 9));
+    // Away from the art the cursor changes again.
+    Send(QEvent::MouseMove, canvas.ToPixel({250, 700}).toPoint());
+    QVERIFY(app_->Core().CurrentCursor().id != kOverSegmentCursor);
+    QVERIFY(canvas.CurrentCursor().pixmap().toImage() != shown.pixmap().toImage());
+}
+
+// At every zoom and scroll the pixel of a point of the art is where the tool finds the art, and
+// the annotations are drawn there.
+void DesktopTest::ZoomedAndScrolledViewsHitTheSameArt() {
+    DrawLine({100, 500}, {400, 500});
+    SelectTool(kLabelsTool);
+    desk::Canvas& canvas = app_->Window().CanvasView();
+    const struct {
+        double zoom;
+        int scrollH, scrollV;
+    } views[] = {{1, 0, 0}, {3, 120, -80}, {0.5, -30, 40}, {8, 15, 5}};
+    for (const auto& v : views) {
+        canvas.SetZoom(v.zoom);
+        canvas.CentreOn({250, 500});
+        canvas.horizontalScrollBar()->setValue(canvas.horizontalScrollBar()->value() + v.scrollH);
+        canvas.verticalScrollBar()->setValue(canvas.verticalScrollBar()->value() + v.scrollV);
+        const QPointF pixel = canvas.ToPixel({250, 500});
+        QVERIFY(canvas.viewport()->rect().contains(pixel.toPoint()));
+        const host::RealPoint back = Send(QEvent::MouseMove, pixel.toPoint());
+        QVERIFY2(app_->Core().CurrentCursor().id == kOverSegmentCursor, qPrintable(QString::number(v.zoom)));
+        QVERIFY(std::abs(back.y - 500) <= 0.5 / v.zoom + 1e-3);
+        // The view suite the annotators use maps the point to the same pixel (a pixel's marks
+        // are drawn at its centre, as the canvas draws the point).
+        host::ViewSuite* suite = app_->Core().Suites().Find<host::ViewSuite>();
+        host::ViewHandle view = nullptr;
+        host::PixelPoint suitePixel{};
+        QCOMPARE(suite->GetFirstView(&view), host::kNoErr);
+        QCOMPARE(suite->ArtworkPointToViewPoint(view, {250, 500}, &suitePixel), host::kNoErr);
+        QCOMPARE(QPoint(suitePixel.h, suitePixel.v), pixel.toPoint());
+    }
+}
+
+// Undo and Redo of a label drawn and of a label deleted give back the document exactly.
+void DesktopTest::UndoAndRedoRestoreTheDocument() {
+    desk::MainWindow& window = app_->Window();
+    const json empty = DocumentOf(app_->Core());
+    SelectTool(kLabelsTool);
+    Drag({300, 400}, {420, 330}, 4);
+    const json labelled = DocumentOf(app_->Core());
+    QVERIFY(labelled != empty);
+    QVERIFY(app_->Core().Undo());
+    QCOMPARE(DocumentOf(app_->Core()), empty);
+    QVERIFY(app_->Core().Redo());
+    QCOMPARE(DocumentOf(app_->Core()), labelled);
+
+    // Selected with the Selection Tool and deleted with the Delete key.
+    SelectTool("Selection Tool");
+    const emu::Art* text = FirstText(*app_->Core().CurrentDocument());
+    QVERIFY(text != nullptr);
+    const host::RealRect box = app_->Core().CurrentDocument()->Bounds(*text);
+    const QPoint onText = window.CanvasView().ToPixel({(box.left + box.right) / 2, (box.top + box.bottom) / 2}).toPoint();
+    Send(QEvent::MouseButtonPress, onText);
+    Send(QEvent::MouseButtonRelease, onText);
+    QVERIFY(!app_->Core().Selected().Empty(*app_->Core().CurrentDocument()));
+    QTest::keyClick(window.CanvasView().viewport(), Qt::Key_Delete);
+    QVERIFY(DocumentOf(app_->Core()) != labelled);
+    QVERIFY(app_->Core().Undo());
+    QCOMPARE(DocumentOf(app_->Core()), labelled);
+    QVERIFY(app_->Core().Redo());
+    QVERIFY(DocumentOf(app_->Core()) != labelled);
+}
+
+// Closing with unsaved changes asks; Cancel keeps the window open, Discard closes it.
+void DesktopTest::ClosingWithUnsavedChangesAsks() {
+    desk::MainWindow& window = app_->Window();
+    QVERIFY(!window.isWindowModified());
+    SelectTool(kLabelsTool);
+    Drag({300, 400}, {420, 330}, 4);
+    QVERIFY(window.isWindowModified());
+    window.AnswerUnsavedWith(QMessageBox::Cancel);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    // Saved, the question is not asked and the title is clean.
+    const QString file = folder_->path() + "/labelled.svg";
+    QVERIFY(window.SaveAs(file));
+    QVERIFY(!window.isWindowModified());
+    QVERIFY(QFileInfo::exists(file));
+    Drag({520, 300}, {600, 250}, 4);
+    window.AnswerUnsavedWith(QMessageBox::Discard);
+    QVERIFY(window.close());
+}
+
+// The plug-in's Hide/Show entry in the Window menu reads as its update request says.
+void DesktopTest::TheHideShowEntryFollowsThePanel() {
+    desk::MainWindow& window = app_->Window();
+    QAction* entry = nullptr;
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < app_->Core().MenuItems().size(); ++i)
+        if (app_->Core().MenuItems()[i].text.rfind("Hide ", 0) == 0 || app_->Core().MenuItems()[i].text.rfind("Show ", 0) == 0) {
+            index = i;
+            entry = window.PluginAction(i);
+        }
+    QVERIFY(entry != nullptr);
+    SelectTool(kLabelsTool);
+    window.SyncWithHost();
+    const QString before = entry->text();
+    entry->trigger();
+    window.SyncWithHost();
+    const QString after = entry->text();
+    QVERIFY(before != after);
+    QCOMPARE(QString::fromStdString(app_->Core().MenuItems()[index].text), after);
+    QVERIFY((before.startsWith("Hide") && after.startsWith("Show")) || (before.startsWith("Show") && after.startsWith("Hide")));
+    QCOMPARE(window.Panel().isVisible(), after.startsWith("Hide"));
+}
+
+// The canvas's picture, drawn again only where art changed, is the picture a fresh drawing of the
+// view gives, after labels are drawn, taken up, moved, nudged and deleted; a scroll keeps it so.
+void DesktopTest::WhatChangedIsDrawnAgainAndNothingElseIsStale() {
+    desk::Canvas& canvas = app_->Window().CanvasView();
+    DrawLine({100, 500}, {400, 500});
+    const auto expectFresh = [&](const char* after) {
+        emu::Document& document = *app_->Core().CurrentDocument();
+        const emu::View& view = document.FirstView();
+        desk::ViewRenderer& kept = canvas.Renderer();
+        while (!kept.Update(document, view, canvas.devicePixelRatioF(), std::chrono::seconds(1))) {
+        }
+        desk::ViewRenderer fresh;
+        QVERIFY(fresh.Update(document, view, canvas.devicePixelRatioF(), std::chrono::seconds(10)));
+        const QImage a = kept.Image(), b = fresh.Image();
+        QCOMPARE(a.size(), b.size());
+        int worst = 0, stale = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                const int gap = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                          std::abs(qBlue(p) - qBlue(q))});
+                worst = std::max(worst, gap);
+                if (gap > kEdgeSlack) ++stale;
+            }
+        QVERIFY2(stale == 0, qPrintable(QString("%1: %2 pixels stale, worst %3").arg(after).arg(stale).arg(worst)));
+    };
+    expectFresh("the line");
+    SelectTool(kLabelsTool);
+    Drag(canvas.ToPixel({250, 500}).toPoint(), canvas.ToPixel({320, 600}).toPoint(), 5);
+    canvas.viewport()->repaint();
+    // The label being drawn, on top, is drawn over the picture of the rest.
+    QVERIFY(!canvas.Renderer().Live().empty());
+    expectFresh("a label drawn");
+    // Taken up by its pole and drawn elsewhere.
+    Drag(canvas.ToPixel({285, 550}).toPoint(), canvas.ToPixel({180, 640}).toPoint(), 5);
+    canvas.viewport()->repaint();
+    expectFresh("a label taken up");
+    SelectTool("Selection Tool");
+    Drag(canvas.ToPixel({200, 500}).toPoint(), canvas.ToPixel({230, 420}).toPoint(), 3);
+    canvas.viewport()->repaint();
+    expectFresh("a line moved");
+    app_->Core().SelectAll();
+    QTest::keyClick(canvas.viewport(), Qt::Key_Right, Qt::ShiftModifier);
+    canvas.viewport()->repaint();
+    expectFresh("a nudge");
+    QTest::keyClick(canvas.viewport(), Qt::Key_Delete);
+    canvas.viewport()->repaint();
+    expectFresh("a deletion");
+    QVERIFY(app_->Core().Undo());
+    app_->Window().CanvasView().DocumentChanged();
+    canvas.verticalScrollBar()->setValue(canvas.verticalScrollBar()->value() + 37);
+    canvas.viewport()->repaint();
+    expectFresh("an undo and a scroll");
+}
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"
