@@ -99,6 +99,12 @@ void Canvas::Refresh() {
     viewport()->update();
 }
 
+void Canvas::LayersChanged() {
+    Refresh();
+    renderer_.LayersChanged();
+    viewport()->update();
+}
+
 void Canvas::DocumentChanged() {
     if (emu::Document* document = host_.CurrentDocument()) {
         bool all = false;

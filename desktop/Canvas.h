@@ -33,9 +33,11 @@ public:
     // The document may have changed through its art: what the touched art painted before and
     // paints now is drawn again at the next paint.
     void Refresh();
-    // The document changed in ways its art does not tell (an undo, a layer shown or hidden): it is
-    // all drawn again at the next paint.
+    // The document changed in ways its art does not tell (an undo): it is all drawn and measured
+    // again at the next paint.
     void DocumentChanged();
+    // Layers were shown, hidden, locked, added or moved: everything is drawn again.
+    void LayersChanged();
     // The annotations or the selection changed: the marks over the document are drawn again.
     void OverlayChanged();
     // The plug-in's cursor `id` of `plugin` is shown over the canvas from now on.

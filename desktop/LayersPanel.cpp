@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace desk {
@@ -25,12 +26,20 @@ LayersPanel::LayersPanel(emu::Host& host, QWidget* parent) : QDockWidget(tr("Lay
     list_->setRootIsDecorated(false);
     list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     layout->addWidget(list_);
+    auto* buttons = new QHBoxLayout();
     auto* add = new QPushButton(tr("New Layer"), body);
     add->setObjectName(QStringLiteral("newLayer"));
-    layout->addWidget(add);
+    auto* up = new QPushButton(tr("Up"), body);
+    up->setObjectName(QStringLiteral("layerUp"));
+    auto* down = new QPushButton(tr("Down"), body);
+    down->setObjectName(QStringLiteral("layerDown"));
+    for (QPushButton* button : {add, up, down}) buttons->addWidget(button);
+    layout->addLayout(buttons);
     setWidget(body);
 
     connect(add, &QPushButton::clicked, this, &LayersPanel::NewLayer);
+    connect(up, &QPushButton::clicked, this, [this] { MoveCurrent(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveCurrent(1); });
     connect(list_, &QTreeWidget::itemChanged, this, &LayersPanel::RowChanged);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) {
         if (syncing_ || host_.CurrentDocument() == nullptr) return;
@@ -95,6 +104,21 @@ void LayersPanel::NewLayer() {
     emu::Document* document = host_.CurrentDocument();
     if (document == nullptr) return;
     document->InsertLayer(nullptr, host::PaintOrder::Above);
+    Sync();
+    Q_EMIT LayersEdited();
+}
+
+}  // namespace desk
+
+namespace desk {
+
+void LayersPanel::MoveCurrent(int by) {
+    emu::Document* document = host_.CurrentDocument();
+    if (document == nullptr || document->CurrentLayer() == nullptr) return;
+    const std::int32_t at = document->LayerIndex(document->CurrentLayer());
+    const std::int64_t to = std::int64_t(at) + by;
+    if (at < 0 || to < 0 || to >= std::int64_t(document->Layers().size())) return;
+    document->MoveLayer(document->CurrentLayer(), static_cast<std::size_t>(to));
     Sync();
     Q_EMIT LayersEdited();
 }

@@ -1,5 +1,6 @@
 // The layers list: one row a layer, topmost first, with its visibility and lock as check boxes and
-// its title editable; the current layer is the selected row. New Layer adds one above the others.
+// its title editable; the current layer is the selected row. New Layer adds one above the others;
+// Up and Down move the current layer one place.
 #pragma once
 
 #include <QDockWidget>
@@ -26,6 +27,8 @@ private:
     emu::Layer* LayerOf(QTreeWidgetItem* row) const;
     void RowChanged(QTreeWidgetItem* row, int column);
     void NewLayer();
+    // Moves the current layer `by` places (negative: up).
+    void MoveCurrent(int by);
 
     emu::Host& host_;
     QTreeWidget* list_ = nullptr;

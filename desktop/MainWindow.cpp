@@ -78,7 +78,7 @@ MainWindow::MainWindow(emu::Host& host, DesktopFrontEnd& front, DesktopModalDriv
     });
     connect(layers_, &LayersPanel::LayersEdited, this, [this] {
         host_.CommitStep();
-        canvas_->DocumentChanged();
+        canvas_->LayersChanged();
         AfterEdit();
     });
     connect(panel_, &PanelWindow::Acted, this, [this] {

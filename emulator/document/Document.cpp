@@ -174,6 +174,17 @@ void Document::RemoveLayer(Layer* layer) {
     if (current_ == layer) current_ = layers_[static_cast<std::size_t>(std::max(index - 1, 0))].get();
 }
 
+bool Document::MoveLayer(Layer* layer, std::size_t index) {
+    const std::int32_t at = LayerIndex(layer);
+    if (at < 0 || index >= layers_.size()) return false;
+    if (static_cast<std::size_t>(at) == index) return true;
+    std::unique_ptr<Layer> moving = std::move(layers_[static_cast<std::size_t>(at)]);
+    layers_.erase(layers_.begin() + at);
+    layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(moving));
+    ranksStale_ = true;  // paint order across layers changed
+    return true;
+}
+
 Art* Document::NewArt(host::ArtKind kind, host::PaintOrder order, Art* prep) {
     if (prep == nullptr || kind == host::ArtKind::Unknown) return nullptr;
     const bool inside = order == host::PaintOrder::InsideOnTop || order == host::PaintOrder::InsideOnBottom;

@@ -281,6 +281,9 @@ public:
     void Dispose(Art* art);
     Layer* InsertLayer(Layer* prep, host::PaintOrder order);  // null when misplaced
     void RemoveLayer(Layer* layer);                           // with its art; the last layer stays
+    // Puts `layer` at `index` among the layers (0 the top), the others keeping their order; false,
+    // changing nothing, for a layer not of this document or an index past the last.
+    bool MoveLayer(Layer* layer, std::size_t index);
     const std::vector<std::unique_ptr<Layer>>& Layers() const { return layers_; }
     Layer* CurrentLayer() const { return current_; }
     void SetCurrentLayer(Layer* layer) { current_ = layer; }

@@ -1,6 +1,8 @@
 // The desktop host driven as a person drives it, on the offscreen platform: mouse events on the
 // canvas, the toolbox, the menus and the window's close box.
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void ClosingWithUnsavedChangesAsks();
     void TheHideShowEntryFollowsThePanel();
     void WhatChangedIsDrawnAgainAndNothingElseIsStale();
+    void TheLayersListEditsTheLayers();
 
 private:
     QWidget* Viewport() { return app_->Window().CanvasView().viewport(); }
@@ -355,6 +358,32 @@ void DesktopTest::WhatChangedIsDrawnAgainAndNothingElseIsStale() {
     canvas.verticalScrollBar()->setValue(canvas.verticalScrollBar()->value() + 37);
     canvas.viewport()->repaint();
     expectFresh("an undo and a scroll");
+}
+
+// New Layer, a rename, Show, Lock, Up and Down act on the document's layers, each one undoable step.
+void DesktopTest::TheLayersListEditsTheLayers() {
+    desk::LayersPanel& panel = app_->Window().Layers();
+    emu::Document& document = *app_->Core().CurrentDocument();
+    QTest::mouseClick(panel.findChild<QPushButton*>("newLayer"), Qt::LeftButton);
+    QCOMPARE(document.Layers().size(), std::size_t(2));
+    QCOMPARE(document.CurrentLayer(), document.Layers()[0].get());
+    QTreeWidget* list = panel.List();
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->topLevelItem(0)->setText(2, "Callouts");
+    QCOMPARE(document.Layers()[0]->title, std::string("Callouts"));
+    list->topLevelItem(1)->setCheckState(1, Qt::Checked);
+    QVERIFY(!document.Layers()[1]->editable);
+    list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    QVERIFY(!document.Layers()[1]->visible);
+    QTest::mouseClick(panel.findChild<QPushButton*>("layerDown"), Qt::LeftButton);
+    QCOMPARE(document.Layers()[1]->title, std::string("Callouts"));
+    QCOMPARE(list->topLevelItem(1)->text(2), QString("Callouts"));
+    QTest::mouseClick(panel.findChild<QPushButton*>("layerDown"), Qt::LeftButton);  // already at the bottom
+    QCOMPARE(document.Layers()[1]->title, std::string("Callouts"));
+    QVERIFY(app_->Core().Undo());
+    QCOMPARE(document.Layers()[0]->title, std::string("Callouts"));
+    QVERIFY(app_->Core().Undo());
+    QVERIFY(document.Layers()[1]->visible);
 }
 
 QTEST_MAIN(DesktopTest)

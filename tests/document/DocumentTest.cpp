@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/SuiteRegistry.h"
+#include "document/DocumentSnapshot.h"
 #include "document/DocumentSuites.h"
 #include "document/Geometry.h"
 #include "document/TextCodec.h"
@@ -273,6 +274,32 @@ TEST_F(DocumentTest, TheTopmostArtWinsAndLockedArtIsSkipped) {
     HitData hit;
     ASSERT_EQ(hits_->HitTest(lower, {50, 0}, 4, kHitRequestSegments, &hit), kNoErr);
     EXPECT_EQ(hit.object, lower);
+}
+
+// A layer moved among the others paints and is hit in its new place; a snapshot sees the move
+// and a restore puts the layers back in their order.
+TEST_F(DocumentTest, AMovedLayerTakesItsNewPlaceInPaintOrder) {
+    const ArtHandle below = NewLine(LayerGroup(), {0, 0}, {100, 0});
+    LayerHandle second = nullptr;
+    ASSERT_EQ(layers_->InsertLayer(nullptr, PaintOrder::Above, &second), kNoErr);
+    ArtHandle secondGroup = nullptr;
+    ASSERT_EQ(art_->GetFirstArtOfLayer(second, &secondGroup), kNoErr);
+    const ArtHandle above = NewLine(secondGroup, {0, 1}, {100, 1});
+    EXPECT_EQ(Hit({50, 0}).object, above);
+
+    const std::shared_ptr<const emu::DocumentSnapshot> before = document_->TakeSnapshot();
+    emu::Layer* bottom = document_->Layers()[1].get();
+    const std::uint64_t bottomId = bottom->id;
+    ASSERT_TRUE(document_->MoveLayer(bottom, 0));
+    EXPECT_EQ(document_->Layers()[0].get(), bottom);
+    EXPECT_EQ(Hit({50, 0}).object, below);
+    EXPECT_TRUE(document_->ChangedSinceSnapshot());
+    EXPECT_FALSE(document_->MoveLayer(bottom, 2));
+    EXPECT_FALSE(document_->MoveLayer(nullptr, 0));
+
+    ASSERT_TRUE(document_->Restore(before));
+    EXPECT_EQ(document_->Layers()[1]->id, bottomId);
+    EXPECT_EQ(Hit({50, 0}).object, above);
 }
 
 TEST_F(DocumentTest, TheIndexFollowsEveryChange) {
