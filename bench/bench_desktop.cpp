@@ -154,9 +154,11 @@ void Zoom(benchmark::State& state, bool whole) {
     times.Report(state);
 }
 void BM_DesktopZoomShown(benchmark::State& state) { Zoom(state, false); }
-BENCHMARK(BM_DesktopZoomShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Each zoom is followed, untimed, by the picture drawn whole: a fixed count of them.
+constexpr int kZoomsShown = 40, kZoomsWhole = 10;
+BENCHMARK(BM_DesktopZoomShown)->Unit(benchmark::kMillisecond)->Iterations(kZoomsShown);
 void BM_DesktopZoomWhole(benchmark::State& state) { Zoom(state, true); }
-BENCHMARK(BM_DesktopZoomWhole)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DesktopZoomWhole)->Unit(benchmark::kMillisecond)->Iterations(kZoomsWhole);
 
 void BM_DesktopScroll(benchmark::State& state) {
     Desktop& desktop = Shared();

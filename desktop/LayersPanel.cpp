@@ -56,20 +56,34 @@ emu::Layer* LayersPanel::LayerOf(QTreeWidgetItem* row) const {
     return nullptr;
 }
 
+// The rows are kept while they are the document's layers in order (a row's own change may be
+// what called), and made again when layers came, went or moved.
 void LayersPanel::Sync() {
     emu::Document* document = host_.CurrentDocument();
+    if (document == nullptr) {
+        list_->clear();
+        return;
+    }
     syncing_ = true;
-    list_->clear();
-    if (document != nullptr) {
-        for (const auto& layer : document->Layers()) {
+    const auto& layers = document->Layers();
+    bool same = list_->topLevelItemCount() == static_cast<int>(layers.size());
+    for (int i = 0; same && i < list_->topLevelItemCount(); ++i)
+        same = list_->topLevelItem(i)->data(kTitleColumn, kLayerIdRole).toULongLong() == layers[std::size_t(i)]->id;
+    if (!same) {
+        list_->clear();
+        for (const auto& layer : layers) {
             auto* row = new QTreeWidgetItem(list_);
             row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-            row->setCheckState(kVisibleColumn, layer->visible ? Qt::Checked : Qt::Unchecked);
-            row->setCheckState(kLockedColumn, layer->editable ? Qt::Unchecked : Qt::Checked);
-            row->setText(kTitleColumn, QString::fromStdString(layer->title));
             row->setData(kTitleColumn, kLayerIdRole, QVariant::fromValue<qulonglong>(layer->id));
-            if (layer.get() == document->CurrentLayer()) list_->setCurrentItem(row);
         }
+    }
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const emu::Layer& layer = *layers[i];
+        QTreeWidgetItem* row = list_->topLevelItem(static_cast<int>(i));
+        row->setCheckState(kVisibleColumn, layer.visible ? Qt::Checked : Qt::Unchecked);
+        row->setCheckState(kLockedColumn, layer.editable ? Qt::Unchecked : Qt::Checked);
+        row->setText(kTitleColumn, QString::fromStdString(layer.title));
+        if (&layer == document->CurrentLayer() && list_->currentItem() != row) list_->setCurrentItem(row);
     }
     syncing_ = false;
 }

@@ -189,7 +189,7 @@ void ViewRenderer::TopsChanged(const emu::Document& document, std::span<const st
         if (inks_.find(id) == inks_.end() && positions_.contains(id)) orderStale_ = true;
 }
 
-void ViewRenderer::Replace(const Placement& now) {
+bool ViewRenderer::Replace(const Placement& now) {
     liveStale_ = true;
     const QRect whole(0, 0, now.width, now.height);
     if (placed_ && now.zoom == placed_->zoom && now.ratio == placed_->ratio && now.width == placed_->width &&
@@ -209,11 +209,12 @@ void ViewRenderer::Replace(const Placement& now) {
             painter.end();
             image_ = std::move(moved);
             dirty_ = dirty_.translated(shift) + (QRegion(whole) - QRegion(whole.translated(shift)));
-            return;
+            return false;
         }
     }
     // A zoom or a resize: the old picture, scaled into the new one, stands in until it is drawn.
     QImage scaled = NewCairoImage(now.width, now.height, now.ratio);
+    bool standIn = false;
     if (placed_ && !image_.isNull()) {
         cairo_matrix_t oldToNew = placed_->mapping;
         if (cairo_matrix_invert(&oldToNew) == CAIRO_STATUS_SUCCESS) {
@@ -226,10 +227,12 @@ void ViewRenderer::Replace(const Placement& now) {
             QImage plain = image_;
             plain.setDevicePixelRatio(1);
             painter.drawImage(QPointF(0, 0), plain);
+            standIn = true;
         }
     }
     image_ = std::move(scaled);
     all_ = true;
+    return standIn;
 }
 
 bool ViewRenderer::Update(const emu::Document& document, const emu::View& view, double ratio,
@@ -243,10 +246,11 @@ bool ViewRenderer::Update(const emu::Document& document, const emu::View& view, 
     now.height = static_cast<int>(std::lround(view.height * ratio));
     now.originH = now.mapping.x0;
     now.originV = now.mapping.y0;
+    bool standIn = false;
     if (!placed_ || image_.isNull() || now.zoom != placed_->zoom || now.ratio != placed_->ratio ||
         now.width != placed_->width || now.height != placed_->height || now.originH != placed_->originH ||
         now.originV != placed_->originV)
-        Replace(now);
+        standIn = Replace(now);
     placed_ = now;
     lastDrawn_ = 0;
     if (image_.isNull()) return true;
@@ -269,9 +273,10 @@ bool ViewRenderer::Update(const emu::Document& document, const emu::View& view, 
         if (!pixels.isEmpty()) dirty_ += pixels;
     }
     areas_.clear();
-    if (dirty_.isEmpty()) {
+    // The old picture scaled is shown at once; the tiles follow from the next frame on.
+    if (dirty_.isEmpty() || standIn) {
         DrawLive(document);
-        return true;
+        return dirty_.isEmpty();
     }
     if (!inksKnown_) {
         RecordInks(document, &inks_);

@@ -2,8 +2,8 @@
 // by the renderer of the PNG export, then drawn again only where it changed (the ink of the
 // top-level art that changed, before and after) or where a scroll uncovered it. Each part is
 // drawn with only the art that reaches it, in tiles shared out among the processor's cores, and
-// within a time budget a frame: a zoom first shows the picture it had, scaled, and sharpens it
-// tile by tile, the tiles near the middle first. Top-level art that changes again and again while
+// within a time budget a frame: a zoom shows at once the picture it had, scaled, and sharpens it
+// tile by tile from the next frame on, the tiles near the middle first. Top-level art that changes again and again while
 // nothing is drawn over it (the label being drawn, on top of its layer) becomes live: the picture
 // of everything else is kept without it, and it is drawn over that picture at each frame, so that
 // a drag step draws the label alone.
@@ -66,8 +66,8 @@ private:
         cairo_matrix_t mapping{};         // document points to device pixels
     };
     // Keeps what the image showed in the new placement: moved by a scroll of whole pixels, else
-    // scaled (to be drawn again).
-    void Replace(const Placement& now);
+    // scaled (to be drawn again); true when the picture is such a scaled stand-in.
+    bool Replace(const Placement& now);
     void DrawTile(const emu::Document& document, const QRect& tile, unsigned char* pixels, std::mutex* shared) const;
     // Makes `id` live when it is on top of the topmost visible layer (only live art above it) and
     // the live art stay few; false when it cannot be.

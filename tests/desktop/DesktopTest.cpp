@@ -1,6 +1,8 @@
 // The desktop host driven as a person drives it, on the offscreen platform: mouse events on the
 // canvas, the toolbox, the menus and the window's close box.
+#include <QAbstractButton>
 #include <QMenuBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QMessageBox>
@@ -278,8 +280,17 @@ void DesktopTest::ClosingWithUnsavedChangesAsks() {
     QVERIFY(!window.isWindowModified());
     QVERIFY(QFileInfo::exists(file));
     Drag({520, 300}, {600, 250}, 4);
-    window.AnswerUnsavedWith(QMessageBox::Discard);
+    // The question itself, asked in a message box that names the file; Discard closes.
+    window.AnswerUnsavedWith(0);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        asked = box->text();
+        box->button(QMessageBox::Discard)->click();
+    });
     QVERIFY(window.close());
+    QVERIFY2(asked.contains("labelled.svg"), qPrintable(asked));
 }
 
 // The plug-in's Hide/Show entry in the Window menu reads as its update request says.
