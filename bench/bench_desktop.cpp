@@ -9,10 +9,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QtTest/QTest>
-#include <stdexcept>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
 
 #include "CallTimes.h"
 #include "DesktopApp.h"
@@ -144,8 +144,10 @@ void Zoom(benchmark::State& state, bool whole) {
     for (auto _ : state) {
         const auto start = Clock::now();
         canvas.SetZoom((flip = !flip) ? kZoomB : kZoomA);
-        if (whole) desktop.PaintWhole();
-        else desktop.Paint();
+        if (whole)
+            desktop.PaintWhole();
+        else
+            desktop.Paint();
         times.Add(start, Clock::now());
         state.PauseTiming();
         desktop.PaintWhole();

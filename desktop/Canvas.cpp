@@ -10,9 +10,10 @@
 #include <cmath>
 
 #include "CairoImage.h"
+#include "HostTools.h"
 #include "Modifiers.h"
-#include "pictures/AnnotationPicture.h"
 #include "io/SvgReader.h"
+#include "pictures/AnnotationPicture.h"
 #include "pictures/HostViewPicture.h"
 
 namespace desk {
@@ -35,9 +36,6 @@ constexpr int kMinViewSide = 1;
 // The selection's colour and the side of its handles, in view pixels.
 constexpr QRgb kSelectionColour = 0xFF2F6FE0;
 constexpr double kHandleSide = 6;
-
-const char* const kHandTool = "Hand Tool";
-const char* const kZoomTool = "Zoom Tool";
 
 }  // namespace
 
@@ -94,8 +92,10 @@ void Canvas::Refresh() {
     if (document == nullptr) return;
     bool all = false;
     const std::vector<std::uint64_t> changed = document->TakeChangedTops(&all);
-    if (all) renderer_.DocumentReplaced();
-    else if (!changed.empty()) renderer_.TopsChanged(*document, changed);
+    if (all)
+        renderer_.DocumentReplaced();
+    else if (!changed.empty())
+        renderer_.TopsChanged(*document, changed);
     viewport()->update();
 }
 
@@ -144,16 +144,15 @@ void Canvas::ShowPluginCursor(const emu::LoadedPlugin& plugin, std::int32_t id) 
 void Canvas::ToolChanged() {
     const std::int32_t selected = host_.SelectedTool();
     const auto& tools = host_.Tools();
-    const bool pluginTool = selected >= 0 && std::size_t(selected) < tools.size() &&
-                            tools[std::size_t(selected)].plugin != nullptr;
+    const bool pluginTool =
+        selected >= 0 && std::size_t(selected) < tools.size() && tools[std::size_t(selected)].plugin != nullptr;
     if (!pluginTool) pluginCursor_.reset();
     if (spaceHeld_) return;
-    const std::string title = selected >= 0 && std::size_t(selected) < tools.size() ? tools[std::size_t(selected)].title : "";
     if (pluginCursor_) {
         viewport()->setCursor(*pluginCursor_);
-    } else if (title == kHandTool) {
+    } else if (IsHostTool(host_, selected, kHandToolTitle)) {
         viewport()->setCursor(Qt::OpenHandCursor);
-    } else if (title == kZoomTool) {
+    } else if (IsHostTool(host_, selected, kZoomToolTitle)) {
         viewport()->setCursor(Qt::CrossCursor);
     } else {
         viewport()->setCursor(Qt::ArrowCursor);
@@ -163,7 +162,9 @@ void Canvas::ToolChanged() {
 // ---------------------------------------------------------------------------------------------
 // Zoom and scrolling
 
-void Canvas::SetZoom(double zoom) { SetZoomAbout(zoom, QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0)); }
+void Canvas::SetZoom(double zoom) {
+    SetZoomAbout(zoom, QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+}
 
 void Canvas::SetZoomAbout(double zoom, QPointF pixel) {
     emu::View* view = HostView();
@@ -275,7 +276,8 @@ void Canvas::paintEvent(QPaintEvent*) {
     emu::Document* document = host_.CurrentDocument();
     emu::View* view = HostView();
     if (document == nullptr || view == nullptr) {
-        painter.fillRect(viewport()->rect(), QColor::fromRgbF(emu::kPasteboardGray, emu::kPasteboardGray, emu::kPasteboardGray));
+        painter.fillRect(viewport()->rect(),
+                         QColor::fromRgbF(emu::kPasteboardGray, emu::kPasteboardGray, emu::kPasteboardGray));
         return;
     }
     SyncViewSize();
@@ -312,7 +314,8 @@ void Canvas::DrawSelection(QPainter& painter) {
     const QColor colour(kSelectionColour);
     painter.setPen(QPen(colour, 0));
     painter.setBrush(Qt::NoBrush);
-    for (const emu::SelectedArt& member : host_.Selected().MemberBounds(*document)) painter.drawRect(rectOf(member.bounds));
+    for (const emu::SelectedArt& member : host_.Selected().MemberBounds(*document))
+        painter.drawRect(rectOf(member.bounds));
     if (const std::optional<host::RealRect> bounds = host_.Selected().Bounds(*document)) {
         const QRectF box = rectOf(*bounds);
         painter.drawRect(box);
@@ -334,12 +337,7 @@ void Canvas::DrawSelection(QPainter& painter) {
 // ---------------------------------------------------------------------------------------------
 // Mouse and keys
 
-bool Canvas::SelectionToolSelected() const {
-    const std::int32_t selected = host_.SelectedTool();
-    const auto& tools = host_.Tools();
-    return selected >= 0 && std::size_t(selected) < tools.size() && tools[std::size_t(selected)].plugin == nullptr &&
-           tools[std::size_t(selected)].title == "Selection Tool";
-}
+bool Canvas::SelectionToolSelected() const { return IsHostTool(host_, host_.SelectedTool(), emu::kSelectionToolTitle); }
 
 void Canvas::AfterToolEvent() { Refresh(); }
 
@@ -347,17 +345,12 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     if (event->button() != Qt::LeftButton || host_.InMessage()) return;
     const std::int32_t selected = host_.SelectedTool();
-    const std::string title = selected >= 0 && std::size_t(selected) < host_.Tools().size()
-                                  ? host_.Tools()[std::size_t(selected)].title
-                                  : "";
-    const bool hostTool = selected >= 0 && std::size_t(selected) < host_.Tools().size() &&
-                          host_.Tools()[std::size_t(selected)].plugin == nullptr;
-    if (spaceHeld_ || (hostTool && title == kHandTool)) {
+    if (spaceHeld_ || IsHostTool(host_, selected, kHandToolTitle)) {
         panFrom_ = event->position();
         viewport()->setCursor(Qt::ClosedHandCursor);
         return;
     }
-    if (hostTool && title == kZoomTool) {
+    if (IsHostTool(host_, selected, kZoomToolTitle)) {
         const double factor = (event->modifiers() & Qt::AltModifier) ? 1 / kWheelZoomFactor : kWheelZoomFactor;
         SetZoomAbout(Zoom() * factor * factor, event->position());
         return;
@@ -391,8 +384,10 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (panFrom_) {
         panFrom_.reset();
-        if (spaceHeld_) viewport()->setCursor(Qt::OpenHandCursor);
-        else ToolChanged();
+        if (spaceHeld_)
+            viewport()->setCursor(Qt::OpenHandCursor);
+        else
+            ToolChanged();
         return;
     }
     if (!toolButtonDown_) return;
@@ -432,11 +427,20 @@ void Canvas::keyPressEvent(QKeyEvent* event) {
         const float step = (event->modifiers() & Qt::ShiftModifier) ? emu::kShiftNudgeStep : emu::kNudgeStep;
         float dx = 0, dy = 0;
         switch (event->key()) {
-            case Qt::Key_Left: dx = -step; break;
-            case Qt::Key_Right: dx = step; break;
-            case Qt::Key_Up: dy = step; break;
-            case Qt::Key_Down: dy = -step; break;
-            default: break;
+            case Qt::Key_Left:
+                dx = -step;
+                break;
+            case Qt::Key_Right:
+                dx = step;
+                break;
+            case Qt::Key_Up:
+                dy = step;
+                break;
+            case Qt::Key_Down:
+                dy = -step;
+                break;
+            default:
+                break;
         }
         if (dx != 0 || dy != 0) {
             if (host_.NudgeSelection(dx, dy) > 0) {
@@ -460,7 +464,8 @@ void Canvas::keyReleaseEvent(QKeyEvent* event) {
 
 bool Canvas::viewportEvent(QEvent* event) {
     // Leaving the canvas ends a pan the release of which it did not see.
-    if (event->type() == QEvent::Leave && panFrom_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) panFrom_.reset();
+    if (event->type() == QEvent::Leave && panFrom_ && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        panFrom_.reset();
     return QAbstractScrollArea::viewportEvent(event);
 }
 

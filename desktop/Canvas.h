@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <map>
 #include <optional>
@@ -18,8 +18,8 @@
 namespace desk {
 
 // The zoom steps of Zoom In and Zoom Out, view pixels a point.
-inline constexpr double kZoomSteps[] = {0.03125, 0.0625, 0.125, 0.25, 0.333333, 0.5, 0.666667, 1,
-                                        1.5,     2,      3,     4,    6,        8,   12,       16, 32, 64};
+inline constexpr double kZoomSteps[] = {0.03125, 0.0625, 0.125, 0.25, 0.333333, 0.5, 0.666667, 1,  1.5,
+                                        2,       3,      4,     6,    8,        12,  16,       32, 64};
 inline constexpr double kMinZoom = kZoomSteps[0];
 inline constexpr double kMaxZoom = kZoomSteps[std::size(kZoomSteps) - 1];
 

@@ -16,10 +16,10 @@
 namespace desk {
 
 struct DesktopOptions {
-    std::filesystem::path pluginsDir;        // the folder of plug-in modules (PluginsFolder.h)
-    std::filesystem::path preferencesFile;   // the preference file; empty: the user's own
-    std::filesystem::path fontNamesFile;     // the record of font names; empty: none
-    QString file;                            // the drawing opened at the start; empty: a new A4 RGB one
+    std::filesystem::path pluginsDir;       // the folder of plug-in modules (PluginsFolder.h)
+    std::filesystem::path preferencesFile;  // the preference file; empty: the user's own
+    std::filesystem::path fontNamesFile;    // the record of font names; empty: none
+    QString file;                           // the drawing opened at the start; empty: a new A4 RGB one
 };
 
 class DesktopApp {

@@ -81,8 +81,7 @@ void DialogPictureView::mouseMoveEvent(QMouseEvent* event) {
     }
     host::PixelPoint inItem;
     const std::int32_t item = ItemAt(at, &inItem);
-    if (item != emu::kDialogBackground)
-        Act(emu::DialogAction::Hover(item, inItem, TrackModifiers(event->modifiers())));
+    if (item != emu::kDialogBackground) Act(emu::DialogAction::Hover(item, inItem, TrackModifiers(event->modifiers())));
 }
 
 void DialogPictureView::mouseReleaseEvent(QMouseEvent* event) {

@@ -12,7 +12,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // The modal dialog's window: Escape and the close box are the model's close action.
 class ModalWindow final : public QDialog {
 public:
-    ModalWindow(emu::Host& host, host::DialogHandle dialog, QWidget* parent) : QDialog(parent), host_(host), dialog_(dialog) {
+    ModalWindow(emu::Host& host, host::DialogHandle dialog, QWidget* parent)
+        : QDialog(parent), host_(host), dialog_(dialog) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -36,8 +37,10 @@ protected:
 private:
     void CloseBox() {
         if (host_.Dialogs().IsRunningModal(dialog_)) host_.Dialogs().Perform(emu::DialogAction::Close());
-        if (!host_.Dialogs().IsRunningModal(dialog_)) QDialog::accept();
-        else view_->Refresh();
+        if (!host_.Dialogs().IsRunningModal(dialog_))
+            QDialog::accept();
+        else
+            view_->Refresh();
     }
     emu::Host& host_;
     host::DialogHandle dialog_;

@@ -1,8 +1,8 @@
 #include "LayersPanel.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace desk {

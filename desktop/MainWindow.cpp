@@ -50,7 +50,9 @@ MainWindow::MainWindow(emu::Host& host, DesktopFrontEnd& front, DesktopModalDriv
 
     front_.SetWindow(this);
     modal.SetParent(this);
-    front_.onCursor = [this](const emu::LoadedPlugin& plugin, std::int32_t id) { canvas_->ShowPluginCursor(plugin, id); };
+    front_.onCursor = [this](const emu::LoadedPlugin& plugin, std::int32_t id) {
+        canvas_->ShowPluginCursor(plugin, id);
+    };
     front_.onRedrawView = [this] { canvas_->OverlayChanged(); };
     front_.onRedraw = [this](emu::Surface surface) {
         switch (surface) {
@@ -169,7 +171,8 @@ void MainWindow::BuildMenus() {
     windowMenu_->addAction(layers_->toggleViewAction());
     windowMenu_->addSeparator();
     helpMenu_ = menuBar()->addMenu(tr("&Help"));
-    for (QMenu* menu : {windowMenu_, helpMenu_}) connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdatePluginMenus);
+    for (QMenu* menu : {windowMenu_, helpMenu_})
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdatePluginMenus);
     BuildPluginMenus();
 }
 
@@ -179,8 +182,10 @@ void MainWindow::BuildPluginMenus() {
     // A submenu takes its own entries with it; the pointers of those gone read null.
     for (const QPointer<QAction>& made : pluginMade_) {
         if (made.isNull()) continue;
-        if (QMenu* submenu = made->menu()) delete submenu;
-        else delete made.data();
+        if (QMenu* submenu = made->menu())
+            delete submenu;
+        else
+            delete made.data();
     }
     pluginMade_.clear();
     pluginActions_.clear();
@@ -256,9 +261,9 @@ bool MainWindow::MayDiscard() {
     int answer = unsavedAnswer_;
     if (answer == 0) {
         const QString name = file_.isEmpty() ? tr("Untitled") : QFileInfo(file_).fileName();
-        answer = QMessageBox::question(this, QApplication::applicationDisplayName(),
-                                       tr("Save the changes to “%1” before closing?").arg(name),
-                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        answer = QMessageBox::question(
+            this, QApplication::applicationDisplayName(), tr("Save the changes to “%1” before closing?").arg(name),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     }
     if (answer == QMessageBox::Save) return Save();
     return answer == QMessageBox::Discard;
@@ -393,10 +398,14 @@ void MainWindow::UpdateTitle() {
 void MainWindow::UpdateStatus(QPointF point) {
     QStringList values;
     for (const emu::InfoValue& value : host_.Info()) {
-        if (value.isText) values << Text(value.text);
-        else if (value.variable == host::kInfoCursorX) values << tr("X: %1 pt").arg(value.number, 0, 'f', 2);
-        else if (value.variable == host::kInfoCursorY) values << tr("Y: %1 pt").arg(value.number, 0, 'f', 2);
-        else values << QString::number(value.number, 'f', 2);
+        if (value.isText)
+            values << Text(value.text);
+        else if (value.variable == host::kInfoCursorX)
+            values << tr("X: %1 pt").arg(value.number, 0, 'f', 2);
+        else if (value.variable == host::kInfoCursorY)
+            values << tr("Y: %1 pt").arg(value.number, 0, 'f', 2);
+        else
+            values << QString::number(value.number, 'f', 2);
     }
     info_->setText(values.join(QStringLiteral("   ")));
     if (point.isNull() && host_.MousePoint()) point = QPointF(host_.MousePoint()->x, host_.MousePoint()->y);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtCore/qnamespace.h>
+
 #include <cstdint>
 
 namespace desk {

@@ -4,13 +4,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "HostTools.h"
 #include "ResourceIcons.h"
 
 namespace desk {
 namespace {
 
 // The host's tools the desktop carries out itself.
-const char* const kWorkingHostTools[] = {"Selection Tool", "Hand Tool", "Zoom Tool"};
+const char* const kWorkingHostTools[] = {emu::kSelectionToolTitle, kHandToolTitle, kZoomToolTitle};
 // The protocol names some host tools after another program; the toolbox shows them without it.
 const QString kForeignPrefix = QStringLiteral("Adobe ");
 const char* const kToolProperty = "zidedeTool";
@@ -68,9 +69,8 @@ void ToolBox::Rebuild() {
             slot.button->setMenu(menu);
             slot.button->setPopupMode(QToolButton::DelayedPopup);
         }
-        connect(slot.button, &QToolButton::clicked, this, [this, index = slots_.size()] {
-            Choose(slots_[index].shown);
-        });
+        connect(slot.button, &QToolButton::clicked, this,
+                [this, index = slots_.size()] { Choose(slots_[index].shown); });
         addWidget(slot.button);
         slots_.push_back(slot);
     }

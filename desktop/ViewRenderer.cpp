@@ -66,7 +66,8 @@ host::RealRect Mapped(const cairo_matrix_t& m, double left, double top, double r
             cairo_matrix_transform_point(&m, &h, &v);
             l = std::min(l, h), r = std::max(r, h), t = std::min(t, v), b = std::max(b, v);
         }
-    return yUp ? host::RealRect{float(l), float(b), float(r), float(t)} : host::RealRect{float(l), float(t), float(r), float(b)};
+    return yUp ? host::RealRect{float(l), float(b), float(r), float(t)}
+               : host::RealRect{float(l), float(t), float(r), float(b)};
 }
 
 // The tiles of the grid that `region` covers, each cut to the region's bounding rectangles and
@@ -137,8 +138,10 @@ void ViewRenderer::EndLive() {
     if (live_.empty()) return;
     for (std::uint64_t id : live_) {
         const auto ink = inks_.find(id);
-        if (ink == inks_.end() || !ink->second) all_ = true;
-        else if (ink->second->left <= ink->second->right) Invalidate(*ink->second);
+        if (ink == inks_.end() || !ink->second)
+            all_ = true;
+        else if (ink->second->left <= ink->second->right)
+            Invalidate(*ink->second);
     }
     live_.clear();
     shown_ = QImage();
@@ -166,8 +169,10 @@ void ViewRenderer::TopsChanged(const emu::Document& document, std::span<const st
         if (wasKept) {
             // Live art that was live before is not in the picture: nothing of it to draw again there.
             if (!(liveOnly && livedBefore.contains(id))) {
-                if (!known->second) all_ = true;
-                else if (known->second->left <= known->second->right) Invalidate(*known->second);
+                if (!known->second)
+                    all_ = true;
+                else if (known->second->left <= known->second->right)
+                    Invalidate(*known->second);
             }
             inks_.erase(known);
         }
@@ -176,14 +181,18 @@ void ViewRenderer::TopsChanged(const emu::Document& document, std::span<const st
         const std::optional<host::RealRect> ink = emu::InkBounds(document, *art);
         // Live art is drawn over the picture, not into it.
         if (!(liveOnly && IsLive(id))) {
-            if (!ink) all_ = true;
-            else if (ink->left <= ink->right) Invalidate(*ink);
+            if (!ink)
+                all_ = true;
+            else if (ink->left <= ink->right)
+                Invalidate(*ink);
         }
         inks_.emplace(id, ink);
         // Art that stays changes its ink in place; art that came or went puts the order out of date.
         const auto at = positions_.find(id);
-        if (at == positions_.end() || known == inks_.end()) orderStale_ = true;
-        else ordered_[at->second].ink = ink;
+        if (at == positions_.end() || known == inks_.end())
+            orderStale_ = true;
+        else
+            ordered_[at->second].ink = ink;
     }
     for (std::uint64_t id : ids)
         if (inks_.find(id) == inks_.end() && positions_.contains(id)) orderStale_ = true;
@@ -222,8 +231,8 @@ bool ViewRenderer::Replace(const Placement& now) {
             QPainter painter(&scaled);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.scale(1 / now.ratio, 1 / now.ratio);
-            painter.setTransform(QTransform(oldToNew.xx, oldToNew.yx, oldToNew.xy, oldToNew.yy, oldToNew.x0, oldToNew.y0),
-                                 true);
+            painter.setTransform(
+                QTransform(oldToNew.xx, oldToNew.yx, oldToNew.xy, oldToNew.yy, oldToNew.x0, oldToNew.y0), true);
             QImage plain = image_;
             plain.setDevicePixelRatio(1);
             painter.drawImage(QPointF(0, 0), plain);
@@ -267,9 +276,10 @@ bool ViewRenderer::Update(const emu::Document& document, const emu::View& view, 
             dirty_ = QRegion(whole);
             break;
         }
-        const QRect pixels = QRect(QPoint(int(std::floor(r.left)) - kAntialiasMargin, int(std::floor(r.top)) - kAntialiasMargin),
-                                   QPoint(int(std::ceil(r.right)) + kAntialiasMargin, int(std::ceil(r.bottom)) + kAntialiasMargin))
-                                 .intersected(whole);
+        const QRect pixels =
+            QRect(QPoint(int(std::floor(r.left)) - kAntialiasMargin, int(std::floor(r.top)) - kAntialiasMargin),
+                  QPoint(int(std::ceil(r.right)) + kAntialiasMargin, int(std::ceil(r.bottom)) + kAntialiasMargin))
+                .intersected(whole);
         if (!pixels.isEmpty()) dirty_ += pixels;
     }
     areas_.clear();

@@ -3,10 +3,9 @@
 // top-level art that changed, before and after) or where a scroll uncovered it. Each part is
 // drawn with only the art that reaches it, in tiles shared out among the processor's cores, and
 // within a time budget a frame: a zoom shows at once the picture it had, scaled, and sharpens it
-// tile by tile from the next frame on, the tiles near the middle first. Top-level art that changes again and again while
-// nothing is drawn over it (the label being drawn, on top of its layer) becomes live: the picture
-// of everything else is kept without it, and it is drawn over that picture at each frame, so that
-// a drag step draws the label alone.
+// tile by tile from the next frame on, the tiles near the middle first. Top-level art that changes again and again
+// while nothing is drawn over it (the label being drawn, on top of its layer) becomes live: the picture of everything
+// else is kept without it, and it is drawn over that picture at each frame, so that a drag step draws the label alone.
 #pragma once
 
 #include <cairo.h>

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE.svg"), QStringLiteral("The drawing to open (default: a new A4 RGB document)."),
+    parser.addPositionalArgument(QStringLiteral("FILE.svg"),
+                                 QStringLiteral("The drawing to open (default: a new A4 RGB document)."),
                                  QStringLiteral("[FILE.svg]"));
     const QCommandLineOption prefs(
         QStringLiteral("prefs"),

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "pictures/AnnotationPicture.h"
-#include "pictures/HostViewPicture.h"
 #include "core/Host.h"
 #include "io/Render.h"
+#include "pictures/AnnotationPicture.h"
+#include "pictures/HostViewPicture.h"
 
 namespace emu {
 

@@ -49,8 +49,10 @@ void Document::Touch(const Art& art, bool seen) {
     while (top->parent != nullptr && top->parent->parent != nullptr) top = top->parent;
     if (seen && top->id != lastChanged_ && !changedOverflow_) {
         lastChanged_ = top->id;
-        if (changedTops_.size() < kMaxChangedTops) changedTops_.push_back(top->id);
-        else changedOverflow_ = true;
+        if (changedTops_.size() < kMaxChangedTops)
+            changedTops_.push_back(top->id);
+        else
+            changedOverflow_ = true;
     }
     if (!base_) return;
     if (top->id == lastTouched_) return;

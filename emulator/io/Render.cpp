@@ -182,7 +182,9 @@ void DrawPath(const Art& shape, cairo_t* cr, double pageHeight, OpaquePainter& o
     // the area asked for; anything else whole.
     const bool cut = area != nullptr && !fill && !more.userSpace && more.dashes.empty() && style.stroke.dash.count == 0;
     const double reach = cut ? StrokeReach(style.stroke) : 0;
-    const auto add = [&](const Art& path) { return cut ? AddCurvesMeeting(path, *area, reach, cr) : AddSubpath(path, cr); };
+    const auto add = [&](const Art& path) {
+        return cut ? AddCurvesMeeting(path, *area, reach, cr) : AddSubpath(path, cr);
+    };
     if (shape.kind == host::ArtKind::CompoundPath) {
         for (const Art* child = shape.bottom; child != nullptr; child = child->above)
             if (child->kind == host::ArtKind::Path) any = add(*child) || any;

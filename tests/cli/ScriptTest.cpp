@@ -10,6 +10,7 @@
 #include "cli/Dump.h"
 #include "cli/Outputs.h"
 #include "cli/Session.h"
+#include "support/SessionScript.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -27,11 +28,7 @@ protected:
 
     // Runs a script in a session; the error line, empty when it ran through.
     std::string Run(emu::Session& session, const std::string& script) {
-        std::vector<emu::ScriptLine> lines;
-        emu::ScriptError error;
-        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, {"test.script", folder_}, &error))
-            return std::to_string(error.line) + ": " + error.message;
-        return "";
+        return zidede::testing::RunScript(session, script, folder_);
     }
     std::string RunScript(const std::string& script, const emu::Outputs& outputs = {}) {
         std::string error;

@@ -9,6 +9,7 @@
 
 #include "cli/Dump.h"
 #include "cli/Session.h"
+#include "support/SessionScript.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -48,11 +49,7 @@ protected:
         return session;
     }
     std::string Run(emu::Session& session, const std::string& script) {
-        std::vector<emu::ScriptLine> lines;
-        emu::ScriptError error;
-        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, {"test.script", folder_}, &error))
-            return std::to_string(error.line) + ": " + error.message;
-        return "";
+        return zidede::testing::RunScript(session, script, folder_);
     }
     static json Dump(emu::Session& session) { return json::parse(emu::DumpSession(session.Core())); }
     // "LAYER/ART KIND NAME" for each member the dump lists.

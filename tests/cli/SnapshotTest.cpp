@@ -14,6 +14,7 @@
 #include "cli/Snapshot.h"
 #include "dialogs/DialogFonts.h"
 #include "dialogs/DialogPicture.h"
+#include "support/SessionScript.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -68,11 +69,7 @@ protected:
     }
     // Runs a script in the session; the error line, empty when it ran through.
     std::string Run(emu::Session& session, const std::string& script) {
-        std::vector<emu::ScriptLine> lines;
-        emu::ScriptError error;
-        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, {"test.script", folder_}, &error))
-            return std::to_string(error.line) + ": " + error.message;
-        return "";
+        return zidede::testing::RunScript(session, script, folder_);
     }
 
     static host::ViewSuite& Views(emu::Session& session) { return *session.Core().Suites().Find<host::ViewSuite>(); }

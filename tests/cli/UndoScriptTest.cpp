@@ -8,6 +8,7 @@
 #include "base/Handles.h"
 #include "cli/Dump.h"
 #include "cli/Session.h"
+#include "support/SessionScript.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -36,11 +37,7 @@ protected:
     }
     // Runs a script in a session; the error line, empty when it ran through.
     std::string Run(emu::Session& session, const std::string& script) {
-        std::vector<emu::ScriptLine> lines;
-        emu::ScriptError error;
-        if (!emu::SplitScript(script, &lines, &error) || !session.Run(lines, {"test.script", folder_}, &error))
-            return std::to_string(error.line) + ": " + error.message;
-        return "";
+        return zidede::testing::RunScript(session, script, folder_);
     }
     static json Dump(emu::Session& session) { return json::parse(emu::DumpSession(session.Core())); }
 

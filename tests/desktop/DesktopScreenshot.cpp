@@ -2,8 +2,8 @@
 // events on the canvas as a person labels it, the labels tool hovering over a segment, the panel
 // beside the window. Usage: desktop_screenshot DRAWING.svg OUT.png
 #include <QApplication>
-#include <QMouseEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <iostream>
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         const QPointF from = canvas.ToPixel(gesture.from), to = canvas.ToPixel(gesture.to);
         Mouse(viewport, QEvent::MouseMove, from, false);
         Mouse(viewport, QEvent::MouseButtonPress, from, true);
-        for (int i = 1; i <= kDragSteps; ++i) Mouse(viewport, QEvent::MouseMove, from + (to - from) * i / kDragSteps, true);
+        for (int i = 1; i <= kDragSteps; ++i)
+            Mouse(viewport, QEvent::MouseMove, from + (to - from) * i / kDragSteps, true);
         Mouse(viewport, QEvent::MouseButtonRelease, to, false);
     }
     Mouse(viewport, QEvent::MouseMove, canvas.ToPixel(kHover), false);

@@ -2,21 +2,21 @@
 // canvas, the toolbox, the menus and the window's close box.
 #include <QAbstractButton>
 #include <QMenuBar>
-#include <QTimer>
-#include <QPushButton>
-#include <QTreeWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QtTest/QtTest>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "DesktopApp.h"
 #include "cli/Dump.h"
-#include "cli/Script.h"
 #include "cli/Session.h"
+#include "support/SessionScript.h"
 
 namespace {
 
@@ -45,12 +45,9 @@ json ScriptedDocument(const std::string& script, const QString& folder) {
     options.errors = &errors;
     emu::Session session(options);
     session.Launch();
-    std::vector<emu::ScriptLine> lines;
-    emu::ScriptError error;
-    const bool ran = emu::SplitScript(script, &lines, &error) &&
-                     session.Run(lines, {"test.zs", folder.toStdString()}, &error);
-    if (!ran) qWarning("script line %d: %s", error.line, error.message.c_str());
-    return ran ? DocumentOf(session.Core()) : json();
+    const std::string error = zidede::testing::RunScript(session, script, folder.toStdString());
+    if (!error.empty()) qWarning("script line %s", error.c_str());
+    return error.empty() ? DocumentOf(session.Core()) : json();
 }
 
 // The first point text of the document, depth first; null when none.
@@ -163,7 +160,8 @@ void DesktopTest::SelectTool(const char* title) {
 
 void DesktopTest::DrawLine(host::RealPoint from, host::RealPoint to) {
     emu::Document& document = *app_->Core().CurrentDocument();
-    emu::Art* line = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, document.CurrentLayer()->group);
+    emu::Art* line =
+        document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, document.CurrentLayer()->group);
     line->style.strokePaint = true;
     line->style.stroke.width = 1;
     line->style.stroke.colour.kind = host::ColourKind::Gray;
@@ -252,7 +250,8 @@ void DesktopTest::UndoAndRedoRestoreTheDocument() {
     const emu::Art* text = FirstText(*app_->Core().CurrentDocument());
     QVERIFY(text != nullptr);
     const host::RealRect box = app_->Core().CurrentDocument()->Bounds(*text);
-    const QPoint onText = window.CanvasView().ToPixel({(box.left + box.right) / 2, (box.top + box.bottom) / 2}).toPoint();
+    const QPoint onText =
+        window.CanvasView().ToPixel({(box.left + box.right) / 2, (box.top + box.bottom) / 2}).toPoint();
     Send(QEvent::MouseButtonPress, onText);
     Send(QEvent::MouseButtonRelease, onText);
     QVERIFY(!app_->Core().Selected().Empty(*app_->Core().CurrentDocument()));
@@ -299,7 +298,8 @@ void DesktopTest::TheHideShowEntryFollowsThePanel() {
     QAction* entry = nullptr;
     std::size_t index = 0;
     for (std::size_t i = 0; i < app_->Core().MenuItems().size(); ++i)
-        if (app_->Core().MenuItems()[i].text.rfind("Hide ", 0) == 0 || app_->Core().MenuItems()[i].text.rfind("Show ", 0) == 0) {
+        if (app_->Core().MenuItems()[i].text.rfind("Hide ", 0) == 0 ||
+            app_->Core().MenuItems()[i].text.rfind("Show ", 0) == 0) {
             index = i;
             entry = window.PluginAction(i);
         }
@@ -312,7 +312,8 @@ void DesktopTest::TheHideShowEntryFollowsThePanel() {
     const QString after = entry->text();
     QVERIFY(before != after);
     QCOMPARE(QString::fromStdString(app_->Core().MenuItems()[index].text), after);
-    QVERIFY((before.startsWith("Hide") && after.startsWith("Show")) || (before.startsWith("Show") && after.startsWith("Hide")));
+    QVERIFY((before.startsWith("Hide") && after.startsWith("Show")) ||
+            (before.startsWith("Show") && after.startsWith("Hide")));
     QCOMPARE(window.Panel().isVisible(), after.startsWith("Hide"));
 }
 
@@ -335,8 +336,8 @@ void DesktopTest::WhatChangedIsDrawnAgainAndNothingElseIsStale() {
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x) {
                 const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                const int gap = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                          std::abs(qBlue(p) - qBlue(q))});
+                const int gap = std::max(
+                    {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
                 worst = std::max(worst, gap);
                 if (gap > kEdgeSlack) ++stale;
             }

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <optional>
-#include <random>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <random>
 #include <regex>
 #include <span>
 #include <string>
@@ -896,7 +896,8 @@ std::vector<std::uint32_t> DrawnPixels(const Document& document, double scale, c
 
 int ChannelGap(std::uint32_t a, std::uint32_t b) {
     int gap = 0;
-    for (int shift = 0; shift < 32; shift += 8) gap = std::max(gap, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+    for (int shift = 0; shift < 32; shift += 8)
+        gap = std::max(gap, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
     return gap;
 }
 
@@ -913,8 +914,10 @@ TEST_F(RenderTest, AStrokeCutToAnAreaPaintsThatAreaAsTheWholeStroke) {
         host::LineCap cap;
         host::LineJoin join;
         float miter;
-    } styles[] = {{6, host::kButtCap, host::kMiterJoin, 10}, {9, host::kRoundCap, host::kRoundJoin, 4},
-                  {7, host::kProjectingCap, host::kBevelJoin, 4}, {1, host::kButtCap, host::kMiterJoin, 1}};
+    } styles[] = {{6, host::kButtCap, host::kMiterJoin, 10},
+                  {9, host::kRoundCap, host::kRoundJoin, 4},
+                  {7, host::kProjectingCap, host::kBevelJoin, 4},
+                  {1, host::kButtCap, host::kMiterJoin, 1}};
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), step(-30, 30);
     for (int i = 0; i < 24; ++i) {
@@ -931,22 +934,27 @@ TEST_F(RenderTest, AStrokeCutToAnAreaPaintsThatAreaAsTheWholeStroke) {
             at = {at.x + step(random), at.y + step(random)};
         }
         const auto& style = styles[i % std::size(styles)];
-        AddPath(*document, group, std::move(segments), i % 5 == 0, Stroked(style.width, style.cap, style.join, style.miter));
+        AddPath(*document, group, std::move(segments), i % 5 == 0,
+                Stroked(style.width, style.cap, style.join, style.miter));
     }
     constexpr double kScale = 3;
     constexpr int kEdgeSlack = 8;  // of 255
     const int width = int(std::ceil(kWidth * kScale));
-    for (const std::array<int, 4> tile : {std::array<int, 4>{0, 0, 64, 64}, {100, 40, 164, 104}, {300, 150, 364, 214},
-                                          {500, 200, 600, 300}, {230, 0, 262, 300}}) {
+    for (const std::array<int, 4> tile : {std::array<int, 4>{0, 0, 64, 64},
+                                          {100, 40, 164, 104},
+                                          {300, 150, 364, 214},
+                                          {500, 200, 600, 300},
+                                          {230, 0, 262, 300}}) {
         emu::DrawScope scope;
-        scope.area = host::RealRect{float(tile[0] / kScale), float(kHeight - tile[1] / kScale),
-                                    float(tile[2] / kScale), float(kHeight - tile[3] / kScale)};
+        scope.area = host::RealRect{float(tile[0] / kScale), float(kHeight - tile[1] / kScale), float(tile[2] / kScale),
+                                    float(kHeight - tile[3] / kScale)};
         const std::vector<std::uint32_t> whole = DrawnPixels(*document, kScale, {}, &tile);
         const std::vector<std::uint32_t> cut = DrawnPixels(*document, kScale, scope, &tile);
         int worst = 0;
         for (int row = tile[1]; row < tile[3]; ++row)
             for (int column = tile[0]; column < tile[2]; ++column)
-                worst = std::max(worst, ChannelGap(whole[std::size_t(row) * width + column], cut[std::size_t(row) * width + column]));
+                worst = std::max(worst, ChannelGap(whole[std::size_t(row) * width + column],
+                                                   cut[std::size_t(row) * width + column]));
         EXPECT_LE(worst, kEdgeSlack) << "tile at " << tile[0] << "," << tile[1];
     }
 }
@@ -958,19 +966,26 @@ TEST_F(RenderTest, InkBoundsHoldWhatArtPaints) {
         const char* what;
         std::function<Art*(Document&, Art*)> make;
     } cases[] = {
-        {"a sharp miter", [](Document& d, Art* g) {
+        {"a sharp miter",
+         [](Document& d, Art* g) {
              return AddPath(d, g, {Corner(60, 30), Corner(100, 70), Corner(140, 30)}, false,
                             Stroked(8, host::kButtCap, host::kMiterJoin, 10));
          }},
-        {"square caps", [](Document& d, Art* g) {
+        {"square caps",
+         [](Document& d, Art* g) {
              return AddPath(d, g, {Corner(50, 50), Corner(150, 52)}, false, Stroked(12, host::kProjectingCap));
          }},
-        {"a filled curve", [](Document& d, Art* g) {
+        {"a filled curve",
+         [](Document& d, Art* g) {
              return AddPath(d, g, {{{60, 20}, {60, 20}, {90, 95}, false}, {{140, 20}, {110, 95}, {140, 20}, false}},
                             true, Filled(kRed));
          }},
-        {"a text", [](Document& d, Art* g) { return AddText(d, g, U"Ágjy|", {40, 40}, 30); }},
-        {"a group of both", [](Document& d, Art* g) {
+        {"a text",
+         [](Document& d, Art* g) {
+             return AddText(d, g, U"Ágjy|", {40, 40}, 30);
+         }},
+        {"a group of both",
+         [](Document& d, Art* g) {
              Art* group = d.NewArt(ArtKind::Group, PaintOrder::InsideOnTop, g);
              AddText(d, group, U"Wj", {120, 30}, 20);
              AddPath(d, group, {Corner(30, 80), Corner(80, 20)}, false, Stroked(5, host::kRoundCap));
