@@ -83,6 +83,8 @@ void Canvas::DocumentReplaced() {
     pluginCursor_.reset();
     SyncViewSize();
     FitPage();
+    // Until the canvas is shown at its size, its size is not the one to fit the page to.
+    fitPending_ = !isVisible();
     DocumentChanged();
     ToolChanged();
 }
@@ -264,7 +266,18 @@ void Canvas::ScrollBy(QPointF pixels) {
 void Canvas::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     SyncViewSize();
+    if (fitPending_) {
+        FitPage();
+        fitPending_ = !isVisible();
+    }
     UpdateScrollBars();
+}
+
+void Canvas::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (!fitPending_) return;
+    FitPage();
+    fitPending_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -77,6 +77,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -105,6 +106,8 @@ private:
     bool spaceHeld_ = false;
     std::optional<QPointF> panFrom_;
     bool toolButtonDown_ = false;
+    // The page is fitted again once the canvas shows at its size (a document opened before).
+    bool fitPending_ = false;
     // Plug-in cursors made from their pictures, by plug-in, number and pixel ratio.
     std::map<std::tuple<const emu::LoadedPlugin*, std::int32_t, double>, QCursor> cursors_;
     std::optional<QCursor> pluginCursor_;

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void TheHideShowEntryFollowsThePanel();
     void WhatChangedIsDrawnAgainAndNothingElseIsStale();
     void TheLayersListEditsTheLayers();
+    void AFileOpenedAtTheStartFitsTheWindow();
 
 private:
     QWidget* Viewport() { return app_->Window().CanvasView().viewport(); }
@@ -396,6 +397,29 @@ void DesktopTest::TheLayersListEditsTheLayers() {
     QCOMPARE(document.Layers()[0]->title, std::string("Callouts"));
     QVERIFY(app_->Core().Undo());
     QVERIFY(document.Layers()[1]->visible);
+}
+
+// A drawing named on the command line is opened before the window shows; once it shows, the page
+// fits the canvas as it is then.
+void DesktopTest::AFileOpenedAtTheStartFitsTheWindow() {
+    const QString file = folder_->path() + "/drawing.svg";
+    QVERIFY(app_->Window().SaveAs(file));
+    app_.reset();
+    desk::DesktopOptions options;
+    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    options.preferencesFile = (folder_->path() + "/preferences.json").toStdString();
+    options.file = file;
+    app_ = std::make_unique<desk::DesktopApp>(options);
+    app_->Window().resize(900, 700);
+    app_->Window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app_->Window()));
+    desk::Canvas& canvas = app_->Window().CanvasView();
+    const emu::Document& document = *app_->Core().CurrentDocument();
+    const QRectF page = QRectF(canvas.ToPixel({0, document.height}), canvas.ToPixel({document.width, 0})).normalized();
+    const QRectF inside = canvas.viewport()->rect();
+    QVERIFY(inside.contains(page));
+    QVERIFY(page.height() > 0.8 * inside.height() || page.width() > 0.8 * inside.width());
+    QCOMPARE(app_->Window().FileName(), QFileInfo(file).absoluteFilePath());
 }
 
 QTEST_MAIN(DesktopTest)
