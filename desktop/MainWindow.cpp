@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <variant>
 
 #include "io/Render.h"
 #include "io/SvgReader.h"
@@ -24,6 +25,13 @@ constexpr double kPngScale = 2;
 const char* const kSvgFilter = "SVG drawings (*.svg)";
 // The layers list's width at the start, in view pixels.
 constexpr int kLayersWidth = 220;
+// The window's size at the start, in view pixels.
+constexpr int kWindowWidth = 1100, kWindowHeight = 800;
+// What the window keeps in the host's preference store: the recent files (absolute paths, one a
+// line, the most recent first) and the smart guides.
+constexpr const char* kPreferencesPrefix = "zidede-desktop";
+constexpr const char* kRecentFilesKey = "recentFiles";
+constexpr const char* kSmartGuidesKey = "smartGuides";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -89,8 +97,9 @@ MainWindow::MainWindow(emu::Host& host, DesktopFrontEnd& front, DesktopModalDriv
         AfterEdit();
     });
 
+    LoadSettings();
     BuildMenus();
-    resize(1100, 800);
+    resize(kWindowWidth, kWindowHeight);
     DocumentReplaced();
 }
 
@@ -153,7 +162,10 @@ void MainWindow::BuildMenus() {
     smartGuides_->setCheckable(true);
     smartGuides_->setChecked(host_.SmartGuides());
     smartGuides_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    connect(smartGuides_, &QAction::toggled, this, [this](bool on) { host_.SetSmartGuides(on); });
+    connect(smartGuides_, &QAction::toggled, this, [this](bool on) {
+        host_.SetSmartGuides(on);
+        host_.Preferences().PutBoolean(kPreferencesPrefix, kSmartGuidesKey, on);
+    });
 
     QMenu* document = menuBar()->addMenu(tr("&Document"));
     QMenu* model = document->addMenu(tr("&Colour Model"));
@@ -344,7 +356,20 @@ void MainWindow::AddRecent(const QString& file) {
     recent_.removeAll(file);
     recent_.prepend(file);
     while (recent_.size() > kRecentFiles) recent_.removeLast();
+    host_.Preferences().PutString(kPreferencesPrefix, kRecentFilesKey, recent_.join('\n').toStdString());
     RebuildRecent();
+}
+
+void MainWindow::LoadSettings() {
+    const auto& entries = host_.Preferences().Entries();
+    const auto recent = entries.find({kPreferencesPrefix, kRecentFilesKey});
+    if (recent != entries.end())
+        if (const auto* text = std::get_if<std::string>(&recent->second))
+            for (const QString& file : QString::fromStdString(*text).split('\n', Qt::SkipEmptyParts))
+                if (recent_.size() < kRecentFiles) recent_ << file;
+    bool smartGuides = true;
+    if (host_.Preferences().GetBoolean(kPreferencesPrefix, kSmartGuidesKey, &smartGuides) == host::kNoErr)
+        host_.SetSmartGuides(smartGuides);
 }
 
 void MainWindow::RebuildRecent() {

@@ -44,6 +44,8 @@ public:
     PanelWindow& Panel() { return *panel_; }
     LayersPanel& Layers() { return *layers_; }
     const QString& FileName() const { return file_; }
+    // File › Open Recent's files, the most recent first, kept in the preference store.
+    const QStringList& RecentFiles() const { return recent_; }
     // The menu entry of the plug-in's item at `index` in the host's list; null when none.
     QAction* PluginAction(std::size_t index) const;
     // Everything shown follows the host: menus' texts, toolbox, layers, panel, title, status.
@@ -62,6 +64,8 @@ private:
     void UpdateEditActions();
     void UpdateStatus(QPointF point);
     void AddRecent(const QString& file);
+    // The recent files and the smart guides as the preference store keeps them.
+    void LoadSettings();
     void RebuildRecent();
     void ExportPng();
     void ExportPdf();

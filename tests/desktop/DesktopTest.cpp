@@ -400,7 +400,7 @@ void DesktopTest::TheLayersListEditsTheLayers() {
 }
 
 // A drawing named on the command line is opened before the window shows; once it shows, the page
-// fits the canvas as it is then.
+// fits the canvas as it is then. The file saved in the run before is among the recent files.
 void DesktopTest::AFileOpenedAtTheStartFitsTheWindow() {
     const QString file = folder_->path() + "/drawing.svg";
     QVERIFY(app_->Window().SaveAs(file));
@@ -420,6 +420,7 @@ void DesktopTest::AFileOpenedAtTheStartFitsTheWindow() {
     QVERIFY(inside.contains(page));
     QVERIFY(page.height() > 0.8 * inside.height() || page.width() > 0.8 * inside.width());
     QCOMPARE(app_->Window().FileName(), QFileInfo(file).absoluteFilePath());
+    QCOMPARE(app_->Window().RecentFiles().value(0), QFileInfo(file).absoluteFilePath());
 }
 
 QTEST_MAIN(DesktopTest)
