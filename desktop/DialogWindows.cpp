@@ -1,7 +1,6 @@
 #include "DialogWindows.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace desk {
@@ -22,7 +21,6 @@ public:
         view_->onAction = [this](host::ErrCode) { EndWhenDone(); };
         setModal(true);
     }
-    DialogPictureView& View() { return *view_; }
     void EndWhenDone() {
         if (!host_.Dialogs().IsRunningModal(dialog_)) accept();
     }
@@ -55,8 +53,6 @@ void DesktopModalDriver::Run(emu::DialogManager& manager, host::DialogHandle dia
     ModalWindow window(host_, dialog, parent_);
     window.setWindowTitle(Text(state->title));
     window.move(state->bounds.left, state->bounds.top);
-    window.show();
-    if (onShown) onShown(window, window.View());
     if (manager.IsRunningModal(dialog)) window.exec();
 }
 
@@ -71,7 +67,9 @@ PanelWindow::PanelWindow(emu::Host& host, QWidget* parent)
 void PanelWindow::Sync() {
     const host::DialogHandle panel = host_.Dialogs().LastFloating();
     if (view_ != nullptr && view_->Dialog() != panel) {
-        delete view_;
+        // Later: this may run inside the view's own handling of a press.
+        view_->hide();
+        view_->deleteLater();
         view_ = nullptr;
     }
     const std::optional<emu::DialogState> state = panel != nullptr ? host_.Dialogs().Inspect(panel) : std::nullopt;

@@ -18,8 +18,6 @@ class DesktopModalDriver final : public emu::ModalDriver {
 public:
     explicit DesktopModalDriver(emu::Host& host) : host_(host) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
-    // Called with each modal dialog's window once it shows (tests answer it from here).
-    std::function<void(QDialog&, DialogPictureView&)> onShown;
     void Run(emu::DialogManager& manager, host::DialogHandle dialog) override;
 
 private:
