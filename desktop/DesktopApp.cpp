@@ -20,6 +20,7 @@ emu::HostOptions HostOptionsOf(const DesktopOptions& options, DesktopFrontEnd* f
 DesktopApp::DesktopApp(const DesktopOptions& options)
     : host_(std::make_unique<emu::Host>(HostOptionsOf(options, &front_))), modal_(*host_) {
     front_.RecordInto(host_->Recorded());
+    // Until the window shows on a screen of its own, the primary one.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->geometry();
         host_->SetScreenRect({r.top(), r.left(), r.bottom() + 1, r.right() + 1});

@@ -1,12 +1,26 @@
 #include "DialogWindows.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace desk {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// `at`, moved the least so that a window of `size` (its frame's, once known) there lies on the
+// screen of `near` (else the primary screen), as much of it as fits.
+QPoint OnScreen(QPoint at, QSize size, const QWidget* near) {
+    const QScreen* screen = near != nullptr ? near->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return at;
+    const QRect area = screen->availableGeometry();
+    const int x = std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    return {x, y};
+}
 
 // The modal dialog's window: Escape and the close box are the model's close action.
 class ModalWindow final : public QDialog {
@@ -52,7 +66,8 @@ void DesktopModalDriver::Run(emu::DialogManager& manager, host::DialogHandle dia
     if (!state) return;
     ModalWindow window(host_, dialog, parent_);
     window.setWindowTitle(Text(state->title));
-    window.move(state->bounds.left, state->bounds.top);
+    window.adjustSize();
+    window.move(OnScreen(QPoint(state->bounds.left, state->bounds.top), window.size(), parent_));
     if (manager.IsRunningModal(dialog)) window.exec();
 }
 
@@ -81,10 +96,17 @@ void PanelWindow::Sync() {
         view_ = new DialogPictureView(host_, panel, this);
         view_->onAction = [this](host::ErrCode) { Q_EMIT Acted(); };
         layout()->addWidget(view_);
-        move(state->bounds.left, state->bounds.top);
+        placed_.reset();
     }
     setWindowTitle(Text(state->title));
     view_->Refresh();
+    // Where the plug-in puts the panel, each time it does; where the person moves it, otherwise.
+    const QPoint asked(state->bounds.left, state->bounds.top);
+    if (placed_ != asked) {
+        adjustSize();
+        move(OnScreen(asked, frameGeometry().size(), parentWidget()));
+        placed_ = asked;
+    }
     setVisible(state->visible);
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "DialogPictureView.h"
 #include "core/Host.h"
@@ -26,7 +27,7 @@ private:
 };
 
 // The plug-in's floating panel: a tool window that stays above its parent, shown while the panel
-// is visible in the model, titled and placed as the model says.
+// is visible in the model, titled and placed as the model says, always on the screen.
 class PanelWindow : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ protected:
 private:
     emu::Host& host_;
     DialogPictureView* view_ = nullptr;
+    std::optional<QPoint> placed_;  // the model's place last followed
 };
 
 }  // namespace desk

@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 #include <variant>
 
 #include "io/Render.h"
@@ -435,6 +437,23 @@ void MainWindow::UpdateStatus(QPointF point) {
     info_->setText(values.join(QStringLiteral("   ")));
     if (point.isNull() && host_.MousePoint()) point = QPointF(host_.MousePoint()->x, host_.MousePoint()->y);
     position_->setText(tr("%1, %2 pt").arg(point.x(), 0, 'f', 1).arg(point.y(), 0, 'f', 1));
+}
+
+// The host's main screen, on which plug-ins place their dialogs, is the screen the window is on.
+void MainWindow::UpdateScreen() {
+    if (const QScreen* shown = screen()) {
+        const QRect r = shown->geometry();
+        host_.SetScreenRect({r.top(), r.left(), r.bottom() + 1, r.right() + 1});
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    UpdateScreen();
+    if (windowHandle() != nullptr && !screenWatched_) {
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::UpdateScreen);
+        screenWatched_ = true;
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -55,9 +55,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenus();
+    void UpdateScreen();
     void BuildPluginMenus();
     void UpdatePluginMenus();
     void UpdateTitle();
@@ -99,6 +101,7 @@ private:
     QString file_;
     QStringList recent_;
     int unsavedAnswer_ = 0;
+    bool screenWatched_ = false;
 };
 
 }  // namespace desk

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "DesktopApp.h"
 #include "cli/Dump.h"
 #include "cli/Session.h"
+#include "cli/Snapshot.h"
 #include "support/SessionScript.h"
 
 namespace {
@@ -87,6 +89,7 @@ private Q_SLOTS:
     void WhatChangedIsDrawnAgainAndNothingElseIsStale();
     void TheLayersListEditsTheLayers();
     void AFileOpenedAtTheStartFitsTheWindow();
+    void DialogsShowThePicturesSnapshotsTake();
 
 private:
     QWidget* Viewport() { return app_->Window().CanvasView().viewport(); }
@@ -421,6 +424,60 @@ void DesktopTest::AFileOpenedAtTheStartFitsTheWindow() {
     QVERIFY(page.height() > 0.8 * inside.height() || page.width() > 0.8 * inside.width());
     QCOMPARE(app_->Window().FileName(), QFileInfo(file).absoluteFilePath());
     QCOMPARE(app_->Window().RecentFiles().value(0), QFileInfo(file).absoluteFilePath());
+}
+
+// The panel and a modal dialog are shown as `snapshot` pictures them, pixel for pixel, on the
+// window's screen, which is the one the host tells plug-ins of.
+void DesktopTest::DialogsShowThePicturesSnapshotsTake() {
+    SelectTool(kLabelsTool);
+    desk::MainWindow& window = app_->Window();
+    window.SyncWithHost();
+    const auto samePicture = [&](QWidget& shown, host::DialogHandle dialog, const char* what) {
+        const QString file = folder_->path() + "/snapshot.png";
+        std::string error;
+        QVERIFY2(emu::SnapshotDialog(app_->Core(), dialog, file.toStdString(), &error, nullptr), error.c_str());
+        const QImage snapshot = QImage(file).convertToFormat(QImage::Format_RGB32);
+        const QImage grabbed = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(grabbed.size(), snapshot.size());
+        int differing = 0;
+        for (int y = 0; y < snapshot.height(); ++y)
+            for (int x = 0; x < snapshot.width(); ++x) differing += snapshot.pixel(x, y) != grabbed.pixel(x, y);
+        QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels differ").arg(what).arg(differing)));
+    };
+    desk::DialogPictureView* panel = window.Panel().View();
+    QVERIFY(panel != nullptr);
+    QVERIFY(window.Panel().isVisible());
+    samePicture(*panel, panel->Dialog(), "the panel");
+    // The host's screen is the window's; the panel lies on it.
+    const QRect screen = window.screen()->geometry();
+    const host::PixelRect told = app_->Core().ScreenRect();
+    QCOMPARE(QRect(QPoint(told.left, told.top), QPoint(told.right - 1, told.bottom - 1)), screen);
+    QVERIFY(window.screen()->availableGeometry().contains(window.Panel().frameGeometry()));
+    // Placed by the plug-in far off the screen, it stays on it.
+    host::PixelRect far{};
+    QCOMPARE(app_->Core().Dialogs().Dialogs().GetBoundsRect(panel->Dialog(), &far), host::kNoErr);
+    const std::int32_t away = screen.right() + 5000;
+    far = {far.top + away, far.left + away, far.bottom + away, far.right + away};
+    QCOMPARE(app_->Core().Dialogs().Dialogs().SetBoundsRect(panel->Dialog(), far), host::kNoErr);
+    window.Panel().Sync();
+    QVERIFY(window.screen()->availableGeometry().contains(window.Panel().frameGeometry()));
+
+    // The preferences dialog, opened by a double-click on the tool, looked at while it runs.
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* view = modal != nullptr ? modal->findChild<desk::DialogPictureView*>() : nullptr;
+        if (view != nullptr) {
+            samePicture(*view, app_->Core().Dialogs().FrontModal(), "the preferences dialog");
+            QVERIFY(modal->screen()->availableGeometry().contains(modal->geometry()));
+            looked = true;
+        }
+        if (modal != nullptr) QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    for (const emu::Tool& tool : app_->Core().Tools())
+        if (tool.title == kLabelsTool) QTest::mouseDClick(window.Tools().ButtonOf(tool.number), Qt::LeftButton);
+    QVERIFY(looked);
+    QVERIFY(app_->Core().Dialogs().FrontModal() == nullptr);
 }
 
 QTEST_MAIN(DesktopTest)
