@@ -76,7 +76,45 @@ PanelWindow::PanelWindow(emu::Host& host, QWidget* parent)
     setObjectName(QStringLiteral("panel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuButton_ = new QToolButton(this);
+    menuButton_->setObjectName(QStringLiteral("panelMenu"));
+    menuButton_->setText(QStringLiteral("≡"));
+    menuButton_->setToolTip(tr("The panel's menu"));
+    menuButton_->setAutoRaise(true);
+    menuButton_->setPopupMode(QToolButton::InstantPopup);
+    menu_ = new QMenu(menuButton_);
+    menuButton_->setMenu(menu_);
+    connect(menu_, &QMenu::aboutToShow, this, &PanelWindow::FillMenu);
+    layout->addWidget(menuButton_, 0, Qt::AlignRight);
+}
+
+void PanelWindow::FillMenu() {
+    menu_->clear();
+    const std::optional<emu::DialogState> state =
+        view_ != nullptr ? host_.Dialogs().Inspect(view_->Dialog()) : std::nullopt;
+    if (!state) return;
+    for (const emu::ItemState& item : state->items) {
+        if (item.number != host::kDialogMenuItem) continue;
+        for (std::size_t i = 0; i < item.entries.size(); ++i) {
+            const emu::EntryState& entry = item.entries[i];
+            if (entry.separator) {
+                menu_->addSeparator();
+                continue;
+            }
+            QAction* action = menu_->addAction(Text(entry.text));
+            action->setEnabled(entry.enabled && item.enabled);
+            action->setCheckable(entry.checked);
+            action->setChecked(entry.checked);
+            const std::string name = state->name;
+            connect(action, &QAction::triggered, this, [this, name, i] {
+                host_.Dialogs().Perform(emu::DialogAction::ChooseMenuEntry(static_cast<std::int32_t>(i)).In(name));
+                Sync();
+                Q_EMIT Acted();
+            });
+        }
+    }
 }
 
 void PanelWindow::Sync() {

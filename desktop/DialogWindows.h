@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 #include <optional>
 
@@ -27,7 +29,8 @@ private:
 };
 
 // The plug-in's floating panel: a tool window that stays above its parent, shown while the panel
-// is visible in the model, titled and placed as the model says, always on the screen.
+// is visible in the model, titled and placed as the model says, always on the screen. Its menu
+// button opens the panel's own menu (the dialog's menu item), its entries as the model has them.
 class PanelWindow : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +38,8 @@ public:
     // Follows the model: shown or hidden, title, size, picture; a panel made or destroyed since.
     void Sync();
     DialogPictureView* View() const { return view_; }
+    // The button that opens the panel's own menu.
+    QToolButton* MenuButton() const { return menuButton_; }
 
 Q_SIGNALS:
     // A person acted on the panel (the pending label may have changed).
@@ -45,7 +50,12 @@ protected:
 
 private:
     emu::Host& host_;
+    // The panel's menu made again from the model, just before it opens.
+    void FillMenu();
+
     DialogPictureView* view_ = nullptr;
+    QToolButton* menuButton_ = nullptr;
+    QMenu* menu_ = nullptr;
     std::optional<QPoint> placed_;  // the model's place last followed
 };
 

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void TheLayersListEditsTheLayers();
     void AFileOpenedAtTheStartFitsTheWindow();
     void DialogsShowThePicturesSnapshotsTake();
+    void ThePanelsMenuChoosesAsTheScriptDoes();
 
 private:
     QWidget* Viewport() { return app_->Window().CanvasView().viewport(); }
@@ -99,6 +100,9 @@ private:
     // what a script's `drag` does, as script lines of the points the canvas sent.
     std::string Drag(QPoint from, QPoint to, int steps);
     void SelectTool(const char* title);
+    // The desktop's host quits (its plug-ins shut down), before a session of the same plug-in
+    // module starts in this process: a module serves one host at a time.
+    void QuitDesktop();
     // A straight line of art drawn into the document by a script command's equivalent.
     void DrawLine(host::RealPoint from, host::RealPoint to);
 
@@ -120,7 +124,7 @@ void DesktopTest::init() {
 }
 
 void DesktopTest::cleanup() {
-    app_->Window().AnswerUnsavedWith(QMessageBox::Discard);
+    if (app_) app_->Window().AnswerUnsavedWith(QMessageBox::Discard);
     app_.reset();
     folder_.reset();
 }
@@ -148,6 +152,11 @@ std::string DesktopTest::Drag(QPoint from, QPoint to, int steps) {
     }
     script += line("up", Send(QEvent::MouseButtonRelease, to));
     return script;
+}
+
+void DesktopTest::QuitDesktop() {
+    app_->Window().AnswerUnsavedWith(QMessageBox::Discard);
+    app_.reset();
 }
 
 void DesktopTest::SelectTool(const char* title) {
@@ -184,6 +193,7 @@ void DesktopTest::LabelDrawnWithTheMouseIsTheScriptedLabel() {
     script += Drag({520, 300}, {600, 250}, 6);
     const json drawn = DocumentOf(app_->Core());
     QVERIFY(drawn["layers"].dump().find("Poles") != std::string::npos);
+    QuitDesktop();
     const json scripted = ScriptedDocument(script, folder_->path());
     QCOMPARE(QString::fromStdString(drawn.dump(1)), QString::fromStdString(scripted.dump(1)));
 }
@@ -478,6 +488,42 @@ void DesktopTest::DialogsShowThePicturesSnapshotsTake() {
         if (tool.title == kLabelsTool) QTest::mouseDClick(window.Tools().ButtonOf(tool.number), Qt::LeftButton);
     QVERIFY(looked);
     QVERIFY(app_->Core().Dialogs().FrontModal() == nullptr);
+}
+
+// An entry of the panel's menu chosen from its menu button leaves the panel, the document and the
+// preferences as `panel menu` does.
+void DesktopTest::ThePanelsMenuChoosesAsTheScriptDoes() {
+    SelectTool(kLabelsTool);
+    desk::MainWindow& window = app_->Window();
+    window.SyncWithHost();
+    QMenu* menu = window.Panel().MenuButton()->menu();
+    QVERIFY(menu != nullptr);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    const QList<QAction*> actions = menu->actions();
+    QVERIFY(actions.size() > 4);
+    QAction* vertical = actions.value(3);  // the fourth entry, a separator counted
+    QVERIFY(!vertical->isSeparator());
+    vertical->trigger();
+    json desktop = json::parse(emu::DumpSession(app_->Core()));
+    QuitDesktop();
+    emu::HostOptions options;
+    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    options.preferencesFile = (folder_->path() + "/script-preferences.json").toStdString();
+    std::ostringstream errors;
+    options.errors = &errors;
+    emu::Session session(options);
+    session.Launch();
+    QCOMPARE(QString::fromStdString(zidede::testing::RunScript(session, "tool select \"Zidede Tool\"\npanel menu 4\n",
+                                                               folder_->path().toStdString())),
+             QString());
+    const json scripted = json::parse(emu::DumpSession(session.Core()));
+    // The panel's place follows the screens, which differ.
+    desktop["panel"].erase("rectangle");
+    json scriptedPanel = scripted["panel"];
+    scriptedPanel.erase("rectangle");
+    QCOMPARE(QString::fromStdString(desktop["panel"].dump(1)), QString::fromStdString(scriptedPanel.dump(1)));
+    QCOMPARE(QString::fromStdString(desktop["preferences"].dump(1)),
+             QString::fromStdString(scripted["preferences"].dump(1)));
 }
 
 QTEST_MAIN(DesktopTest)
