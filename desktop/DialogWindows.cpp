@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,13 +41,37 @@ public:
     }
 
 protected:
-    void reject() override { CloseBox(); }
+    // Return is the OK button, Escape the Cancel button (the close box when there is none).
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            Press(host::kDialogOkItem);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+    void reject() override {
+        if (!Press(host::kDialogCancelItem)) CloseBox();
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         CloseBox();
     }
 
 private:
+    // Clicks the standard item `number` when the dialog shows it enabled; false when it has none.
+    bool Press(std::int32_t number) {
+        const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(dialog_);
+        if (!state) return false;
+        for (const emu::ItemState& item : state->items) {
+            if (item.number != number) continue;
+            if (!item.visible || !item.enabled) return true;  // there, but not to be pressed now
+            host_.Dialogs().Perform(emu::DialogAction::Click(number));
+            EndWhenDone();
+            if (host_.Dialogs().IsRunningModal(dialog_)) view_->Refresh();
+            return true;
+        }
+        return false;
+    }
     void CloseBox() {
         if (host_.Dialogs().IsRunningModal(dialog_)) host_.Dialogs().Perform(emu::DialogAction::Close());
         if (!host_.Dialogs().IsRunningModal(dialog_))

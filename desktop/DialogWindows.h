@@ -16,7 +16,7 @@
 namespace desk {
 
 // Runs a modal dialog as a modal Qt dialog at the dialog's bounds until the plug-in ends it;
-// closing the window or Escape is the dialog's close box.
+// Return presses its OK item, Escape its Cancel item, the window's close box the dialog's.
 class DesktopModalDriver final : public emu::ModalDriver {
 public:
     explicit DesktopModalDriver(emu::Host& host) : host_(host) {}

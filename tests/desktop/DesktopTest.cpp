@@ -91,6 +91,7 @@ private Q_SLOTS:
     void AFileOpenedAtTheStartFitsTheWindow();
     void DialogsShowThePicturesSnapshotsTake();
     void ThePanelsMenuChoosesAsTheScriptDoes();
+    void ReturnAndEscapeAcceptAndCancelAModalDialog();
 
 private:
     QWidget* Viewport() { return app_->Window().CanvasView().viewport(); }
@@ -524,6 +525,48 @@ void DesktopTest::ThePanelsMenuChoosesAsTheScriptDoes() {
     QCOMPARE(QString::fromStdString(desktop["panel"].dump(1)), QString::fromStdString(scriptedPanel.dump(1)));
     QCOMPARE(QString::fromStdString(desktop["preferences"].dump(1)),
              QString::fromStdString(scripted["preferences"].dump(1)));
+}
+
+// In the preferences dialog (a double-click on the tool), the separate-layer box ticked then
+// Return keeps it, as `dialog click 97` and `dialog click 1` do; ticked then Escape drops it.
+void DesktopTest::ReturnAndEscapeAcceptAndCancelAModalDialog() {
+    constexpr std::int32_t kSeparateLayerBox = 97;
+    SelectTool(kLabelsTool);
+    QToolButton* button = nullptr;
+    for (const emu::Tool& tool : app_->Core().Tools())
+        if (tool.title == kLabelsTool) button = app_->Window().Tools().ButtonOf(tool.number);
+    QVERIFY(button != nullptr);
+    const auto answer = [&](Qt::Key key) {
+        QTimer::singleShot(0, [&, key] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            app_->Core().Dialogs().Perform(emu::DialogAction::Click(kSeparateLayerBox));
+            QTest::keyClick(modal, key);
+            // A key that did not end it fails below, not hang here.
+            if (app_->Core().Dialogs().FrontModal() != nullptr) modal->close();
+        });
+        QTest::mouseDClick(button, Qt::LeftButton);
+        QVERIFY(app_->Core().Dialogs().FrontModal() == nullptr);
+    };
+    const json before = json::parse(emu::DumpSession(app_->Core()))["preferences"];
+    answer(Qt::Key_Escape);
+    QCOMPARE(json::parse(emu::DumpSession(app_->Core()))["preferences"], before);
+    answer(Qt::Key_Return);
+    const json kept = json::parse(emu::DumpSession(app_->Core()))["preferences"];
+    QVERIFY(kept != before);
+    QuitDesktop();
+    emu::HostOptions options;
+    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    options.preferencesFile = (folder_->path() + "/script-preferences.json").toStdString();
+    std::ostringstream errors;
+    options.errors = &errors;
+    emu::Session session(options);
+    session.Launch();
+    const std::string script = "tool select \"Zidede Tool\"\ntool options\ndialog click 97\ndialog click 1\n";
+    QCOMPARE(QString::fromStdString(zidede::testing::RunScript(session, script, folder_->path().toStdString())),
+             QString());
+    QCOMPARE(QString::fromStdString(json::parse(emu::DumpSession(session.Core()))["preferences"].dump(1)),
+             QString::fromStdString(kept.dump(1)));
 }
 
 QTEST_MAIN(DesktopTest)
