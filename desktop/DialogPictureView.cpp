@@ -70,13 +70,19 @@ void DialogPictureView::Act(emu::DialogAction action) {
 
 void DialogPictureView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    path_ = {event->position().toPoint()};
+    const QPoint at = event->position().toPoint();
+    host::PixelPoint inItem;
+    const std::int32_t item = ItemAt(at, &inItem);
+    pressOrigin_ = QPoint(at.x() - inItem.h, at.y() - inItem.v);
+    pressed_ = true;
+    Act(emu::DialogAction::Press(item, inItem, TrackModifiers(event->modifiers())));
 }
 
+// With the button held the moves go to what was pressed, in its pixels, as they happen.
 void DialogPictureView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (!path_.empty()) {
-        if (path_.back() != at) path_.push_back(at);
+    if (pressed_) {
+        Act(emu::DialogAction::DragTo(InPressed(at), TrackModifiers(event->modifiers())));
         return;
     }
     host::PixelPoint inItem;
@@ -85,23 +91,14 @@ void DialogPictureView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DialogPictureView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || path_.empty()) return;
-    const std::vector<QPoint> path = std::move(path_);
-    path_.clear();
-    host::PixelPoint first;
-    const std::int32_t item = ItemAt(path.front(), &first);
-    const std::uint32_t modifiers = TrackModifiers(event->modifiers());
-    if (path.size() == 1) {
-        Act(emu::DialogAction::ClickAt(item, first, modifiers));
-        return;
-    }
-    // A drag stays with the item it began on, in that item's pixels.
-    const host::PixelPoint offset{static_cast<std::int32_t>(path.front().x() - first.h),
-                                  static_cast<std::int32_t>(path.front().y() - first.v)};
-    std::vector<host::PixelPoint> points;
-    for (const QPoint& p : path)
-        points.push_back({static_cast<std::int32_t>(p.x() - offset.h), static_cast<std::int32_t>(p.y() - offset.v)});
-    Act(emu::DialogAction::Drag(item, std::move(points), modifiers));
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    Act(emu::DialogAction::Release(InPressed(event->position().toPoint()), TrackModifiers(event->modifiers())));
+}
+
+host::PixelPoint DialogPictureView::InPressed(QPoint pixel) const {
+    return {static_cast<std::int32_t>(pixel.x() - pressOrigin_.x()),
+            static_cast<std::int32_t>(pixel.y() - pressOrigin_.y())};
 }
 
 }  // namespace desk

@@ -1,7 +1,7 @@
 // A dialog of the dialog manager shown as the picture `snapshot` draws of it (the same replay of
-// its display lists), with the mouse acting on its items through the user-action API: a press and
-// release on an item is a click there, a press, move and release a drag along the way, a move
-// with the button up a hover.
+// its display lists), with the mouse acting on its items through the user-action API as it
+// happens: the press on an item, the moves with the button held and the release going to that
+// item (a click when the mouse did not move), a move with the button up a hover.
 #pragma once
 
 #include <QImage>
@@ -38,12 +38,15 @@ private:
     // the dialog itself (emu::kDialogBackground) when no item is there.
     std::int32_t ItemAt(QPoint pixel, host::PixelPoint* inItem) const;
     void Act(emu::DialogAction action);
+    // A dialog pixel in the pixels of the item pressed.
+    host::PixelPoint InPressed(QPoint pixel) const;
 
     emu::Host& host_;
     host::DialogHandle dialog_;
     QImage picture_;
     QSize size_;
-    std::vector<QPoint> path_;  // dialog pixels of the press under way
+    bool pressed_ = false;
+    QPoint pressOrigin_;  // the pressed item's top left corner, in dialog pixels
 };
 
 }  // namespace desk

@@ -103,6 +103,27 @@ DialogAction DialogAction::ChooseEntryNamed(std::int32_t item, std::string text)
     return action;
 }
 
+DialogAction DialogAction::Press(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers) {
+    DialogAction action = Make(Kind::Press, item);
+    action.points = {point};
+    action.modifiers = modifiers;
+    return action;
+}
+
+DialogAction DialogAction::DragTo(host::PixelPoint point, std::uint32_t modifiers) {
+    DialogAction action = Make(Kind::DragTo, kDialogBackground);
+    action.points = {point};
+    action.modifiers = modifiers;
+    return action;
+}
+
+DialogAction DialogAction::Release(host::PixelPoint point, std::uint32_t modifiers) {
+    DialogAction action = Make(Kind::Release, kDialogBackground);
+    action.points = {point};
+    action.modifiers = modifiers;
+    return action;
+}
+
 DialogAction DialogAction::ChooseMenuEntry(std::int32_t index) { return ChooseEntry(host::kDialogMenuItem, index); }
 
 DialogAction DialogAction::Close() { return Make(Kind::Close, kDialogBackground); }
@@ -142,6 +163,15 @@ std::string DialogAction::Describe() const {
         }
         case Kind::Hover:
             line = "hover " + target + (points.empty() ? "" : " at " + Point(points.front()));
+            break;
+        case Kind::Press:
+            line = "press " + target + " at " + Point(points.front()) + Modifiers(modifiers);
+            break;
+        case Kind::DragTo:
+            line = "drag to " + Point(points.front()) + Modifiers(modifiers);
+            break;
+        case Kind::Release:
+            line = "release at " + Point(points.front()) + Modifiers(modifiers);
             break;
         case Kind::ChooseEntry:
             line = "choose " + target + " " + (index >= 0 ? std::to_string(index) : "\"" + text + "\"");

@@ -14,14 +14,21 @@ inline constexpr std::int32_t kDialogBackground = 0;
 
 struct DialogAction {
     enum class Kind {
-        SetValue,     // enter a value as a whole (a field, a slider, a check box, a popup position)
-        Step,         // the little arrows of a spin field: `value` steps, small or `large`
-        TypeText,     // replace the text keystroke by keystroke, then commit unless `commit` is false
-        Commit,       // Tab in the field being edited
-        SelectText,   // select bytes [index, end) of a text field
-        Click,        // press and release, at points[0] or the item's centre
-        Drag,         // press at points[0], drag through the others, release at the last
-        Hover,        // the mouse over points[0], button up
+        SetValue,    // enter a value as a whole (a field, a slider, a check box, a popup position)
+        Step,        // the little arrows of a spin field: `value` steps, small or `large`
+        TypeText,    // replace the text keystroke by keystroke, then commit unless `commit` is false
+        Commit,      // Tab in the field being edited
+        SelectText,  // select bytes [index, end) of a text field
+        Click,       // press and release, at points[0] or the item's centre
+        Drag,        // press at points[0], drag through the others, release at the last
+        Hover,       // the mouse over points[0], button up
+        // A drag as it happens, one event an action: the press on an item (or the dialog) at
+        // points[0], then the mouse at points[0] with the button held, then the release there;
+        // the last two go to what the press was on, in its pixels. Press, DragTo... and Release
+        // send what one Drag along the same points sends.
+        Press,
+        DragTo,
+        Release,
         ChooseEntry,  // an entry of a popup's list, by position (`index`) or, if index < 0, by `text`
         Close,        // the close box of the dialog's window
     };
@@ -47,6 +54,9 @@ struct DialogAction {
     static DialogAction ClickAt(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers = 0);
     static DialogAction Drag(std::int32_t item, std::vector<host::PixelPoint> path, std::uint32_t modifiers = 0);
     static DialogAction Hover(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers = 0);
+    static DialogAction Press(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers = 0);
+    static DialogAction DragTo(host::PixelPoint point, std::uint32_t modifiers = 0);
+    static DialogAction Release(host::PixelPoint point, std::uint32_t modifiers = 0);
     static DialogAction ChooseEntry(std::int32_t item, std::int32_t index);
     static DialogAction ChooseEntryNamed(std::int32_t item, std::string text);
     // An entry of the dialog's own menu (item host::kDialogMenuItem), by position.

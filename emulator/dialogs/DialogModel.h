@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -233,8 +234,18 @@ struct DialogManager::Impl {
     void DefaultNotifyDialog(Dialog& dialog, const NotifierRecord& notifier);
     bool DefaultTrackItem(Item& item, const TrackerRecord& tracker);
     bool DefaultTrackDialog(Dialog& dialog, const TrackerRecord& tracker);
-    void ItemGesture(DialogId item, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
-    void DialogGesture(DialogId dialog, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
+    // Each answers true when a tracker ended the tracking (the rest of the events are not sent).
+    bool ItemGesture(DialogId item, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
+    bool DialogGesture(DialogId dialog, const std::vector<MouseEvent>& events, std::uint32_t modifiers);
+    // The gesture under way between a Press action and its Release: what was pressed (an item, or
+    // the dialog itself when `item` is 0) and whether its tracking has ended.
+    struct PendingGesture {
+        DialogId dialog = 0;
+        DialogId item = 0;
+        bool ended = false;
+    };
+    std::optional<PendingGesture> gesture;
+    host::ErrCode ContinueGesture(const DialogAction& action);
     void ClickDefault(DialogId item);
 
     // The user-action engine (UserActions.cpp).

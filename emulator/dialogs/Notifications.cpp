@@ -99,10 +99,10 @@ bool DialogManager::Impl::DefaultTrackDialog(Dialog& dialog, const TrackerRecord
     return tracker.action == host::kTrackButtonReleasedAction && Inside(LocalRect(dialog.bounds), tracker.point);
 }
 
-void DialogManager::Impl::ItemGesture(DialogId itemId, const std::vector<MouseEvent>& events, std::uint32_t modifiers) {
+bool DialogManager::Impl::ItemGesture(DialogId itemId, const std::vector<MouseEvent>& events, std::uint32_t modifiers) {
     for (const MouseEvent& event : events) {
         Item* item = FindItem(itemId);
-        if (item == nullptr || !item->visible || !item->enabled) return;
+        if (item == nullptr || !item->visible || !item->enabled) return false;
         bool done = false;
         {
             ScopedRecord<TrackerRecord> scope(trackers, NewId(), TrackerFor(event, modifiers));
@@ -113,16 +113,17 @@ void DialogManager::Impl::ItemGesture(DialogId itemId, const std::vector<MouseEv
         }
         if (done) {
             ClickDefault(itemId);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
-void DialogManager::Impl::DialogGesture(DialogId dialogId, const std::vector<MouseEvent>& events,
+bool DialogManager::Impl::DialogGesture(DialogId dialogId, const std::vector<MouseEvent>& events,
                                         std::uint32_t modifiers) {
     for (const MouseEvent& event : events) {
         Dialog* dialog = FindDialog(dialogId);
-        if (dialog == nullptr) return;
+        if (dialog == nullptr) return false;
         bool done = false;
         {
             ScopedRecord<TrackerRecord> scope(trackers, NewId(), TrackerFor(event, modifiers));
@@ -133,9 +134,10 @@ void DialogManager::Impl::DialogGesture(DialogId dialogId, const std::vector<Mou
         }
         if (done) {
             NotifyDialog(dialogId, host::kUserChangedNotifier);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void DialogManager::Impl::ClickDefault(DialogId itemId) {

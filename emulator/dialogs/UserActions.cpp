@@ -208,6 +208,8 @@ std::vector<MouseEvent> Gesture(const DialogAction& action, host::PixelPoint cen
     switch (action.kind) {
         case Kind::Click:
             return {{host::kTrackButtonPressedAction, at}, {host::kTrackButtonReleasedAction, at}};
+        case Kind::Press:
+            return {{host::kTrackButtonPressedAction, at}};
         case Kind::Hover:
             return {{host::kTrackMouseMoveAction, at}};
         case Kind::Drag: {
@@ -225,8 +227,26 @@ std::vector<MouseEvent> Gesture(const DialogAction& action, host::PixelPoint cen
 
 }  // namespace
 
+// The drag's next event goes to what was pressed, whatever is under the mouse now; once a tracker
+// ended the tracking, the rest of the gesture is not sent (as in a Drag).
+ErrCode DialogManager::Impl::ContinueGesture(const DialogAction& action) {
+    using Kind = DialogAction::Kind;
+    if (!gesture || action.points.empty()) return host::kBadParameterErr;
+    const PendingGesture pending = *gesture;
+    if (action.kind == Kind::Release) gesture.reset();
+    if (pending.ended) return kNoErr;
+    const MouseEvent event{
+        action.kind == Kind::Release ? host::kTrackButtonReleasedAction : host::kTrackMouseDragAction,
+        action.points.front()};
+    const bool ended = pending.item != 0 ? ItemGesture(pending.item, {event}, action.modifiers)
+                                         : DialogGesture(pending.dialog, {event}, action.modifiers);
+    if (ended && gesture) gesture->ended = true;
+    return kNoErr;
+}
+
 ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
     using Kind = DialogAction::Kind;
+    if (action.kind == Kind::DragTo || action.kind == Kind::Release) return ContinueGesture(action);
     Dialog* dialog = Target(action.dialog);
     if (dialog == nullptr) return host::kNotFoundErr;
     if (!dialog->visible) return kItemInactiveErr;
@@ -240,7 +260,9 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
         host::PixelPoint centre = Centre(LocalRect(dialog->bounds));
         const std::vector<MouseEvent> events = Gesture(action, centre);
         if (events.empty()) return action.kind == Kind::Drag ? host::kBadParameterErr : host::kWrongKindErr;
-        DialogGesture(dialogId, events, action.modifiers);
+        if (action.kind == Kind::Press) gesture = PendingGesture{dialogId, 0, false};
+        const bool ended = DialogGesture(dialogId, events, action.modifiers);
+        if (action.kind == Kind::Press && ended && gesture) gesture->ended = true;
         return kNoErr;
     }
 
@@ -268,13 +290,18 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
             return ActionSelectText(itemId, action.index, action.end);
         case Kind::Click:
         case Kind::Drag:
-        case Kind::Hover: {
+        case Kind::Hover:
+        case Kind::Press: {
             const std::vector<MouseEvent> events = Gesture(action, centre);
             if (events.empty()) return host::kBadParameterErr;
             if (action.kind != Kind::Hover) CommitPendingEdit(*dialog, itemId);
-            ItemGesture(itemId, events, action.modifiers);
+            if (action.kind == Kind::Press) gesture = PendingGesture{dialogId, itemId, false};
+            const bool ended = ItemGesture(itemId, events, action.modifiers);
+            if (action.kind == Kind::Press && ended && gesture) gesture->ended = true;
             return kNoErr;
         }
+        case Kind::DragTo:
+        case Kind::Release:
         case Kind::ChooseEntry:
             return ActionChooseEntry(itemId, action.index, action.text);
         case Kind::Close:

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void DialogsShowThePicturesSnapshotsTake();
     void ThePanelsMenuChoosesAsTheScriptDoes();
     void ReturnAndEscapeAcceptAndCancelAModalDialog();
+    void ADragInTheArrowsEditorMovesAPointAsTheScriptDoes();
 
 private:
     QWidget* Viewport() { return app_->Window().CanvasView().viewport(); }
@@ -567,6 +568,65 @@ void DesktopTest::ReturnAndEscapeAcceptAndCancelAModalDialog() {
              QString());
     QCOMPARE(QString::fromStdString(json::parse(emu::DumpSession(session.Core()))["preferences"].dump(1)),
              QString::fromStdString(kept.dump(1)));
+}
+
+// In the arrows editor (the panel's menu), a predefined arrow chosen, then a barb dragged through
+// the drawing area with the mouse as it happens and OK by Return: the customised arrowhead is
+// the one `dialog click 20`, `dialog drag 12 450 10 410 50 steps 10` and `dialog click 1` make.
+void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
+    constexpr std::int32_t kArrowsEditorEntry = 9, kPredefinedArrow = 20, kDrawingArea = 12, kSteps = 10;
+    const QPoint from(450, 10), to(410, 50);
+    SelectTool(kLabelsTool);
+    desk::MainWindow& window = app_->Window();
+    window.SyncWithHost();
+    bool dragged = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* view = modal != nullptr ? modal->findChild<desk::DialogPictureView*>() : nullptr;
+        const std::optional<emu::DialogState> state =
+            app_->Core().Dialogs().Inspect(app_->Core().Dialogs().FrontModal());
+        if (view != nullptr && state) {
+            const auto originOf = [&](std::int32_t number) {
+                for (const emu::ItemState& item : state->items)
+                    if (item.number == number)
+                        return QRect(QPoint(item.rect.left, item.rect.top),
+                                     QPoint(item.rect.right - 1, item.rect.bottom - 1));
+                return QRect();
+            };
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, originOf(kPredefinedArrow).center());
+            const QPoint origin = originOf(kDrawingArea).topLeft();
+            QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, origin + from);
+            for (int i = 1; i <= kSteps; ++i) {
+                const double f = double(i) / kSteps;
+                QTest::mouseMove(view, origin + QPoint(int(std::lround(from.x() + (to.x() - from.x()) * f)),
+                                                       int(std::lround(from.y() + (to.y() - from.y()) * f))));
+            }
+            QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, origin + to);
+            dragged = true;
+            QTest::keyClick(modal, Qt::Key_Return);
+        }
+        if (app_->Core().Dialogs().FrontModal() != nullptr && modal != nullptr) modal->close();
+    });
+    QMenu* menu = window.Panel().MenuButton()->menu();
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    menu->actions().value(kArrowsEditorEntry)->trigger();
+    QVERIFY(dragged);
+    const json desktop = json::parse(emu::DumpSession(app_->Core()))["preferences"];
+    QuitDesktop();
+    emu::HostOptions options;
+    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+    options.preferencesFile = (folder_->path() + "/script-preferences.json").toStdString();
+    std::ostringstream errors;
+    options.errors = &errors;
+    emu::Session session(options);
+    session.Launch();
+    const std::string script =
+        "tool select \"Zidede Tool\"\npanel menu 10\ndialog click 20\ndialog drag 12 450 10 410 50 steps 10\n"
+        "dialog click 1\n";
+    QCOMPARE(QString::fromStdString(zidede::testing::RunScript(session, script, folder_->path().toStdString())),
+             QString());
+    const json scripted = json::parse(emu::DumpSession(session.Core()))["preferences"];
+    QCOMPARE(QString::fromStdString(desktop.dump(1)), QString::fromStdString(scripted.dump(1)));
 }
 
 QTEST_MAIN(DesktopTest)

@@ -91,6 +91,38 @@ TEST_F(TrackerTest, ADragPressesMovesWithTheButtonHeldAndReleases) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"track 2 1 1,2", "track 4 1 40,4", "track 3 0 40,4"}));
 }
 
+// A drag told as it happens (press, moves, release) sends what one Drag along the same points
+// sends, to the item pressed and in its pixels, for items, sliders and a tracker that ends at the
+// press; moves or a release with nothing pressed are refused.
+TEST_F(TrackerTest, ADragToldAsItHappensSendsWhatTheWholeDragSends) {
+    const host::ItemHandle slider = Add(panel, 30, host::kSliderType, {106, 25, 113, 125});
+    const struct {
+        std::int32_t item;
+        std::vector<host::PixelPoint> path;
+        bool endsAtPress;
+    } cases[] = {{17, {{1, 2}, {3, 4}, {5, 6}}, false},
+                 {17, {{1, 2}, {40, 4}}, false},
+                 {17, {{2, 2}}, false},
+                 {30, {{0, 3}, {50, 3}, {150, 3}}, false},
+                 {17, {{1, 1}, {2, 2}}, true}};
+    for (const auto& c : cases) {
+        manager.Items().SetTrackProc(zone, c.endsAtPress ? EndsAtPress : RecordingTrack);
+        ASSERT_EQ(manager.Items().SetFloatValue(slider, 0), host::kNoErr);
+        Log().clear();
+        ASSERT_EQ(Do(Action::Drag(c.item, c.path, host::kTrackAltModifier)), host::kNoErr);
+        const std::vector<std::string> whole = Log();
+        ASSERT_EQ(manager.Items().SetFloatValue(slider, 0), host::kNoErr);
+        Log().clear();
+        ASSERT_EQ(Do(Action::Press(c.item, c.path.front(), host::kTrackAltModifier)), host::kNoErr);
+        for (std::size_t i = 1; i < c.path.size(); ++i)
+            ASSERT_EQ(Do(Action::DragTo(c.path[i], host::kTrackAltModifier)), host::kNoErr);
+        ASSERT_EQ(Do(Action::Release(c.path.back(), host::kTrackAltModifier)), host::kNoErr);
+        EXPECT_EQ(Log(), whole) << "item " << c.item << ", " << c.path.size() << " points";
+    }
+    EXPECT_EQ(Do(Action::DragTo({1, 1})), host::kBadParameterErr);
+    EXPECT_EQ(Do(Action::Release({1, 1})), host::kBadParameterErr);
+}
+
 TEST_F(TrackerTest, TheMaskChoosesWhatReachesTheTracker) {
     manager.Items().SetMask(zone, host::kTrackButtonDown);  // the release gets the default tracking
     ASSERT_EQ(Do(Action::Click(17)), host::kNoErr);
