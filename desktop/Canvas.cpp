@@ -39,7 +39,8 @@ constexpr double kHandleSide = 6;
 
 }  // namespace
 
-Canvas::Canvas(emu::Host& host, QWidget* parent) : QAbstractScrollArea(parent), host_(host) {
+Canvas::Canvas(emu::Host& host, PluginCursors& cursors, QWidget* parent)
+    : QAbstractScrollArea(parent), host_(host), cursors_(cursors) {
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -119,28 +120,10 @@ void Canvas::DocumentChanged() {
 void Canvas::OverlayChanged() { viewport()->update(); }
 
 void Canvas::ShowPluginCursor(const emu::LoadedPlugin& plugin, std::int32_t id) {
-    const double ratio = devicePixelRatioF();
-    const auto key = std::make_tuple(&plugin, id, ratio);
-    auto found = cursors_.find(key);
-    if (found == cursors_.end()) {
-        const emu::CursorResource* resource = plugin.resources.Cursor(id);
-        if (resource == nullptr) return;
-        std::string error;
-        const emu::CursorPicture picture = emu::ReadCursorPicture(*resource, host_.Layout(), &error);
-        if (picture.picture == nullptr) {
-            host_.Warn("the cursor's picture " + resource->file.string() + " is left out (" + error + ")");
-            return;
-        }
-        const double cssWidth = picture.picture->width / emu::kSvgPointsPerPixel;
-        const double cssHeight = picture.picture->height / emu::kSvgPointsPerPixel;
-        QImage image = NewCairoImage(int(std::ceil(cssWidth * ratio)), int(std::ceil(cssHeight * ratio)), ratio);
-        DrawInto(image, [&](cairo_t* cr) {
-            emu::DrawCursorPicture(picture, picture.hotSpotH * ratio, picture.hotSpotV * ratio, ratio, cr);
-        });
-        found = cursors_.emplace(key, QCursor(QPixmap::fromImage(image), picture.hotSpotH, picture.hotSpotV)).first;
-    }
-    pluginCursor_ = found->second;
-    if (!spaceHeld_) viewport()->setCursor(found->second);
+    const std::optional<QCursor> cursor = cursors_.Cursor(plugin, id, devicePixelRatioF());
+    if (!cursor) return;
+    pluginCursor_ = *cursor;
+    if (!spaceHeld_) viewport()->setCursor(*cursor);
 }
 
 void Canvas::ToolChanged() {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "PluginCursors.h"
 #include "ViewRenderer.h"
 #include "core/Host.h"
 
@@ -26,7 +27,8 @@ inline constexpr double kMaxZoom = kZoomSteps[std::size(kZoomSteps) - 1];
 class Canvas : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit Canvas(emu::Host& host, QWidget* parent = nullptr);
+    // The plug-ins' cursors come from `cursors`, which must outlive the canvas.
+    Canvas(emu::Host& host, PluginCursors& cursors, QWidget* parent = nullptr);
 
     // The document in front was replaced: the view fits its page and everything is drawn again.
     void DocumentReplaced();
@@ -108,8 +110,7 @@ private:
     bool toolButtonDown_ = false;
     // The page is fitted again once the canvas shows at its size (a document opened before).
     bool fitPending_ = false;
-    // Plug-in cursors made from their pictures, by plug-in, number and pixel ratio.
-    std::map<std::tuple<const emu::LoadedPlugin*, std::int32_t, double>, QCursor> cursors_;
+    PluginCursors& cursors_;
     std::optional<QCursor> pluginCursor_;
 };
 

@@ -59,11 +59,25 @@ std::int32_t DialogPictureView::ItemAt(QPoint pixel, host::PixelPoint* inItem) c
     return emu::kDialogBackground;
 }
 
+namespace {
+
+// The views acting, innermost last: an action may open a modal dialog whose view acts inside it.
+std::vector<DialogPictureView*>& ActingViews() {
+    static std::vector<DialogPictureView*> views;
+    return views;
+}
+
+}  // namespace
+
+DialogPictureView* DialogPictureView::Acting() { return ActingViews().empty() ? nullptr : ActingViews().back(); }
+
 void DialogPictureView::Act(emu::DialogAction action) {
     const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(dialog_);
     if (!state) return;
     if (!state->modal) action.In(state->name);
+    ActingViews().push_back(this);
     const host::ErrCode result = host_.Dialogs().Perform(action);
+    ActingViews().pop_back();
     if (onAction) onAction(result);
     Refresh();
 }

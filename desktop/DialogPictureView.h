@@ -26,6 +26,9 @@ public:
 
     // Called after each action the person took, with its result.
     std::function<void(host::ErrCode)> onAction;
+    // The view whose action the dialog manager is carrying out now (the cursors its trackers set
+    // are its own); null between actions.
+    static DialogPictureView* Acting();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -40,9 +40,9 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 MainWindow::MainWindow(emu::Host& host, DesktopFrontEnd& front, DesktopModalDriver& modal)
-    : host_(host), front_(front) {
+    : host_(host), front_(front), cursors_(host) {
     setObjectName(QStringLiteral("document"));
-    canvas_ = new Canvas(host_, this);
+    canvas_ = new Canvas(host_, cursors_, this);
     setCentralWidget(canvas_);
     toolBox_ = new ToolBox(host_, this);
     addToolBar(Qt::LeftToolBarArea, toolBox_);
@@ -60,7 +60,13 @@ MainWindow::MainWindow(emu::Host& host, DesktopFrontEnd& front, DesktopModalDriv
 
     front_.SetWindow(this);
     modal.SetParent(this);
+    // A cursor set while a dialog is acted on (its trackers') is that dialog's; else the canvas's.
     front_.onCursor = [this](const emu::LoadedPlugin& plugin, std::int32_t id) {
+        if (DialogPictureView* view = DialogPictureView::Acting()) {
+            if (const std::optional<QCursor> cursor = cursors_.Cursor(plugin, id, view->devicePixelRatioF()))
+                view->setCursor(*cursor);
+            return;
+        }
         canvas_->ShowPluginCursor(plugin, id);
     };
     front_.onRedrawView = [this] { canvas_->OverlayChanged(); };

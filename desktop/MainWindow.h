@@ -13,6 +13,7 @@
 #include "DesktopFrontEnd.h"
 #include "DialogWindows.h"
 #include "LayersPanel.h"
+#include "PluginCursors.h"
 #include "ToolBox.h"
 #include "core/Host.h"
 
@@ -79,6 +80,7 @@ private:
 
     emu::Host& host_;
     DesktopFrontEnd& front_;
+    PluginCursors cursors_;
     Canvas* canvas_ = nullptr;
     ToolBox* toolBox_ = nullptr;
     LayersPanel* layers_ = nullptr;

@@ -572,14 +572,19 @@ void DesktopTest::ReturnAndEscapeAcceptAndCancelAModalDialog() {
 
 // In the arrows editor (the panel's menu), a predefined arrow chosen, then a barb dragged through
 // the drawing area with the mouse as it happens and OK by Return: the customised arrowhead is
-// the one `dialog click 20`, `dialog drag 12 450 10 410 50 steps 10` and `dialog click 1` make.
+// the one `dialog click 20`, `dialog drag 12 450 10 410 50 steps 10` and `dialog click 1` make. On
+// the way, the add-or-delete tool's hover over the point shows its tracker's cursor on the dialog.
 void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
     constexpr std::int32_t kArrowsEditorEntry = 9, kPredefinedArrow = 20, kDrawingArea = 12, kSteps = 10;
+    constexpr std::int32_t kMoveTool = 8, kAddOrDeleteTool = 9, kDeletePointCursor = 1201;
+    const QPoint kMovedPoint(410, 50);
     const QPoint from(450, 10), to(410, 50);
     SelectTool(kLabelsTool);
     desk::MainWindow& window = app_->Window();
     window.SyncWithHost();
     bool dragged = false;
+    std::int32_t hoverCursor = 0;
+    Qt::CursorShape viewCursor = Qt::ArrowCursor, canvasCursor = Qt::ArrowCursor, canvasCursorAfter = Qt::ArrowCursor;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* view = modal != nullptr ? modal->findChild<desk::DialogPictureView*>() : nullptr;
@@ -603,6 +608,17 @@ void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
             }
             QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, origin + to);
             dragged = true;
+            // The add-or-delete tool over the point moved: the tracker's delete cursor, on the dialog.
+            canvasCursor = app_->Window().CanvasView().CurrentCursor().shape();
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, originOf(kAddOrDeleteTool).center());
+            QMouseEvent hover(QEvent::MouseMove, QPointF(origin + kMovedPoint),
+                              view->mapToGlobal(QPointF(origin + kMovedPoint)), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(view, &hover);
+            hoverCursor = app_->Core().CurrentCursor().id;
+            viewCursor = view->cursor().shape();
+            canvasCursorAfter = app_->Window().CanvasView().CurrentCursor().shape();
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, originOf(kMoveTool).center());
             QTest::keyClick(modal, Qt::Key_Return);
         }
         if (app_->Core().Dialogs().FrontModal() != nullptr && modal != nullptr) modal->close();
@@ -611,6 +627,9 @@ void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
     QMetaObject::invokeMethod(menu, "aboutToShow");
     menu->actions().value(kArrowsEditorEntry)->trigger();
     QVERIFY(dragged);
+    QCOMPARE(hoverCursor, kDeletePointCursor);
+    QCOMPARE(viewCursor, Qt::BitmapCursor);
+    QCOMPARE(canvasCursorAfter, canvasCursor);
     const json desktop = json::parse(emu::DumpSession(app_->Core()))["preferences"];
     QuitDesktop();
     emu::HostOptions options;
