@@ -16,6 +16,14 @@ DialogAction Make(DialogAction::Kind kind, std::int32_t item) {
     return action;
 }
 
+// A mouse action at one point of the item, with the keys held.
+DialogAction AtPoint(DialogAction::Kind kind, std::int32_t item, host::PixelPoint point, std::uint32_t modifiers) {
+    DialogAction action = Make(kind, item);
+    action.points = {point};
+    action.modifiers = modifiers;
+    return action;
+}
+
 std::string Number(float value) {
     char text[64];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -84,10 +92,7 @@ DialogAction DialogAction::Drag(std::int32_t item, std::vector<host::PixelPoint>
 }
 
 DialogAction DialogAction::Hover(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers) {
-    DialogAction action = Make(Kind::Hover, item);
-    action.points = {point};
-    action.modifiers = modifiers;
-    return action;
+    return AtPoint(Kind::Hover, item, point, modifiers);
 }
 
 DialogAction DialogAction::ChooseEntry(std::int32_t item, std::int32_t index) {
@@ -104,24 +109,15 @@ DialogAction DialogAction::ChooseEntryNamed(std::int32_t item, std::string text)
 }
 
 DialogAction DialogAction::Press(std::int32_t item, host::PixelPoint point, std::uint32_t modifiers) {
-    DialogAction action = Make(Kind::Press, item);
-    action.points = {point};
-    action.modifiers = modifiers;
-    return action;
+    return AtPoint(Kind::Press, item, point, modifiers);
 }
 
 DialogAction DialogAction::DragTo(host::PixelPoint point, std::uint32_t modifiers) {
-    DialogAction action = Make(Kind::DragTo, kDialogBackground);
-    action.points = {point};
-    action.modifiers = modifiers;
-    return action;
+    return AtPoint(Kind::DragTo, kDialogBackground, point, modifiers);
 }
 
 DialogAction DialogAction::Release(host::PixelPoint point, std::uint32_t modifiers) {
-    DialogAction action = Make(Kind::Release, kDialogBackground);
-    action.points = {point};
-    action.modifiers = modifiers;
-    return action;
+    return AtPoint(Kind::Release, kDialogBackground, point, modifiers);
 }
 
 DialogAction DialogAction::ChooseMenuEntry(std::int32_t index) { return ChooseEntry(host::kDialogMenuItem, index); }

@@ -38,8 +38,9 @@ json DocumentOf(emu::Host& host) {
     return document;
 }
 
-// Runs `script` in a headless session of the same plug-ins on a fresh preference file.
-json ScriptedDocument(const std::string& script, const QString& folder) {
+// The whole dump after `script` ran in a headless session of the same plug-ins on a fresh
+// preference file; null when a line failed (said as a warning).
+json ScriptedDump(const std::string& script, const QString& folder) {
     emu::HostOptions options;
     options.pluginsDir = ZIDEDE_PLUGINS_DIR;
     options.preferencesFile = (folder + "/script-preferences.json").toStdString();
@@ -49,7 +50,7 @@ json ScriptedDocument(const std::string& script, const QString& folder) {
     session.Launch();
     const std::string error = zidede::testing::RunScript(session, script, folder.toStdString());
     if (!error.empty()) qWarning("script line %s", error.c_str());
-    return error.empty() ? DocumentOf(session.Core()) : json();
+    return error.empty() ? json::parse(emu::DumpSession(session.Core())) : json();
 }
 
 // The first point text of the document, depth first; null when none.
@@ -196,7 +197,8 @@ void DesktopTest::LabelDrawnWithTheMouseIsTheScriptedLabel() {
     const json drawn = DocumentOf(app_->Core());
     QVERIFY(drawn["layers"].dump().find("Poles") != std::string::npos);
     QuitDesktop();
-    const json scripted = ScriptedDocument(script, folder_->path());
+    json scripted = ScriptedDump(script, folder_->path())["document"];
+    scripted.erase("view");
     QCOMPARE(QString::fromStdString(drawn.dump(1)), QString::fromStdString(scripted.dump(1)));
 }
 
@@ -508,17 +510,8 @@ void DesktopTest::ThePanelsMenuChoosesAsTheScriptDoes() {
     vertical->trigger();
     json desktop = json::parse(emu::DumpSession(app_->Core()));
     QuitDesktop();
-    emu::HostOptions options;
-    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-    options.preferencesFile = (folder_->path() + "/script-preferences.json").toStdString();
-    std::ostringstream errors;
-    options.errors = &errors;
-    emu::Session session(options);
-    session.Launch();
-    QCOMPARE(QString::fromStdString(zidede::testing::RunScript(session, "tool select \"Zidede Tool\"\npanel menu 4\n",
-                                                               folder_->path().toStdString())),
-             QString());
-    const json scripted = json::parse(emu::DumpSession(session.Core()));
+    const json scripted = ScriptedDump("tool select \"Zidede Tool\"\npanel menu 4\n", folder_->path());
+    QVERIFY(!scripted.is_null());
     // The panel's place follows the screens, which differ.
     desktop["panel"].erase("rectangle");
     json scriptedPanel = scripted["panel"];
@@ -556,18 +549,9 @@ void DesktopTest::ReturnAndEscapeAcceptAndCancelAModalDialog() {
     const json kept = json::parse(emu::DumpSession(app_->Core()))["preferences"];
     QVERIFY(kept != before);
     QuitDesktop();
-    emu::HostOptions options;
-    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-    options.preferencesFile = (folder_->path() + "/script-preferences.json").toStdString();
-    std::ostringstream errors;
-    options.errors = &errors;
-    emu::Session session(options);
-    session.Launch();
-    const std::string script = "tool select \"Zidede Tool\"\ntool options\ndialog click 97\ndialog click 1\n";
-    QCOMPARE(QString::fromStdString(zidede::testing::RunScript(session, script, folder_->path().toStdString())),
-             QString());
-    QCOMPARE(QString::fromStdString(json::parse(emu::DumpSession(session.Core()))["preferences"].dump(1)),
-             QString::fromStdString(kept.dump(1)));
+    const json scripted =
+        ScriptedDump("tool select \"Zidede Tool\"\ntool options\ndialog click 97\ndialog click 1\n", folder_->path());
+    QCOMPARE(QString::fromStdString(scripted["preferences"].dump(1)), QString::fromStdString(kept.dump(1)));
 }
 
 // In the arrows editor (the panel's menu), a predefined arrow chosen, then a barb dragged through
@@ -632,19 +616,10 @@ void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
     QCOMPARE(canvasCursorAfter, canvasCursor);
     const json desktop = json::parse(emu::DumpSession(app_->Core()))["preferences"];
     QuitDesktop();
-    emu::HostOptions options;
-    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-    options.preferencesFile = (folder_->path() + "/script-preferences.json").toStdString();
-    std::ostringstream errors;
-    options.errors = &errors;
-    emu::Session session(options);
-    session.Launch();
     const std::string script =
         "tool select \"Zidede Tool\"\npanel menu 10\ndialog click 20\ndialog drag 12 450 10 410 50 steps 10\n"
         "dialog click 1\n";
-    QCOMPARE(QString::fromStdString(zidede::testing::RunScript(session, script, folder_->path().toStdString())),
-             QString());
-    const json scripted = json::parse(emu::DumpSession(session.Core()))["preferences"];
+    const json scripted = ScriptedDump(script, folder_->path())["preferences"];
     QCOMPARE(QString::fromStdString(desktop.dump(1)), QString::fromStdString(scripted.dump(1)));
 }
 
