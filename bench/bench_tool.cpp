@@ -16,20 +16,19 @@
 #include <vector>
 
 #include "CallTimes.h"
+#include "LabelledHost.h"
 #include "RandomWalks.h"
 #include "ToolLabels.h"
 #include "core/Host.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = bench::CallTimes::Clock;
 
 constexpr int kSegments = 1'000'000;
 constexpr int kArrows = 30;  // the most a label can have
 using bench::kPageHeight;
 using bench::kPageWidth;
-constexpr const char* kTool = "Zidede Tool";
 
 // The 30-arrow label's tips lie along a row above all the labels (ToolLabels.h).
 using bench::kLabels;
@@ -42,30 +41,9 @@ constexpr float kHoverTolerance = 8;  // the tool's factory DistanceMagnetisme
 constexpr float kSecondTolerance = 1;
 
 // A session of the host with the plug-in, its page of random walks and its labels.
-struct Session {
-    std::ostringstream errors;
-    fs::path folder = fs::temp_directory_path() / ("zidede-bench-tool-" + std::to_string(::getpid()));
-    std::unique_ptr<emu::Host> host;
+struct Session : bench::LabelledHost {
     host::HitTestSuite* hits = nullptr;
-
-    Session() {
-        fs::create_directories(folder);
-        emu::HostOptions options;
-        options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-        options.preferencesFile = folder / "preferences.json";
-        options.errors = &errors;
-        host = std::make_unique<emu::Host>(options);
-        host->Launch();
-        hits = host->Suites().Find<host::HitTestSuite>();
-        bench::AddRandomWalks(*host->CurrentDocument(), kSegments);
-        if (host->SelectTool(kTool) != host::kNoErr) throw std::runtime_error("no tool titled Zidede Tool");
-        bench::DrawLabels(*host, kLabels);
-    }
-    ~Session() {
-        host.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    Session() : LabelledHost("tool", kSegments) { hits = host->Suites().Find<host::HitTestSuite>(); }
 };
 
 Session& Shared() {

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "CallTimes.h"
+#include "LabelledHost.h"
 #include "RandomWalks.h"
 #include "ToolLabels.h"
 #include "core/Host.h"
@@ -21,41 +22,19 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = bench::CallTimes::Clock;
 using Times = bench::CallTimes;
 
 constexpr int kSegments = 1'000'000;
-constexpr const char* kTool = "Zidede Tool";
 // The labels the commits draw lie above those of ToolLabels.h, each this far from its tip.
 constexpr float kStepsBottom = 560, kStepsTop = 800;
 constexpr host::RealPoint kStepReach{40, 30};
 constexpr int kStepDragSteps = 3;
 
-struct Session {
-    std::ostringstream errors;
-    fs::path folder = fs::temp_directory_path() / ("zidede-bench-undo-" + std::to_string(::getpid()));
-    std::unique_ptr<emu::Host> host;
+struct Session : bench::LabelledHost {
     std::mt19937 random{11};
 
-    Session() {
-        fs::create_directories(folder);
-        emu::HostOptions options;
-        options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-        options.preferencesFile = folder / "preferences.json";
-        options.errors = &errors;
-        host = std::make_unique<emu::Host>(options);
-        host->Launch();
-        bench::AddRandomWalks(*host->CurrentDocument(), kSegments);
-        if (host->SelectTool(kTool) != host::kNoErr) throw std::runtime_error("no tool titled Zidede Tool");
-        bench::DrawLabels(*host, bench::kLabels);
-        host->CommitStep();
-    }
-    ~Session() {
-        host.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    Session() : LabelledHost("undo", kSegments) { host->CommitStep(); }
 
     // One gesture of the tool from `from` to `to`, sent as the tool's messages: the host's
     // MouseUp would commit it.
