@@ -287,14 +287,18 @@ void Canvas::paintEvent(QPaintEvent*) {
 void Canvas::DrawOverlay(QPainter& painter) {
     DrawSelection(painter);
     if (host_.Annotations().empty()) return;
+    // One image of the marks, kept from paint to paint while the canvas keeps its size.
     const double ratio = devicePixelRatioF();
-    QImage marks = NewCairoImage(int(std::lround(viewport()->width() * ratio)),
-                                 int(std::lround(viewport()->height() * ratio)), ratio);
-    DrawInto(marks, [&](cairo_t* cr) {
+    const QSize pixels(int(std::lround(viewport()->width() * ratio)), int(std::lround(viewport()->height() * ratio)));
+    if (marks_.size() != pixels || marks_.devicePixelRatio() != ratio)
+        marks_ = NewCairoImage(pixels.width(), pixels.height(), ratio);
+    else
+        marks_.fill(Qt::transparent);
+    DrawInto(marks_, [&](cairo_t* cr) {
         cairo_scale(cr, ratio, ratio);
         emu::DrawAnnotationOps(host_.Annotations(), host_.Layout(), cr);
     });
-    painter.drawImage(QPointF(0, 0), marks);
+    painter.drawImage(QPointF(0, 0), marks_);
 }
 
 // The selected art's boxes, handles at the corners and sides of the selection's box, and the

@@ -8,9 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
-#include <map>
 #include <optional>
-#include <utility>
 
 #include "PluginCursors.h"
 #include "ViewRenderer.h"
@@ -111,6 +109,7 @@ private:
     // The page is fitted again once the canvas shows at its size (a document opened before).
     bool fitPending_ = false;
     PluginCursors& cursors_;
+    QImage marks_;  // the annotators' marks of the last paint
     std::optional<QCursor> pluginCursor_;
 };
 

@@ -90,8 +90,6 @@ std::vector<QRect> Tiles(const QRegion& region, const QRect& picture) {
 
 }  // namespace
 
-void ViewRenderer::InvalidateAll() { all_ = true; }
-
 void ViewRenderer::DocumentReplaced() {
     live_.clear();
     shown_ = QImage();

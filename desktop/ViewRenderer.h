@@ -40,15 +40,11 @@ public:
     // True while tiles are left to draw.
     bool Pending() const { return !dirty_.isEmpty() || all_; }
 
-    // The whole picture is out of date; what art reaches is still known.
-    void InvalidateAll();
     // Layers were shown, hidden, added or reordered: everything is drawn again, in the new order.
     void LayersChanged();
     // The document changed in ways not told (a new document, an undo): everything is drawn and
     // measured again.
     void DocumentReplaced();
-    // The part of the page that covers `area` (document points, either corner order) is out of date.
-    void Invalidate(const host::RealRect& area);
     // The top-level art of these ids (right inside a layer) was made, changed or taken away since
     // the last picture: what it painted before and what it paints now are drawn again.
     void TopsChanged(const emu::Document& document, std::span<const std::uint64_t> ids);
@@ -57,6 +53,9 @@ public:
     std::int64_t LastDrawnPixels() const { return lastDrawn_; }
 
 private:
+    // The part of the page that covers `area` (document points, either corner order) is out of date.
+    void Invalidate(const host::RealRect& area);
+
     struct Placement {
         double zoom = 0;
         double ratio = 0;
