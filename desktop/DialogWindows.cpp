@@ -31,7 +31,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
-        view_ = new DialogPictureView(host, dialog, this);
+        view_ = new DialogView(host, dialog, this);
         layout->addWidget(view_);
         view_->onAction = [this](host::ErrCode) { EndWhenDone(); };
         setModal(true);
@@ -81,7 +81,7 @@ private:
     }
     emu::Host& host_;
     host::DialogHandle dialog_;
-    DialogPictureView* view_ = nullptr;
+    DialogView* view_ = nullptr;
 };
 
 }  // namespace
@@ -116,29 +116,18 @@ PanelWindow::PanelWindow(emu::Host& host, QWidget* parent)
 }
 
 void PanelWindow::FillMenu() {
-    menu_->clear();
     const std::optional<emu::DialogState> state =
         view_ != nullptr ? host_.Dialogs().Inspect(view_->Dialog()) : std::nullopt;
+    menu_->clear();
     if (!state) return;
     for (const emu::ItemState& item : state->items) {
         if (item.number != host::kDialogMenuItem) continue;
-        for (std::size_t i = 0; i < item.entries.size(); ++i) {
-            const emu::EntryState& entry = item.entries[i];
-            if (entry.separator) {
-                menu_->addSeparator();
-                continue;
-            }
-            QAction* action = menu_->addAction(Text(entry.text));
-            action->setEnabled(entry.enabled && item.enabled);
-            action->setCheckable(entry.checked);
-            action->setChecked(entry.checked);
-            const std::string name = state->name;
-            connect(action, &QAction::triggered, this, [this, name, i] {
-                host_.Dialogs().Perform(emu::DialogAction::ChooseMenuEntry(static_cast<std::int32_t>(i)).In(name));
-                Sync();
-                Q_EMIT Acted();
-            });
-        }
+        const std::string name = state->name;
+        FillEntriesMenu(*menu_, item, [this, name](int position) {
+            host_.Dialogs().Perform(emu::DialogAction::ChooseMenuEntry(position).In(name));
+            Sync();
+            Q_EMIT Acted();
+        });
     }
 }
 
@@ -156,7 +145,7 @@ void PanelWindow::Sync() {
         return;
     }
     if (view_ == nullptr) {
-        view_ = new DialogPictureView(host_, panel, this);
+        view_ = new DialogView(host_, panel, this);
         view_->onAction = [this](host::ErrCode) { Q_EMIT Acted(); };
         layout()->addWidget(view_);
         placed_.reset();

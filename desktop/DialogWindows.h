@@ -1,6 +1,6 @@
-// The plug-in's dialogs in windows, until they have widgets of their own: the panel as a floating
-// tool window over the document window, and modal dialogs run inside the plug-in's call that
-// opened them (the desktop's modal driver), each showing the dialog's picture.
+// The plug-in's dialogs in windows: the panel as a floating tool window over the document window,
+// and modal dialogs run inside the plug-in's call that opened them (the desktop's modal driver),
+// each showing its dialog's view (DialogView.h).
 #pragma once
 
 #include <QDialog>
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "DialogPictureView.h"
+#include "DialogView.h"
 #include "core/Host.h"
 
 namespace desk {
@@ -37,7 +37,7 @@ public:
     PanelWindow(emu::Host& host, QWidget* parent);
     // Follows the model: shown or hidden, title, size, picture; a panel made or destroyed since.
     void Sync();
-    DialogPictureView* View() const { return view_; }
+    DialogView* View() const { return view_; }
     // The button that opens the panel's own menu.
     QToolButton* MenuButton() const { return menuButton_; }
 
@@ -53,7 +53,7 @@ private:
     // The panel's menu made again from the model, just before it opens.
     void FillMenu();
 
-    DialogPictureView* view_ = nullptr;
+    DialogView* view_ = nullptr;
     QToolButton* menuButton_ = nullptr;
     QMenu* menu_ = nullptr;
     std::optional<QPoint> placed_;  // the model's place last followed

@@ -62,7 +62,7 @@ MainWindow::MainWindow(emu::Host& host, DesktopFrontEnd& front, DesktopModalDriv
     modal.SetParent(this);
     // A cursor set while a dialog is acted on (its trackers') is that dialog's; else the canvas's.
     front_.onCursor = [this](const emu::LoadedPlugin& plugin, std::int32_t id) {
-        if (DialogPictureView* view = DialogPictureView::Acting()) {
+        if (DialogView* view = DialogView::Acting()) {
             if (const std::optional<QCursor> cursor = cursors_.Cursor(plugin, id, view->devicePixelRatioF()))
                 view->setCursor(*cursor);
             return;

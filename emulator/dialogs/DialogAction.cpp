@@ -124,6 +124,16 @@ DialogAction DialogAction::ChooseMenuEntry(std::int32_t index) { return ChooseEn
 
 DialogAction DialogAction::Close() { return Make(Kind::Close, kDialogBackground); }
 
+DialogAction DialogAction::EditText(std::int32_t item, std::string text, std::int32_t caret) {
+    DialogAction action = Make(Kind::EditText, item);
+    action.text = std::move(text);
+    action.index = caret;
+    action.commit = false;
+    return action;
+}
+
+DialogAction DialogAction::Move(host::PixelPoint topLeft) { return AtPoint(Kind::Move, kDialogBackground, topLeft, 0); }
+
 DialogAction& DialogAction::In(std::string name) {
     dialog = std::move(name);
     return *this;
@@ -174,6 +184,12 @@ std::string DialogAction::Describe() const {
             break;
         case Kind::Close:
             line = "close";
+            break;
+        case Kind::EditText:
+            line = "edit " + target + " \"" + text + "\" caret " + std::to_string(index);
+            break;
+        case Kind::Move:
+            line = "move to " + Point(points.front());
             break;
     }
     return line;

@@ -31,6 +31,13 @@ struct DialogAction {
         Release,
         ChooseEntry,  // an entry of a popup's list, by position (`index`) or, if index < 0, by `text`
         Close,        // the close box of the dialog's window
+        // One keystroke of a person in a text field: its text becomes `text` with the caret at
+        // byte `index`, as one intermediate change; the commit comes later (Commit, or another
+        // item acted on).
+        EditText,
+        // The person moved the dialog's window: its bounds' top-left corner is now points[0], in
+        // screen pixels, its size kept. Nothing is notified.
+        Move,
     };
 
     Kind kind = Kind::Click;
@@ -62,6 +69,8 @@ struct DialogAction {
     // An entry of the dialog's own menu (item host::kDialogMenuItem), by position.
     static DialogAction ChooseMenuEntry(std::int32_t index);
     static DialogAction Close();
+    static DialogAction EditText(std::int32_t item, std::string text, std::int32_t caret);
+    static DialogAction Move(host::PixelPoint topLeft);
 
     // Aims the action at the floating dialog `name` (used when no modal dialog runs).
     DialogAction& In(std::string name);

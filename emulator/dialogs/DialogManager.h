@@ -69,6 +69,7 @@ struct ItemState {
     bool visible = true, enabled = true, focus = false;
     float value = 0, minimum = 0, maximum = 0, smallStep = 0, largeStep = 0;
     std::string text;
+    std::size_t selectionStart = 0, selectionEnd = 0;  // bytes of `text`; text fields
     std::string tooltip;
     std::int32_t units = 0, decimals = 0, font = 0, justification = 0, style = 0;
     std::int32_t pictureId = 0, selectedPictureId = 0;

@@ -253,6 +253,7 @@ struct DialogManager::Impl {
     host::ErrCode Perform(const DialogAction& action);
     host::ErrCode ActionSetValue(DialogId item, float value);
     host::ErrCode ActionTypeText(DialogId item, const std::string& text, bool commit);
+    host::ErrCode ActionEditText(DialogId item, const std::string& text, std::int32_t caret);
     host::ErrCode ActionSelectText(DialogId item, std::int32_t start, std::int32_t end);
     host::ErrCode ActionChooseEntry(DialogId item, std::int32_t index, const std::string& text);
     void CommitEdit(DialogId item);

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "dialogs/DialogManager.h"
 #include "dialogs/ResourcePictures.h"
@@ -32,5 +33,18 @@ DialogPictureSize PictureSizeOf(const DialogState& dialog);
 // nothing drawn, for a handle that is not a live dialog.
 bool DrawDialogPicture(DialogManager& manager, host::DialogHandle dialog, ResourcePictures& pictures,
                        const TextLayout& layout, cairo_t* cr);
+
+// Which items of a dialog a replay draws, by number; empty draws them all.
+using ItemChoice = std::function<bool(std::int32_t item)>;
+
+// Replays `list`, a Render pass of the dialog `dialog` describes, as DrawDialogPicture does but
+// without painting the background colour first: the dialog's own records when `background`, then
+// the records of the items `draw` chooses, each disabled item's greyed. A front end that shows
+// some items as widgets of its own draws the rest of the dialog with it, into any cairo surface
+// (a transparent one for items that lie over its widgets).
+void ReplayDialogList(const DisplayList& list, const DialogState& dialog, bool background, const ItemChoice& draw,
+                      ResourcePictures& pictures, const TextLayout& layout, cairo_t* cr);
+// Paints the whole of `cr`'s clip with the dialogs' background colour.
+void PaintDialogBackground(cairo_t* cr);
 
 }  // namespace emu

@@ -178,6 +178,8 @@ std::optional<DialogState> DialogManager::Impl::Inspect(DialogId id) const {
         s.smallStep = item->smallStep;
         s.largeStep = item->largeStep;
         s.text = TextOf(*item);
+        s.selectionStart = std::min(item->selectionStart, s.text.size());
+        s.selectionEnd = std::clamp(item->selectionEnd, s.selectionStart, s.text.size());
         s.tooltip = item->tip;
         s.units = item->units;
         s.decimals = item->decimals;

@@ -150,6 +150,26 @@ ErrCode DialogManager::Impl::ActionTypeText(DialogId itemId, const std::string& 
     return kNoErr;
 }
 
+ErrCode DialogManager::Impl::ActionEditText(DialogId itemId, const std::string& text, std::int32_t caret) {
+    Item* item = FindItem(itemId);
+    if (item == nullptr) return host::kStaleHandleErr;
+    if (!IsTextField(item->kind)) return host::kWrongKindErr;
+    Dialog* dialog = FindDialog(item->dialog);
+    if (dialog == nullptr) return host::kStaleHandleErr;
+    CommitPendingEdit(*dialog, itemId);
+    if ((item = FindItem(itemId)) == nullptr || (dialog = FindDialog(item->dialog)) == nullptr) return kNoErr;
+    dialog->focus = itemId;
+    if (!item->editing) {
+        item->textBeforeEdit = item->text;
+        item->editing = true;
+    }
+    item->text = text;
+    item->selectionStart = item->selectionEnd = CharBoundary(item->text, static_cast<std::size_t>(std::max(caret, 0)));
+    MarkDirty(*item);
+    NotifyItem(itemId, host::kIntermediateChangedNotifier);
+    return kNoErr;
+}
+
 ErrCode DialogManager::Impl::ActionSelectText(DialogId itemId, std::int32_t start, std::int32_t end) {
     Item* item = FindItem(itemId);
     if (item == nullptr) return host::kStaleHandleErr;
@@ -255,6 +275,13 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
         NotifyDialog(dialogId, host::kCloseHitNotifier);
         return kNoErr;
     }
+    if (action.kind == Kind::Move) {
+        if (action.points.empty()) return host::kBadParameterErr;
+        host::PixelRect& r = dialog->bounds;
+        const host::PixelPoint to = action.points.front();
+        r = {to.v, to.h, to.v + (r.bottom - r.top), to.h + (r.right - r.left)};
+        return kNoErr;
+    }
 
     if (action.item == kDialogBackground) {
         host::PixelPoint centre = Centre(LocalRect(dialog->bounds));
@@ -282,6 +309,8 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
         }
         case Kind::TypeText:
             return ActionTypeText(itemId, action.text, action.commit);
+        case Kind::EditText:
+            return ActionEditText(itemId, action.text, action.index);
         case Kind::Commit:
             if (!IsTextField(item->kind)) return host::kWrongKindErr;
             CommitEdit(itemId);
@@ -305,6 +334,7 @@ ErrCode DialogManager::Impl::Perform(const DialogAction& action) {
         case Kind::ChooseEntry:
             return ActionChooseEntry(itemId, action.index, action.text);
         case Kind::Close:
+        case Kind::Move:
             break;
     }
     return host::kBadParameterErr;

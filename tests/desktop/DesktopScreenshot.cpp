@@ -1,11 +1,14 @@
-// Takes the README's picture of the desktop host, offscreen: a drawing opened, labelled with mouse
+// Takes the README's pictures of the desktop host, offscreen: a drawing opened, labelled with mouse
 // events on the canvas as a person labels it, the labels tool hovering over a segment, the panel
-// beside the window. Usage: desktop_screenshot DRAWING.svg OUT.png
+// beside the window; with a folder, the panel alone and each of the plug-in's modal dialogs as its
+// window shows it, there. Usage: desktop_screenshot DRAWING.svg OUT.png [FOLDER]
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <iostream>
 
 #include "DesktopApp.h"
@@ -26,6 +29,52 @@ constexpr int kDragSteps = 8;
 // The panel's distance from the canvas's top right corner, in pixels.
 constexpr int kPanelMargin = 12;
 
+// The plug-in's modal dialogs, each opened as a person opens it.
+struct DialogShot {
+    const char* file;
+    std::function<void(emu::Host&, const std::string& panel)> open;
+};
+
+// The panel's menu entries (from 1) and the free texts' pop-up, its "Modify…" entry.
+constexpr std::int32_t kColoursEntry = 9, kArrowsEditorEntry = 10, kShapeEditorEntry = 11, kPreferencesEntry = 13;
+constexpr std::int32_t kFreeTextsItem = 47, kModifyFreeTexts = 11, kFreeText = 1;
+
+std::function<void(emu::Host&, const std::string&)> PanelMenu(std::int32_t entry) {
+    return [entry](emu::Host& host, const std::string& panel) {
+        host.Dialogs().Perform(emu::DialogAction::ChooseMenuEntry(entry - 1).In(panel));
+    };
+}
+
+const DialogShot kDialogShots[] = {
+    {"dialog-preferences.png", PanelMenu(kPreferencesEntry)},
+    {"dialog-colours.png", PanelMenu(kColoursEntry)},
+    {"dialog-arrows-editor.png", PanelMenu(kArrowsEditorEntry)},
+    {"dialog-shape-editor.png", PanelMenu(kShapeEditorEntry)},
+    {"dialog-free-texts.png",
+     [](emu::Host& host, const std::string& panel) {
+         host.Dialogs().Perform(emu::DialogAction::ChooseEntry(kTextKindItem, kFreeText).In(panel));
+         host.Dialogs().Perform(emu::DialogAction::ChooseEntry(kFreeTextsItem, kModifyFreeTexts).In(panel));
+     }},
+    {"dialog-about.png", [](emu::Host& host, const std::string&) { host.ChooseMenuItem("QEV•Zidede…"); }},
+};
+
+// Writes the modal dialog `shot` opens, as its window shows it, into `folder`; false when it did
+// not open or could not be written.
+bool ShootDialog(desk::DesktopApp& desktop, const DialogShot& shot, const QString& folder) {
+    bool written = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        written = modal->grab().toImage().save(folder + "/" + QString::fromLatin1(shot.file));
+        modal->close();
+        if (QApplication::activeModalWidget() == modal) QMetaObject::invokeMethod(modal, "reject");
+    });
+    const host::DialogHandle panel = desktop.Core().Dialogs().LastFloating();
+    shot.open(desktop.Core(), panel != nullptr ? desktop.Core().Dialogs().Inspect(panel)->name : std::string());
+    desktop.Window().SyncWithHost();
+    return written;
+}
+
 void Mouse(QWidget* viewport, QEvent::Type type, QPointF pixel, bool held) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, pixel, viewport->mapToGlobal(pixel), button, held ? Qt::LeftButton : Qt::NoButton,
@@ -38,8 +87,8 @@ void Mouse(QWidget* viewport, QEvent::Type type, QPointF pixel, bool held) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: desktop_screenshot DRAWING.svg OUT.png\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: desktop_screenshot DRAWING.svg OUT.png [FOLDER]\n";
         return 2;
     }
     QTemporaryDir folder;
@@ -88,6 +137,19 @@ int main(int argc, char** argv) {
     if (!shot.save(QString::fromLocal8Bit(argv[2]))) {
         std::cerr << "desktop_screenshot: cannot write " << argv[2] << "\n";
         return 1;
+    }
+    if (argc == 4) {
+        const QString pictures = QString::fromLocal8Bit(argv[3]);
+        if (!panel->grab().toImage().save(pictures + "/panel.png")) {
+            std::cerr << "desktop_screenshot: cannot write the panel's picture in " << argv[3] << "\n";
+            return 1;
+        }
+        for (const DialogShot& dialog : kDialogShots) {
+            if (!ShootDialog(desktop, dialog, pictures)) {
+                std::cerr << "desktop_screenshot: no picture of " << dialog.file << "\n";
+                return 1;
+            }
+        }
     }
     window.AnswerUnsavedWith(QMessageBox::Discard);
     return 0;

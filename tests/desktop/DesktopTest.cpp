@@ -440,25 +440,48 @@ void DesktopTest::AFileOpenedAtTheStartFitsTheWindow() {
     QCOMPARE(app_->Window().RecentFiles().value(0), QFileInfo(file).absoluteFilePath());
 }
 
-// The panel and a modal dialog are shown as `snapshot` pictures them, pixel for pixel, on the
-// window's screen, which is the one the host tells plug-ins of.
+// The panel and a modal dialog are shown as `snapshot` pictures them, pixel for pixel, wherever the
+// plug-in draws (its backgrounds and the items it draws; the rest are widgets), on the window's
+// screen, which is the one the host tells plug-ins of.
 void DesktopTest::DialogsShowThePicturesSnapshotsTake() {
     SelectTool(kLabelsTool);
     desk::MainWindow& window = app_->Window();
     window.SyncWithHost();
-    const auto samePicture = [&](QWidget& shown, host::DialogHandle dialog, const char* what) {
+    const auto samePicture = [&](desk::DialogView& shown, host::DialogHandle dialog, const char* what) {
         const QString file = folder_->path() + "/snapshot.png";
         std::string error;
         QVERIFY2(emu::SnapshotDialog(app_->Core(), dialog, file.toStdString(), &error, nullptr), error.c_str());
         const QImage snapshot = QImage(file).convertToFormat(QImage::Format_RGB32);
         const QImage grabbed = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(grabbed.size(), snapshot.size());
-        int differing = 0;
+        const std::optional<emu::DialogState> state = app_->Core().Dialogs().Inspect(dialog);
+        QVERIFY(state);
+        std::vector<QRect> widgets;
+        int drawnItems = 0;
+        for (const emu::ItemState& item : state->items) {
+            if (!item.visible) continue;
+            const QRect rect(item.rect.left, item.rect.top, item.rect.right - item.rect.left,
+                             item.rect.bottom - item.rect.top);
+            if (shown.WidgetOf(item.number) != nullptr)
+                widgets.push_back(rect);
+            else
+                drawnItems += item.drawProcedure;
+        }
+        QVERIFY2(drawnItems > 0 && !widgets.empty(), what);
+        int compared = 0, differing = 0;
         for (int y = 0; y < snapshot.height(); ++y)
-            for (int x = 0; x < snapshot.width(); ++x) differing += snapshot.pixel(x, y) != grabbed.pixel(x, y);
-        QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels differ").arg(what).arg(differing)));
+            for (int x = 0; x < snapshot.width(); ++x) {
+                const QPoint at(x, y);
+                if (std::any_of(widgets.begin(), widgets.end(), [&](const QRect& r) { return r.contains(at); }))
+                    continue;
+                ++compared;
+                differing += snapshot.pixel(at) != grabbed.pixel(at);
+            }
+        QVERIFY2(compared > snapshot.width() * snapshot.height() / 4, what);
+        QVERIFY2(differing == 0,
+                 qPrintable(QString("%1: %2 of %3 pixels differ").arg(what).arg(differing).arg(compared)));
     };
-    desk::DialogPictureView* panel = window.Panel().View();
+    desk::DialogView* panel = window.Panel().View();
     QVERIFY(panel != nullptr);
     QVERIFY(window.Panel().isVisible());
     samePicture(*panel, panel->Dialog(), "the panel");
@@ -480,7 +503,7 @@ void DesktopTest::DialogsShowThePicturesSnapshotsTake() {
     bool looked = false;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        auto* view = modal != nullptr ? modal->findChild<desk::DialogPictureView*>() : nullptr;
+        auto* view = modal != nullptr ? modal->findChild<desk::DialogView*>() : nullptr;
         if (view != nullptr) {
             samePicture(*view, app_->Core().Dialogs().FrontModal(), "the preferences dialog");
             QVERIFY(modal->screen()->availableGeometry().contains(modal->geometry()));
@@ -571,7 +594,7 @@ void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
     Qt::CursorShape viewCursor = Qt::ArrowCursor, canvasCursor = Qt::ArrowCursor, canvasCursorAfter = Qt::ArrowCursor;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        auto* view = modal != nullptr ? modal->findChild<desk::DialogPictureView*>() : nullptr;
+        auto* view = modal != nullptr ? modal->findChild<desk::DialogView*>() : nullptr;
         const std::optional<emu::DialogState> state =
             app_->Core().Dialogs().Inspect(app_->Core().Dialogs().FrontModal());
         if (view != nullptr && state) {

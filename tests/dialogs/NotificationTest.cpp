@@ -78,6 +78,12 @@ TEST_F(NotificationTest, EachUserActionSendsTheKindsInOrderWithTheValueAlreadyUp
         {"radio button", {Action::Click(14)}, {"14 user 1"}},
         {"push button", {Action::Click(19)}, {"19 user 0"}},
         {"click in a field", {Action::Click(10)}, {"10 selection 0"}},
+        {"keystrokes, then Tab",
+         {Action::EditText(11, "7", 1), Action::EditText(11, "7 pt", 4), Action::Commit(11)},
+         {"11 intermediate 5", "11 intermediate 5", "11 user 7"}},
+        {"a keystroke elsewhere commits a field",
+         {Action::EditText(11, "2", 1), Action::EditText(10, "a", 1)},
+         {"11 intermediate 5", "11 user 2", "10 intermediate 0"}},
         {"selecting text", {Action::SelectText(10, 0, 1), Action::SelectText(10, 0, 1)}, {"10 selection 0"}},
         {"slider", {Action::SetValue(16, 40)}, {"16 intermediate 40", "16 user 40"}},
         {"slider past its maximum", {Action::SetValue(16, 400)}, {"16 intermediate 100", "16 user 100"}},
@@ -107,6 +113,21 @@ TEST_F(NotificationTest, TypedTextAndChosenEntriesBecomeTheItemsState) {
     ASSERT_EQ(Do(Action::TypeText(11, "oops")), host::kNoErr);  // what does not read is undone
     EXPECT_EQ(Text(spin), "8.5 pt");
     EXPECT_NEAR(Value(spin), 8.503937f, 1e-4f);
+
+    // A keystroke leaves the text and the caret as the person's field has them.
+    ASSERT_EQ(Do(Action::EditText(10, "ça", 2)), host::kNoErr);
+    EXPECT_EQ(Text(edit), "ça");
+    const std::optional<DialogState> state = manager.Inspect(panel);
+    ASSERT_TRUE(state);
+    for (const ItemState& item : state->items) EXPECT_EQ(item.focus, item.number == 10) << item.number;
+    host::PixelRect before{}, after{};
+    manager.Dialogs().GetBoundsRect(panel, &before);
+    ASSERT_EQ(Do(Action::Move({300, 40})), host::kNoErr);
+    manager.Dialogs().GetBoundsRect(panel, &after);
+    EXPECT_EQ(after.left, 300);
+    EXPECT_EQ(after.top, 40);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
 
     ASSERT_EQ(Do(Action::ChooseEntry(18, 1)), host::kNoErr);
     EXPECT_FLOAT_EQ(Value(spinPopup), 2);
