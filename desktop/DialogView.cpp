@@ -271,11 +271,18 @@ void DialogView::Act(emu::DialogAction action) {
     Refresh();
 }
 
+bool DialogView::Pictured(std::int32_t number) const {
+    const auto found = shown_.find(number);
+    if (found == shown_.end() || found->second.widget == nullptr) return true;
+    return found->second.widget->Widget()->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 void DialogView::PressAt(QPoint pixel, Qt::KeyboardModifiers keys) {
     const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(dialog_);
     if (!state) return;
     host::PixelPoint inItem;
     const std::int32_t item = ItemAt(*state, pixel, &inItem);
+    if (!Pictured(item)) return;  // a widget's press it let pass (a disabled one's, say)
     pressOrigin_ = QPoint(pixel.x() - inItem.h, pixel.y() - inItem.v);
     pressed_ = true;
     Act(emu::DialogAction::Press(item, inItem, TrackModifiers(keys)));
@@ -291,7 +298,8 @@ void DialogView::MoveAt(QPoint pixel, Qt::KeyboardModifiers keys) {
     if (!state) return;
     host::PixelPoint inItem;
     const std::int32_t item = ItemAt(*state, pixel, &inItem);
-    if (item != emu::kDialogBackground) Act(emu::DialogAction::Hover(item, inItem, TrackModifiers(keys)));
+    if (item != emu::kDialogBackground && Pictured(item))
+        Act(emu::DialogAction::Hover(item, inItem, TrackModifiers(keys)));
 }
 
 void DialogView::ReleaseAt(QPoint pixel, Qt::KeyboardModifiers keys) {

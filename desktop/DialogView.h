@@ -75,6 +75,9 @@ private:
     // the dialog itself (emu::kDialogBackground) when no item is there.
     std::int32_t ItemAt(const emu::DialogState& state, QPoint pixel, host::PixelPoint* inItem) const;
     host::PixelPoint InPressed(QPoint pixel) const;
+    // True when the view takes the mouse for item `number` (or the dialog itself): the items it
+    // pictures, and those whose widgets let the mouse through.
+    bool Pictured(std::int32_t number) const;
     // Items made or removed to match the model.
     void MatchItems(const emu::DialogState& state);
     void Paint(const emu::DialogState& state);

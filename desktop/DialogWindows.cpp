@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "DesktopPreferences.h"
+
 namespace desk {
 namespace {
 
@@ -149,17 +151,46 @@ void PanelWindow::Sync() {
         view_->onAction = [this](host::ErrCode) { Q_EMIT Acted(); };
         layout()->addWidget(view_);
         placed_.reset();
+        // Where the person last put it.
+        std::int32_t left = 0, top = 0;
+        if (host_.Preferences().GetInteger(kDesktopPrefix, kPanelLeftKey, &left) == host::kNoErr &&
+            host_.Preferences().GetInteger(kDesktopPrefix, kPanelTopKey, &top) == host::kNoErr &&
+            host_.Dialogs().FrontModal() == nullptr)
+            host_.Dialogs().Perform(emu::DialogAction::Move({left, top}).In(state->name));
     }
+    Follow();
+}
+
+void PanelWindow::Follow() {
+    const std::optional<emu::DialogState> state =
+        view_ != nullptr ? host_.Dialogs().Inspect(view_->Dialog()) : std::nullopt;
+    if (!state) return;
     setWindowTitle(Text(state->title));
     view_->Refresh();
     // Where the plug-in puts the panel, each time it does; where the person moves it, otherwise.
     const QPoint asked(state->bounds.left, state->bounds.top);
     if (placed_ != asked) {
         adjustSize();
-        move(OnScreen(asked, frameGeometry().size(), parentWidget()));
+        put_ = OnScreen(asked, frameGeometry().size(), parentWidget());
+        move(put_);
         placed_ = asked;
     }
     setVisible(state->visible);
+}
+
+// A move that is not the window's own following of the model is the person's: the model's panel
+// moves with it (while no modal dialog takes the actions), and the place is kept for next time.
+void PanelWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!isVisible() || pos() == put_ || view_ == nullptr) return;
+    const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(view_->Dialog());
+    if (!state || host_.Dialogs().FrontModal() != nullptr) return;
+    const QPoint at = pos();
+    put_ = at;
+    host_.Dialogs().Perform(emu::DialogAction::Move({at.x(), at.y()}).In(state->name));
+    placed_ = at;
+    host_.Preferences().PutInteger(kDesktopPrefix, kPanelLeftKey, at.x());
+    host_.Preferences().PutInteger(kDesktopPrefix, kPanelTopKey, at.y());
 }
 
 // The close box hides the panel as the model's close action does.

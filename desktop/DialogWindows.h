@@ -29,8 +29,9 @@ private:
 };
 
 // The plug-in's floating panel: a tool window that stays above its parent, shown while the panel
-// is visible in the model, titled and placed as the model says, always on the screen. Its menu
-// button opens the panel's own menu (the dialog's menu item), its entries as the model has them.
+// is visible in the model, titled, sized and placed as the model says, always on the screen; where
+// a person moves it is the model's place too, and is kept in the preferences for the next launch.
+// Its menu button opens the panel's own menu (the dialog's menu item), as the model has it.
 class PanelWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,9 +48,12 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     emu::Host& host_;
+    // Follows the panel's model: title, view, place, shown or hidden.
+    void Follow();
     // The panel's menu made again from the model, just before it opens.
     void FillMenu();
 
@@ -57,6 +61,7 @@ private:
     QToolButton* menuButton_ = nullptr;
     QMenu* menu_ = nullptr;
     std::optional<QPoint> placed_;  // the model's place last followed
+    QPoint put_;                    // where the window last put itself
 };
 
 }  // namespace desk

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <variant>
 
+#include "DesktopPreferences.h"
 #include "io/Render.h"
 #include "io/SvgReader.h"
 #include "io/SvgWriter.h"
@@ -29,11 +30,6 @@ const char* const kSvgFilter = "SVG drawings (*.svg)";
 constexpr int kLayersWidth = 220;
 // The window's size at the start, in view pixels.
 constexpr int kWindowWidth = 1100, kWindowHeight = 800;
-// What the window keeps in the host's preference store: the recent files (absolute paths, one a
-// line, the most recent first) and the smart guides.
-constexpr const char* kPreferencesPrefix = "zidede-desktop";
-constexpr const char* kRecentFilesKey = "recentFiles";
-constexpr const char* kSmartGuidesKey = "smartGuides";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -172,7 +168,7 @@ void MainWindow::BuildMenus() {
     smartGuides_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(smartGuides_, &QAction::toggled, this, [this](bool on) {
         host_.SetSmartGuides(on);
-        host_.Preferences().PutBoolean(kPreferencesPrefix, kSmartGuidesKey, on);
+        host_.Preferences().PutBoolean(kDesktopPrefix, kSmartGuidesKey, on);
     });
 
     QMenu* document = menuBar()->addMenu(tr("&Document"));
@@ -364,19 +360,19 @@ void MainWindow::AddRecent(const QString& file) {
     recent_.removeAll(file);
     recent_.prepend(file);
     while (recent_.size() > kRecentFiles) recent_.removeLast();
-    host_.Preferences().PutString(kPreferencesPrefix, kRecentFilesKey, recent_.join('\n').toStdString());
+    host_.Preferences().PutString(kDesktopPrefix, kRecentFilesKey, recent_.join('\n').toStdString());
     RebuildRecent();
 }
 
 void MainWindow::LoadSettings() {
     const auto& entries = host_.Preferences().Entries();
-    const auto recent = entries.find({kPreferencesPrefix, kRecentFilesKey});
+    const auto recent = entries.find({kDesktopPrefix, kRecentFilesKey});
     if (recent != entries.end())
         if (const auto* text = std::get_if<std::string>(&recent->second))
             for (const QString& file : QString::fromStdString(*text).split('\n', Qt::SkipEmptyParts))
                 if (recent_.size() < kRecentFiles) recent_ << file;
     bool smartGuides = true;
-    if (host_.Preferences().GetBoolean(kPreferencesPrefix, kSmartGuidesKey, &smartGuides) == host::kNoErr)
+    if (host_.Preferences().GetBoolean(kDesktopPrefix, kSmartGuidesKey, &smartGuides) == host::kNoErr)
         host_.SetSmartGuides(smartGuides);
 }
 

@@ -48,6 +48,7 @@ public:
     EditorLink(QLineEdit& editor, QWidget& focused, std::int32_t number, ItemWidgetOwner& owner)
         : QObject(&editor), editor_(editor), focused_(focused), number_(number), owner_(owner) {
         focused.installEventFilter(this);
+        if (&focused != &editor) editor.installEventFilter(this);
         connect(&editor, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (owner_.Following()) return;
             owner_.Act(DialogAction::EditText(number_, text.toStdString(), ByteIndex(text, editor_.cursorPosition())));
@@ -66,33 +67,48 @@ public:
             if (!focused_.hasFocus()) editor_.setCursorPosition(0);
         }
         editor_.setAlignment(AlignmentOf(item.justification) | Qt::AlignVCenter);
+        text_ = item.text;
+        selection_ = {item.selectionStart, item.selectionEnd};
     }
 
     QWidget* TakeKeyboard(const emu::ItemState& item) {
         focused_.setFocus(Qt::OtherFocusReason);
-        const int start = QtIndex(item.text, item.selectionStart), end = QtIndex(item.text, item.selectionEnd);
-        if (end > start)
-            editor_.setSelection(start, end - start);
-        else
-            editor_.setCursorPosition(start);
+        Select(item.text, item.selectionStart, item.selectionEnd);
         return &editor_;
     }
 
 protected:
-    // A click into the field is a click on the item; Tab selects its whole text.
+    // A click into the field is a click on the item, which leaves the text selected as the model
+    // says once the button is up. (The keyboard reaching it otherwise, by Tab or as a window
+    // opens, tells the model nothing: its first keystroke gives the field the focus.)
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn || owner_.Following()) return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::MouseFocusReason)
+        if (event->type() == QEvent::FocusIn && !owner_.Following() &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            clicked_ = true;
             owner_.Act(DialogAction::Click(number_, HeldModifiers()));
-        else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            owner_.Act(DialogAction::SelectText(number_, 0, ByteIndex(editor_.text(), int(editor_.text().size()))));
+        } else if (event->type() == QEvent::MouseButtonRelease && clicked_) {
+            clicked_ = false;
+            Select(text_, selection_.first, selection_.second);
+        }
         return false;
     }
 
 private:
+    // Selects bytes [start, end) of `text` (the model's), when the editor shows that text.
+    void Select(const std::string& text, std::size_t start, std::size_t end) {
+        if (editor_.text() != FromModel(text)) return;
+        const int from = QtIndex(text, start), to = QtIndex(text, end);
+        if (to > from)
+            editor_.setSelection(from, to - from);
+        else
+            editor_.setCursorPosition(from);
+    }
+
     QLineEdit& editor_;
     QWidget& focused_;
+    std::string text_;  // the model's text and selection, as last followed
+    std::pair<std::size_t, std::size_t> selection_;
+    bool clicked_ = false;
     std::int32_t number_;
     ItemWidgetOwner& owner_;
 };

@@ -15,10 +15,9 @@
 #include <sstream>
 
 #include "DesktopApp.h"
+#include "DesktopSupport.h"
 #include "cli/Dump.h"
-#include "cli/Session.h"
 #include "cli/Snapshot.h"
-#include "support/SessionScript.h"
 
 namespace {
 
@@ -36,21 +35,6 @@ json DocumentOf(emu::Host& host) {
     json document = json::parse(emu::DumpSession(host))["document"];
     document.erase("view");
     return document;
-}
-
-// The whole dump after `script` ran in a headless session of the same plug-ins on a fresh
-// preference file; null when a line failed (said as a warning).
-json ScriptedDump(const std::string& script, const QString& folder) {
-    emu::HostOptions options;
-    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-    options.preferencesFile = (folder + "/script-preferences.json").toStdString();
-    std::ostringstream errors;
-    options.errors = &errors;
-    emu::Session session(options);
-    session.Launch();
-    const std::string error = zidede::testing::RunScript(session, script, folder.toStdString());
-    if (!error.empty()) qWarning("script line %s", error.c_str());
-    return error.empty() ? json::parse(emu::DumpSession(session.Core())) : json();
 }
 
 // The first point text of the document, depth first; null when none.
@@ -116,13 +100,8 @@ private:
 
 void DesktopTest::init() {
     folder_ = std::make_unique<QTemporaryDir>();
-    desk::DesktopOptions options;
-    options.pluginsDir = ZIDEDE_PLUGINS_DIR;
-    options.preferencesFile = (folder_->path() + "/preferences.json").toStdString();
-    app_ = std::make_unique<desk::DesktopApp>(options);
-    app_->Window().resize(1000, 760);
-    app_->Window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app_->Window()));
+    app_ = zidede::testing::StartDesktop(folder_->path() + "/preferences.json");
+    QVERIFY(app_->Window().isVisible());
     app_->Window().CanvasView().ActualSize();
 }
 
@@ -162,17 +141,7 @@ void DesktopTest::QuitDesktop() {
     app_.reset();
 }
 
-void DesktopTest::SelectTool(const char* title) {
-    for (const emu::Tool& tool : app_->Core().Tools())
-        if (tool.title == title) {
-            QToolButton* button = app_->Window().Tools().ButtonOf(tool.number);
-            QVERIFY(button != nullptr);
-            QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(app_->Core().SelectedTool(), tool.number);
-            return;
-        }
-    QFAIL(title);
-}
+void DesktopTest::SelectTool(const char* title) { QVERIFY2(zidede::testing::ClickTool(*app_, title), title); }
 
 void DesktopTest::DrawLine(host::RealPoint from, host::RealPoint to) {
     emu::Document& document = *app_->Core().CurrentDocument();
@@ -197,7 +166,7 @@ void DesktopTest::LabelDrawnWithTheMouseIsTheScriptedLabel() {
     const json drawn = DocumentOf(app_->Core());
     QVERIFY(drawn["layers"].dump().find("Poles") != std::string::npos);
     QuitDesktop();
-    json scripted = ScriptedDump(script, folder_->path())["document"];
+    json scripted = zidede::testing::ScriptedDump(script, folder_->path())["document"];
     scripted.erase("view");
     QCOMPARE(QString::fromStdString(drawn.dump(1)), QString::fromStdString(scripted.dump(1)));
 }
@@ -533,7 +502,7 @@ void DesktopTest::ThePanelsMenuChoosesAsTheScriptDoes() {
     vertical->trigger();
     json desktop = json::parse(emu::DumpSession(app_->Core()));
     QuitDesktop();
-    const json scripted = ScriptedDump("tool select \"Zidede Tool\"\npanel menu 4\n", folder_->path());
+    const json scripted = zidede::testing::ScriptedDump("tool select \"Zidede Tool\"\npanel menu 4\n", folder_->path());
     QVERIFY(!scripted.is_null());
     // The panel's place follows the screens, which differ.
     desktop["panel"].erase("rectangle");
@@ -572,8 +541,8 @@ void DesktopTest::ReturnAndEscapeAcceptAndCancelAModalDialog() {
     const json kept = json::parse(emu::DumpSession(app_->Core()))["preferences"];
     QVERIFY(kept != before);
     QuitDesktop();
-    const json scripted =
-        ScriptedDump("tool select \"Zidede Tool\"\ntool options\ndialog click 97\ndialog click 1\n", folder_->path());
+    const json scripted = zidede::testing::ScriptedDump(
+        "tool select \"Zidede Tool\"\ntool options\ndialog click 97\ndialog click 1\n", folder_->path());
     QCOMPARE(QString::fromStdString(scripted["preferences"].dump(1)), QString::fromStdString(kept.dump(1)));
 }
 
@@ -605,7 +574,9 @@ void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
                                      QPoint(item.rect.right - 1, item.rect.bottom - 1));
                 return QRect();
             };
-            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, originOf(kPredefinedArrow).center());
+            QWidget* predefined = view->WidgetOf(kPredefinedArrow);  // a picture button's widget
+            QVERIFY(predefined != nullptr);
+            QTest::mouseClick(predefined, Qt::LeftButton);
             const QPoint origin = originOf(kDrawingArea).topLeft();
             QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, origin + from);
             for (int i = 1; i <= kSteps; ++i) {
@@ -642,7 +613,7 @@ void DesktopTest::ADragInTheArrowsEditorMovesAPointAsTheScriptDoes() {
     const std::string script =
         "tool select \"Zidede Tool\"\npanel menu 10\ndialog click 20\ndialog drag 12 450 10 410 50 steps 10\n"
         "dialog click 1\n";
-    const json scripted = ScriptedDump(script, folder_->path())["preferences"];
+    const json scripted = zidede::testing::ScriptedDump(script, folder_->path())["preferences"];
     QCOMPARE(QString::fromStdString(desktop.dump(1)), QString::fromStdString(scripted.dump(1)));
 }
 
