@@ -50,11 +50,11 @@ desktop: deps build
 	@[ -f $(BUILD)/demo/demo.svg ] || $(BUILD)/zidede-host demo --out $(BUILD)/demo >/dev/null
 	@$(BUILD)/zidede-desktop $(BUILD)/demo/demo.svg
 
-# The README's picture of the desktop host, taken offscreen on the demo's drawing with the
-# machine's own fonts.
+# The README's pictures of the desktop host (the window, the panel, each modal dialog), taken
+# offscreen on the demo's drawing with the machine's own fonts.
 screenshot: deps build
 	@$(BUILD)/zidede-host demo --out $(BUILD)/demo >/dev/null
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/desktop/desktop_screenshot $(BUILD)/demo/demo.svg docs/desktop.png
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/tests/desktop/desktop_screenshot $(BUILD)/demo/demo.svg docs/desktop.png docs
 
 bench: deps build
 	@FONTCONFIG_FILE=$(CURDIR)/$(BUILD)/tests/fonts.conf $(BUILD)/bench/bench_hit_test

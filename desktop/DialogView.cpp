@@ -225,6 +225,15 @@ void DialogView::FollowFocus(const emu::DialogState& state) {
     }
 }
 
+void DialogView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const std::optional<emu::DialogState> state = host_.Dialogs().Inspect(dialog_);
+    if (!state) return;
+    const Raised following(following_);
+    focus_.reset();
+    FollowFocus(*state);
+}
+
 QImage DialogView::PictureImage(std::int32_t id, QSize size) {
     const double ratio = devicePixelRatioF();
     QImage image = NewCairoImage(int(size.width() * ratio), int(size.height() * ratio), ratio);

@@ -62,6 +62,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    // The keyboard goes where the model's focus is as the dialog shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Shown {

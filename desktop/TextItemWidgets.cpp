@@ -61,11 +61,9 @@ public:
     // The model's text, unless the editor already shows it (its caret then stays).
     void Follow(const emu::ItemState& item) {
         const QString text = FromModel(item.text);
-        if (editor_.text() != text) {
-            editor_.setText(text);
-            // A field not being typed in shows the start of its text.
-            if (!focused_.hasFocus()) editor_.setCursorPosition(0);
-        }
+        if (editor_.text() != text) editor_.setText(text);
+        // A field not being typed in shows the start of its text.
+        if (!focused_.hasFocus()) editor_.setCursorPosition(0);
         editor_.setAlignment(AlignmentOf(item.justification) | Qt::AlignVCenter);
         text_ = item.text;
         selection_ = {item.selectionStart, item.selectionEnd};

@@ -279,7 +279,8 @@ void DesktopTest::ClosingWithUnsavedChangesAsks() {
     QVERIFY2(asked.contains("labelled.svg"), qPrintable(asked));
 }
 
-// The plug-in's Hide/Show entry in the Window menu reads as its update request says.
+// The plug-in's Hide/Show entry in the Window menu reads as its update request says; it and an
+// Alt-click with the tool show and hide the panel's window.
 void DesktopTest::TheHideShowEntryFollowsThePanel() {
     desk::MainWindow& window = app_->Window();
     QAction* entry = nullptr;
@@ -302,6 +303,13 @@ void DesktopTest::TheHideShowEntryFollowsThePanel() {
     QVERIFY((before.startsWith("Hide") && after.startsWith("Show")) ||
             (before.startsWith("Show") && after.startsWith("Hide")));
     QCOMPARE(window.Panel().isVisible(), after.startsWith("Hide"));
+    // An Alt-click with the tool switches it back.
+    Send(QEvent::MouseMove, {300, 300}, Qt::AltModifier);
+    Send(QEvent::MouseButtonPress, {300, 300}, Qt::AltModifier);
+    Send(QEvent::MouseButtonRelease, {300, 300}, Qt::AltModifier);
+    window.SyncWithHost();
+    QCOMPARE(entry->text(), before);
+    QCOMPARE(window.Panel().isVisible(), before.startsWith("Hide"));
 }
 
 // The canvas's picture, drawn again only where art changed, is the picture a fresh drawing of the
