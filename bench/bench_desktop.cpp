@@ -1,11 +1,14 @@
 // The desktop host on a page of 1 000 000 path segments carrying 1 000 labels, offscreen, as a
 // person uses it: a hover (the mouse move sent to the canvas: cursor tracking, the annotation pass,
 // the canvas painted again), a drag step of a label being drawn (the tool's drag, the changed part
-// of the picture drawn again, painted), a zoom and a scroll shown. Each reports p50 and p99 per call.
+// of the picture drawn again, painted), a zoom and a scroll shown, and a keystroke in the panel's
+// free text (the plug-in's notification, the pending label redrawn, the panel's widgets following
+// the model, the canvas painted). Each reports p50 and p99 per call.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QtTest/QTest>
@@ -33,6 +36,8 @@ constexpr int kWindowWidth = 1280, kWindowHeight = 960;
 constexpr host::RealPoint kDragTip{300, 600};
 constexpr host::RealPoint kDragTarget{360, 680};
 constexpr double kDragJiggle = 6;  // pixels
+// The panel's text kind list, its free text entry, and the free text field.
+constexpr std::int32_t kTextKindItem = 37, kFreeTextKind = 1, kFreeTextItem = 48;
 // Zoom steps taken in turn, and the scroll step, in view pixels.
 constexpr double kZoomA = 1, kZoomB = 1.5;
 constexpr int kScrollStep = 40;
@@ -180,6 +185,34 @@ void BM_DesktopScroll(benchmark::State& state) {
     state.counters["drawn_px"] = double(canvas.Renderer().LastDrawnPixels());
 }
 BENCHMARK(BM_DesktopScroll)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DesktopPanelKeystroke(benchmark::State& state) {
+    Desktop& desktop = Shared();
+    desk::MainWindow& window = desktop.app->Window();
+    window.SyncWithHost();
+    desk::DialogView* panel = window.Panel().View();
+    if (panel == nullptr) throw std::runtime_error("no panel");
+    panel->Act(emu::DialogAction::ChooseEntry(kTextKindItem, kFreeTextKind));
+    auto* field = qobject_cast<QLineEdit*>(panel->WidgetOf(kFreeTextItem));
+    if (field == nullptr) throw std::runtime_error("the free text is no field");
+    field->setFocus();
+    field->end(false);
+    Times times;
+    std::int64_t key = 0;
+    for (auto _ : state) {
+        // A letter typed, then taken back: the text stays short.
+        const bool typed = key++ % 2 == 0;
+        const auto start = Clock::now();
+        if (typed)
+            QTest::keyClick(field, Qt::Key_A);
+        else
+            QTest::keyClick(field, Qt::Key_Backspace);
+        desktop.PaintWhole();
+        times.Add(start, Clock::now());
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_DesktopPanelKeystroke)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
