@@ -41,8 +41,20 @@ public:
     void EndWhenDone() {
         if (!host_.Dialogs().IsRunningModal(dialog_)) accept();
     }
+    // Where the window opens; a move elsewhere is the person's.
+    void Place(QPoint at) {
+        put_ = at;
+        move(at);
+    }
 
 protected:
+    // The person's move is the dialog's (the plug-in may keep where its dialog was).
+    void moveEvent(QMoveEvent* event) override {
+        QDialog::moveEvent(event);
+        if (!isVisible() || pos() == put_ || !host_.Dialogs().IsRunningModal(dialog_)) return;
+        put_ = pos();
+        view_->Act(emu::DialogAction::Move({put_.x(), put_.y()}));
+    }
     // Return is the OK button, Escape the Cancel button (the close box when there is none).
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -84,6 +96,7 @@ private:
     emu::Host& host_;
     host::DialogHandle dialog_;
     DialogView* view_ = nullptr;
+    QPoint put_;
 };
 
 }  // namespace
@@ -94,7 +107,7 @@ void DesktopModalDriver::Run(emu::DialogManager& manager, host::DialogHandle dia
     ModalWindow window(host_, dialog, parent_);
     window.setWindowTitle(Text(state->title));
     window.adjustSize();
-    window.move(OnScreen(QPoint(state->bounds.left, state->bounds.top), window.size(), parent_));
+    window.Place(OnScreen(QPoint(state->bounds.left, state->bounds.top), window.size(), parent_));
     if (manager.IsRunningModal(dialog)) window.exec();
 }
 

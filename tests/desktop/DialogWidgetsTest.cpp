@@ -25,8 +25,8 @@ using nlohmann::json;
 constexpr const char* kLabelsTool = "Zidede Tool";
 // The panel's menu entries, from 1.
 constexpr std::int32_t kHideOptionsEntry = 1, kColoursEntry = 9, kArrowsEditorEntry = 10, kPreferencesEntry = 13;
-// Where a person drags the panel's window.
-constexpr QPoint kPanelPlace(140, 90);
+// Where a person drags the panel's window, and a modal dialog's.
+constexpr QPoint kPanelPlace(140, 90), kDialogPlace(220, 130);
 
 std::string Exact(float value) {
     std::ostringstream text;
@@ -51,6 +51,7 @@ private Q_SLOTS:
     void WidgetsReachTheStatesTheScriptsReach();
     void FieldsFollowThePluginAndTheKeyboardFocus();
     void ThePanelStaysWhereAPersonPutsIt();
+    void AModalDialogOpensWhereAPersonLeftIt();
 
 public:
     // What the table's rows act with.
@@ -428,6 +429,22 @@ void DialogWidgetsTest::ThePanelStaysWhereAPersonPutsIt() {
     app_->Window().SyncWithHost();
     QCOMPARE(modelPlace(), kPanelPlace);
     QCOMPARE(app_->Window().Panel().pos(), kPanelPlace);
+}
+
+// The preferences dialog moved by a person, then cancelled, opens there again: the plug-in keeps
+// where its dialog was, and the window's move is the dialog's.
+void DialogWidgetsTest::AModalDialogOpensWhereAPersonLeftIt() {
+    QPoint opened;
+    QVERIFY(InDialog(kPreferencesEntry, [&](desk::DialogView& view) {
+        view.window()->move(kDialogPlace);
+        QTRY_COMPARE(view.window()->pos(), kDialogPlace);
+        QTest::keyClick(view.window(), Qt::Key_Escape);
+    }));
+    QVERIFY(InDialog(kPreferencesEntry, [&](desk::DialogView& view) {
+        opened = view.window()->pos();
+        QTest::keyClick(view.window(), Qt::Key_Escape);
+    }));
+    QCOMPARE(opened, kDialogPlace);
 }
 
 QTEST_MAIN(DialogWidgetsTest)
