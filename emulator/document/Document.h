@@ -164,9 +164,14 @@ struct PathPaint {
 struct ArtKept {
     // Opaque art: the element as it stood in the file, its whole subtree (XML text); empty otherwise.
     std::string xml;
-    // Opaque art: the map from the element's user units to SVG points (y down), as SVG's
-    // matrix(a b c d e f).
+    // Art read from an element (opaque or not): the map from the user space the element was placed
+    // in (its parent's) to SVG points (y down), as SVG's matrix(a b c d e f).
     double ctm[6] = {1, 0, 0, 1, 0, 0};
+    // Art read from an element: the element's own transform attribute (identity when it had none),
+    // which maps the element's user space into the one `ctm` maps; so ctm times transform is the
+    // map from the user space its coordinates and its references (clip paths, masks, markers,
+    // filters) are in to SVG points. Opaque art's is within `xml`, and identity here.
+    double transform[6] = {1, 0, 0, 1, 0, 0};
     // Art read from an element: the attributes the reader does not understand, in file order.
     std::vector<std::pair<std::string, std::string>> attributes;
 };
@@ -221,7 +226,8 @@ struct Art {
 
     // Point texts.
     std::unique_ptr<TextFrame> text;
-    // Opaque art (kind Unknown) and art with attributes kept from its file; null: nothing kept.
+    // Opaque art (kind Unknown) and art read with attributes kept from its file or in a user space
+    // other than the page's; null: nothing kept (new art, or art read in the page's user space).
     std::unique_ptr<ArtKept> kept;
 };
 

@@ -177,10 +177,23 @@ TEST_F(SvgOpaqueTest, AttributesTheReaderDoesNotUnderstandComeBackOnTheirElement
     EXPECT_EQ(std::string(layer.attribute("inkscape:label").value()), "One");
     EXPECT_EQ(Saved(saved), saved);
 
-    // Art that keeps nothing carries no record.
+    // Art that keeps nothing, in the page's user space, carries no record.
     const auto plain = Parse(std::string(kRoot) + "<path d='M0 0 L1 1' fill='blue'/></svg>");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Layers().front()->group->top->kept, nullptr);
+
+    // Art in another user space keeps it: the space it is placed in, and its own transform.
+    const auto pixels = Parse(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><g transform='translate(10 0)'>"
+        "<path transform='scale(2)' d='M0 0 L1 1'/></g></svg>");
+    ASSERT_NE(pixels, nullptr);
+    const emu::Art* outer = pixels->Layers().front()->group->top;
+    ASSERT_TRUE(outer != nullptr && outer->top != nullptr && outer->top->kept != nullptr && outer->kept != nullptr);
+    const double placed[6] = {0.75, 0, 0, 0.75, 7.5, 0}, own[6] = {2, 0, 0, 2, 0, 0},
+                 page[6] = {0.75, 0, 0, 0.75, 0, 0};
+    EXPECT_TRUE(std::equal(placed, placed + 6, outer->top->kept->ctm));
+    EXPECT_TRUE(std::equal(own, own + 6, outer->top->kept->transform));
+    EXPECT_TRUE(std::equal(page, page + 6, outer->kept->ctm));
 }
 
 TEST_F(SvgOpaqueTest, IdsInsideOpaqueArtStayUnique) {

@@ -103,7 +103,7 @@ void Reader::KeepNamespaces(const pugi::xml_node& root) {
     }
 }
 
-void Reader::KeepAttributes(const pugi::xml_node& node, Art* art) {
+void Reader::KeepAttributes(const pugi::xml_node& node, const Affine& placed, Art* art) {
     std::vector<std::pair<std::string, std::string>> kept;
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
@@ -122,9 +122,16 @@ void Reader::KeepAttributes(const pugi::xml_node& node, Art* art) {
         std::erase_if(kept, [&](const auto& pair) { return pair.first == property; });
         kept.emplace_back(property, Valid(Trim(declaration.substr(colon + 1))));
     }
-    if (kept.empty()) return;
+    const Affine own = Transformed(node, Affine{});
+    // Art in the page's own user space that keeps no attribute carries no record.
+    if (kept.empty() && IsIdentity(placed) && IsIdentity(own) && !art->kept) return;
     if (!art->kept) art->kept = std::make_unique<ArtKept>();
     art->kept->attributes = std::move(kept);
+    const auto put = [](double(&to)[6], const Affine& m) {
+        to[0] = m.a, to[1] = m.b, to[2] = m.c, to[3] = m.d, to[4] = m.e, to[5] = m.f;
+    };
+    put(art->kept->ctm, placed);
+    put(art->kept->transform, own);
 }
 
 }  // namespace emu::svg

@@ -286,7 +286,7 @@ bool Reader::ReadLayer(const pugi::xml_node& node, const Context& parent, Layer*
                              static_cast<std::uint16_t>(v[2])};
     }
     ReadArtAttributes(node, layer->group, true);
-    KeepAttributes(node, layer->group);
+    KeepAttributes(node, parent.ctm, layer->group);
     layer->group->opacity = static_cast<float>(style.opacity);
     const Context context{Transformed(node, parent.ctm), &style, parent.viewport};
     for (pugi::xml_node child : node.children())
@@ -316,7 +316,7 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         if (name == "svg") NestedViewport(node, &context);
         Art* inner = NewArt(host::ArtKind::Group, group, node);
         ReadArtAttributes(node, inner, false);
-        KeepAttributes(node, inner);
+        KeepAttributes(node, parent.ctm, inner);
         inner->opacity = static_cast<float>(style.opacity);
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
@@ -335,7 +335,7 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         ReadShape(node, name, context, group);
     if (group->top != before && group->top != nullptr) {
         ApplyStyle(node, context, group->top);
-        KeepAttributes(node, group->top);
+        KeepAttributes(node, parent.ctm, group->top);
     }
 }
 

@@ -117,7 +117,9 @@ private:
     // not declared yet.
     void KeepNamespaces(const pugi::xml_node& root);
     // Keeps on `art` the element's attributes the reader does not understand; nothing when none.
-    static void KeepAttributes(const pugi::xml_node& node, Art* art);
+    // Keeps on `art` what it keeps of `node`: the attributes the reader does not understand, and
+    // its user space (`placed`, the parent's, and its own transform).
+    static void KeepAttributes(const pugi::xml_node& node, const Affine& placed, Art* art);
 
     // ----- Shapes and paths (ReadShapes.cpp)
 
