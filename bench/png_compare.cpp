@@ -1,6 +1,8 @@
 // png_compare REFERENCE.png CANDIDATE.png [--diff OUT.png]: how much of the reference's ink a candidate
 // picture fails to show as the reference does. Both are composited on white; the answer is one line,
-// `share differing inked WIDTHxHEIGHT`, where share is the percentage defined at kChannelThreshold.
+// `share differing inked WIDTHxHEIGHT lost added`, where share is the percentage defined at
+// kChannelThreshold, lost counts the differing pixels inked in the reference only and added those inked in
+// the candidate only (the rest of the differing pixels are inked in both, in other colours).
 // Exit status: 0 compared (pictures of different sizes compare as 100 % with `size` in place of the
 // figures), 1 a picture that cannot be read or a diff that cannot be written, 2 a usage error.
 #include <cairo.h>
@@ -84,6 +86,8 @@ std::uint32_t Faded(std::uint32_t pixel) {
 struct Counts {
     long differing = 0;
     long inked = 0;
+    long lost = 0;   // differing, inked in the reference only
+    long added = 0;  // differing, inked in the candidate only
 };
 
 // Counts over two opaque surfaces of one size; fills `diff` (same size, RGB24) when not null.
@@ -103,8 +107,14 @@ Counts Compare(cairo_surface_t* reference, cairo_surface_t* candidate, cairo_sur
         auto* d = rowsD != nullptr ? reinterpret_cast<std::uint32_t*>(rowsD + std::ptrdiff_t(y) * strideD) : nullptr;
         for (int x = 0; x < width; ++x) {
             const bool differs = Distance(r[x], c[x]) > kChannelThreshold;
-            if (Distance(r[x], kWhitePixel) > kChannelThreshold) ++counts.inked;
-            if (differs) ++counts.differing;
+            const bool inked = Distance(r[x], kWhitePixel) > kChannelThreshold;
+            const bool inkedC = Distance(c[x], kWhitePixel) > kChannelThreshold;
+            if (inked) ++counts.inked;
+            if (differs) {
+                ++counts.differing;
+                if (inked && !inkedC) ++counts.lost;
+                if (!inked && inkedC) ++counts.added;
+            }
             if (d != nullptr) d[x] = differs ? kDiffColour : Faded(r[x]);
         }
     }
@@ -146,6 +156,7 @@ int main(int argc, char** argv) {
         return kUnreadable;
     }
     const double share = std::min(kAll, kAll * double(counts.differing) / double(std::max(counts.inked, 1L)));
-    std::printf("%.3f %ld %ld %dx%d\n", share, counts.differing, counts.inked, width, height);
+    std::printf("%.3f %ld %ld %dx%d %ld %ld\n", share, counts.differing, counts.inked, width, height, counts.lost,
+                counts.added);
     return 0;
 }
