@@ -12,6 +12,7 @@
 
 #include "document/Colour.h"
 #include "io/AtomicFile.h"
+#include "io/RenderKept.h"
 #include "io/RenderOpaque.h"
 #include "io/RenderPaint.h"
 #include "io/svg/Colours.h"
@@ -369,11 +370,13 @@ std::optional<host::RealRect> InkBounds(const Document& document, const Art& art
         ink = {std::min(ink.left, r.left), std::max(ink.top, r.top), std::max(ink.right, r.right),
                std::min(ink.bottom, r.bottom)};
     };
+    // What librsvg draws of art with a filter, markers, a clip or a mask is not told by its geometry.
+    if (UnderLibrsvg(art)) return std::nullopt;
     std::vector<const Art*> pending = {&art};
     while (!pending.empty()) {
         const Art* at = pending.back();
         pending.pop_back();
-        if (at->kind == host::ArtKind::Unknown) return std::nullopt;
+        if (at->kind == host::ArtKind::Unknown || DrawnThroughLibrsvg(*at)) return std::nullopt;
         if (at->paint && (at->paint->userSpace || !at->paint->fillRef.empty() || !at->paint->strokeRef.empty()))
             return std::nullopt;
         if (at->kind == host::ArtKind::Path) {
@@ -406,24 +409,33 @@ void DrawDocument(const Document& document, cairo_t* cr, const DrawScope& scope)
         // Art under an opacity below 1 is drawn into a group of its own, painted at that opacity
         // once the art (a group: all it holds) is drawn.
         BeginOpacity(cr, group->opacity);
-        const Art* art = group->bottom;
+        // Art with a clip path, a mask, a filter or markers is drawn whole through librsvg (a
+        // layer with only the top-level art the scope draws); as the rest when it cannot be.
+        const auto throughLibrsvg = [&](const Art& art, const std::function<bool(const Art&)>& keep) {
+            if (!DrawnThroughLibrsvg(art)) return false;
+            const std::unique_lock<std::mutex> held = Hold(scope.sharedLock);
+            return opaque.Draw(art, cr, keep);
+        };
+        const Art* art = throughLibrsvg(*group, scope.drawTop) ? nullptr : group->bottom;
         while (art != nullptr) {
             if (scope.drawTop && art->parent == group && !scope.drawTop(*art)) {
                 art = art->above;
                 continue;
             }
             BeginOpacity(cr, art->opacity);
-            if (art->kind == host::ArtKind::Group && art->bottom != nullptr) {
+            const bool drawn = throughLibrsvg(*art, {});
+            if (!drawn && art->kind == host::ArtKind::Group && art->bottom != nullptr) {
                 art = art->bottom;
                 continue;
             }
-            if (art->kind == host::ArtKind::Path || art->kind == host::ArtKind::CompoundPath) {
+            const host::ArtKind kind = art->kind;
+            if (!drawn && (kind == host::ArtKind::Path || kind == host::ArtKind::CompoundPath)) {
                 // A paint kept from the file is drawn as opaque art.
                 const bool kept = art->paint && (!art->paint->fillRef.empty() || !art->paint->strokeRef.empty());
                 const std::unique_lock<std::mutex> held = Hold(kept ? scope.sharedLock : nullptr);
                 DrawPath(*art, cr, height, opaque, scope.area ? &*scope.area : nullptr);
             }
-            if (art->kind == host::ArtKind::Text && art->text) {
+            if (!drawn && kind == host::ArtKind::Text && art->text) {
                 const std::unique_lock<std::mutex> held = Hold(scope.sharedLock);
                 DrawText(document, *art->text, cr);
             }

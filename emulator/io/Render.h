@@ -75,13 +75,16 @@ bool ExportViewPng(const Document& document, const ViewPicture& view, const std:
 // points, y down, origin at the top left. Nothing is clipped to the page. Art that cannot be
 // drawn (coordinates that are not finite, a singular text matrix) is skipped, so the context
 // never falls into an error state because of the document. What `scope` leaves out is not drawn.
+// Opaque art, and art that keeps a clip path, a mask, a filter or markers (with all it holds),
+// are drawn through librsvg with the document's definitions (RenderOpaque.h, RenderKept.h).
 void DrawDocument(const Document& document, cairo_t* cr, const DrawScope& scope = {});
 
 // The part of the page, in document points (y up), that DrawDocument may paint for `art` and all
 // it holds: the bounds of its curves and texts reached out by its strokes (half their width, or
 // the reach of a miter join at the miter limit) and by a text's glyphs beyond its line; empty
 // (left > right) when it paints nothing. Nullopt when that cannot be told from its geometry:
-// opaque art, paint in a user space or a paint kept from its file.
+// opaque art, paint in a user space or a paint kept from its file, art drawn through librsvg
+// (a clip path, a mask, a filter or markers kept from its file: DrawnThroughLibrsvg) or inside it.
 std::optional<host::RealRect> InkBounds(const Document& document, const Art& art);
 
 // Draws an opaque picture of `width` by `height` pixels (each 1 or more) with `draw` and writes it

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 
+#include "io/RenderKept.h"
 #include "io/svg/NumberText.h"
 #include "io/svg/WriteOpaque.h"
 #include "io/svg/XmlText.h"
@@ -20,6 +22,8 @@ constexpr std::string_view kSvgPrefix = "svg:";
 constexpr std::array<std::string_view, 9> kDefinitionHolders = {
     "defs", "symbol", "clipPath", "mask", "pattern", "marker", "filter", "linearGradient", "radialGradient"};
 constexpr std::string_view kMetadata = "metadata";
+// How a link within the file begins in opaque art's text, which quotes attributes with ".
+constexpr std::string_view kLink = "href=\"#";
 
 // librsvg, loaded on first use so that a host that never meets opaque art never maps it.
 struct Rsvg {
@@ -80,31 +84,79 @@ void EachArt(const Document& document, Visit visit) {
     }
 }
 
+// Calls `id` with each id a link of the opaque `xml` (href, xlink:href) refers to in the file.
+void LinkedIds(std::string_view xml, const std::function<void(std::string_view)>& id) {
+    for (std::size_t at = xml.find(kLink); at != std::string_view::npos; at = xml.find(kLink, at + 1)) {
+        if (at == 0 || (xml[at - 1] != ' ' && xml[at - 1] != ':')) continue;
+        const std::size_t first = at + kLink.size(), end = xml.find('"', first);
+        if (end == std::string_view::npos) return;
+        id(xml.substr(first, end - first));
+    }
+}
+
 }  // namespace
 
-void OpaquePainter::Draw(const ArtKept& kept, cairo_t* cr) {
+bool DrawsOnItsOwn(const ArtKept& kept) {
     const std::string_view name = SvgName(kept);
-    if (name.empty() || name == kMetadata || HoldsDefinitions(name)) return;
+    return !name.empty() && name != kMetadata && !HoldsDefinitions(name);
+}
+
+void OpaquePainter::Gather() {
+    gathered_ = true;
+    const std::string w = svg::Shortest(document_.width), h = svg::Shortest(document_.height);
+    head_ = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    svg::AppendFileNamespaces(head_, document_, [](std::string_view n) { return n == "xmlns"; });
+    head_ += " width=\"" + w + "pt\" height=\"" + h + "pt\" viewBox=\"0 0 " + w + " " + h + "\">";
+    std::unordered_set<std::string> linked;
+    EachArt(document_, [&](const Art& art) {
+        if (art.kind != host::ArtKind::Unknown || !art.kept) return;
+        LinkedIds(art.kept->xml, [&](std::string_view id) { linked.emplace(id); });
+        if (!HoldsDefinitions(SvgName(*art.kept))) return;
+        AppendMatrixGroup(head_, *art.kept);
+        head_ += art.kept->xml;
+        head_ += "</g>";
+    });
+    if (linked.empty()) return;
+    // What links refer to among the art drawn on its own, as a <use> draws it: in its own space,
+    // without its groups' (opaque art's own transform is in its text).
+    std::string referred;
+    EachArt(document_, [&](const Art& art) {
+        if (art.kind != host::ArtKind::Unknown) {
+            if (!art.fileId.empty() && linked.contains(art.fileId)) referred += ReferredSvg(document_, art, art.fileId);
+            return;
+        }
+        if (!art.kept || !DrawsOnItsOwn(*art.kept)) return;
+        bool holds = false;
+        svg::ScanOpaque(art.kept->xml, [&](std::string_view id) { holds = holds || linked.contains(std::string(id)); });
+        if (holds) referred += art.kept->xml;
+    });
+    if (!referred.empty()) head_ += "<defs>" + referred + "</defs>";
+}
+
+void OpaquePainter::Draw(const ArtKept& kept, cairo_t* cr) {
+    if (!DrawsOnItsOwn(kept)) return;
+    std::string fragment;
+    AppendMatrixGroup(fragment, kept);
+    fragment += kept.xml;
+    fragment += "</g>";
+    DrawFragment(fragment, cr);
+}
+
+bool OpaquePainter::Draw(const Art& art, cairo_t* cr, const std::function<bool(const Art&)>& keep) {
+    const std::string fragment = PlacedSvg(document_, art, keep);
+    if (fragment.empty()) return false;
+    DrawFragment(fragment, cr);
+    return true;
+}
+
+void OpaquePainter::DrawFragment(std::string_view fragment, cairo_t* cr) {
     if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
     const double width = document_.width, height = document_.height;
     if (!(std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0)) return;
-    if (!gathered_) {
-        gathered_ = true;
-        const std::string w = svg::Shortest(width), h = svg::Shortest(height);
-        head_ = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
-        svg::AppendFileNamespaces(head_, document_, [](std::string_view n) { return n == "xmlns"; });
-        head_ += " width=\"" + w + "pt\" height=\"" + h + "pt\" viewBox=\"0 0 " + w + " " + h + "\">";
-        EachArt(document_, [this](const Art& art) {
-            if (art.kind != host::ArtKind::Unknown || !art.kept || !HoldsDefinitions(SvgName(*art.kept))) return;
-            AppendMatrixGroup(head_, *art.kept);
-            head_ += art.kept->xml;
-            head_ += "</g>";
-        });
-    }
+    if (!gathered_) Gather();
     std::string text = head_;
-    AppendMatrixGroup(text, kept);
-    text += kept.xml;
-    text += "</g></svg>";
+    text += fragment;
+    text += "</svg>";
 
     const Rsvg& rsvg = Library();
     if (!rsvg.Ready()) return;
