@@ -30,6 +30,8 @@ const char* const kSvgFilter = "SVG drawings (*.svg)";
 constexpr int kLayersWidth = 220;
 // The window's size at the start, in view pixels.
 constexpr int kWindowWidth = 1100, kWindowHeight = 800;
+// How long the status bar says that a file opened with warnings.
+constexpr int kWarningsShownMs = 15000;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -292,7 +294,8 @@ void MainWindow::ShowError(const QString& what, const std::string& why) {
 bool MainWindow::Open(const QString& file) {
     if (!MayDiscard()) return false;
     emu::SvgError error;
-    std::unique_ptr<emu::Document> document = emu::OpenSvg(file.toStdString(), host_.Layout(), &error);
+    std::vector<emu::SvgError> warnings;
+    std::unique_ptr<emu::Document> document = emu::OpenSvg(file.toStdString(), host_.Layout(), &error, &warnings);
     if (document == nullptr) {
         const std::string where = error.line > 0 ? " (line " + std::to_string(error.line) + ")" : "";
         ShowError(tr("“%1” cannot be opened.").arg(file), error.message + where);
@@ -302,6 +305,17 @@ bool MainWindow::Open(const QString& file) {
     file_ = QFileInfo(file).absoluteFilePath();
     AddRecent(file_);
     DocumentReplaced();
+    // Each warning goes to the journal; the status bar says how many, and the first.
+    for (const emu::SvgError& warning : warnings)
+        host_.Warn(emu::SvgPlace(file.toStdString(), warning) + ": warning: " + warning.message);
+    if (!warnings.empty()) {
+        const emu::SvgError& first = warnings.front();
+        const QString text = (first.line > 0 ? tr("line %1: ").arg(first.line) : QString()) + Text(first.message);
+        statusBar()->showMessage(warnings.size() == 1
+                                     ? tr("Opened with a warning: %1").arg(text)
+                                     : tr("Opened with %1 warnings, the first: %2").arg(warnings.size()).arg(text),
+                                 kWarningsShownMs);
+    }
     return true;
 }
 

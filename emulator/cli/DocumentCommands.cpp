@@ -73,10 +73,13 @@ bool NewDocument(const DocumentNew& command, Context& context) {
 
 bool OpenDocument(const FileName& command, Context& context) {
     SvgError error;
+    std::vector<SvgError> warnings;
     // A file saved earlier in the run is read as saved, though its target is not replaced yet.
     std::unique_ptr<Document> opened =
-        OpenSvg(CurrentContent(context.File(command.file)), context.Core().Layout(), &error);
+        OpenSvg(CurrentContent(context.File(command.file)), context.Core().Layout(), &error, &warnings);
     if (!opened) return context.Fail(command.file + ": " + error.message);
+    for (const SvgError& warning : warnings)
+        context.Core().Warn(context.Where() + ": warning: " + SvgPlace(command.file, warning) + ": " + warning.message);
     context.Core().SetDocument(std::move(opened));
     return true;
 }

@@ -53,12 +53,14 @@ bool RunScript(std::string_view script, const std::string& name, const std::file
     session.Launch();
     if (!open.empty()) {
         SvgError svgError;
-        std::unique_ptr<Document> document = OpenSvg(open, session.Core().Layout(), &svgError);
+        std::vector<SvgError> warnings;
+        std::unique_ptr<Document> document = OpenSvg(open, session.Core().Layout(), &svgError, &warnings);
         if (!document) {
-            *error = open.string() + (svgError.line > 0 ? ":" + std::to_string(svgError.line) : "") + ": " +
-                     svgError.message;
+            *error = SvgPlace(open.string(), svgError) + ": " + svgError.message;
             return false;
         }
+        for (const SvgError& warning : warnings)
+            session.Core().Warn(SvgPlace(open.string(), warning) + ": warning: " + warning.message);
         session.Core().SetDocument(std::move(document));
     }
     if (!session.Run(lines, {name, std::filesystem::path(name).parent_path()}, &scriptError)) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/Document.h"
 // What the reader shares with the writer: numbers, path data and subpaths, colours.
@@ -25,9 +26,18 @@ struct SvgError {
 // Reads an SVG file into a new document; on failure returns null and fills *error (which may be
 // null) with one clear line that does not begin with the file's name. Only a regular file (or a
 // link to one) is read: a folder, a FIFO or a device is refused ("not a regular file") without
-// waiting on it.
-std::unique_ptr<Document> OpenSvg(const std::filesystem::path& file, const TextLayout& layout, SvgError* error);
-std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layout, SvgError* error);
+// waiting on it. What the reader set aside in a file it opens (an attribute that does not parse,
+// left out; path data drawn up to its fault; a parameter entity) is told in *warnings (which may
+// be null), one line each in file order, at most kSvgMaxWarnings then one line counting the
+// others; it is emptied first and stays empty when the file is refused.
+std::unique_ptr<Document> OpenSvg(const std::filesystem::path& file, const TextLayout& layout, SvgError* error,
+                                  std::vector<SvgError>* warnings = nullptr);
+std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layout, SvgError* error,
+                                   std::vector<SvgError>* warnings = nullptr);
+
+// "FILE:LINE", or "FILE" when the line is not known: where a front end says an error or a
+// warning of `file` is.
+std::string SvgPlace(std::string_view file, const SvgError& error);
 
 // A CSS pixel (the unit of an SVG without units) is 1/96 inch: 3/4 of a point.
 inline constexpr double kSvgPointsPerPixel = 0.75;
@@ -52,5 +62,10 @@ inline constexpr std::size_t kSvgMaxArt = 1'000'000;                      // gro
 inline constexpr std::size_t kSvgMaxSegments = std::size_t{1} << 22;      // path anchors in all
 inline constexpr std::size_t kSvgMaxTexts = 100'000;
 inline constexpr std::size_t kSvgMaxTextChars = std::size_t{1} << 20;  // in one text
+// Entities in entities (the file's own references are the first level); the replacement text
+// read in all, and the text expanded, are held to kSvgMaxFileSize.
+inline constexpr int kSvgMaxEntityDepth = 16;
+// Warnings told of one file; the others are counted in one more line.
+inline constexpr std::size_t kSvgMaxWarnings = 100;
 
 }  // namespace emu

@@ -168,6 +168,26 @@ TEST_F(CommandLineTest, AScriptComesFromStandardInputAndAnEmptyOneIsASession) {
     EXPECT_EQ(mistake.errors, "zidede-host: <stdin>:1: a number is missing\n");
 }
 
+// A drawing with an attribute the reader cannot parse opens, with one warning line naming the
+// drawing's line, whether --open or the script's `document open` reads it.
+TEST_F(CommandLineTest, AnAttributeThatDoesNotParseIsOneWarningLine) {
+    const fs::path drawing = folder_ / "drawing.svg";
+    std::ofstream(drawing) << "<svg xmlns='http://www.w3.org/2000/svg'>\n"
+                              "<rect width='5' height='5' transform='matrix(1,0,0.09,1,0,0'/>\n</svg>\n";
+    const std::string warning = "bad transform \"matrix(1,0,0.09,1,0,0\", ignored\n";
+    const fs::path dump = folder_ / "d.json";
+    const Outcome opened =
+        Host("run " + Script("").string() + Common() + " --open " + drawing.string() + " --dump " + dump.string());
+    EXPECT_EQ(opened.status, 0) << opened.errors;
+    EXPECT_EQ(opened.errors, "zidede-host: " + drawing.string() + ":2: warning: " + warning);
+    EXPECT_EQ(json::parse(Read(dump))["document"]["layers"][0]["art"].size(), 1u);
+
+    const fs::path script = Script("document open drawing.svg\n");
+    const Outcome scripted = Host("run " + script.string() + Common());
+    EXPECT_EQ(scripted.status, 0) << scripted.errors;
+    EXPECT_EQ(scripted.errors, "zidede-host: " + script.string() + ":1: warning: drawing.svg:2: " + warning);
+}
+
 // Error lines quote a short excerpt of what they name and never pass a control sequence to the
 // terminal.
 TEST_F(CommandLineTest, AnErrorLineIsBoundedAndSafeForATerminal) {

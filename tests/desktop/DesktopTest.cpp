@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void WhatChangedIsDrawnAgainAndNothingElseIsStale();
     void TheLayersListEditsTheLayers();
     void AFileOpenedAtTheStartFitsTheWindow();
+    void AFileThatOpensWithAWarningSaysSo();
     void DialogsShowThePicturesSnapshotsTake();
     void ThePanelsMenuChoosesAsTheScriptDoes();
     void ReturnAndEscapeAcceptAndCancelAModalDialog();
@@ -415,6 +417,21 @@ void DesktopTest::AFileOpenedAtTheStartFitsTheWindow() {
     QVERIFY(page.height() > 0.8 * inside.height() || page.width() > 0.8 * inside.width());
     QCOMPARE(app_->Window().FileName(), QFileInfo(file).absoluteFilePath());
     QCOMPARE(app_->Window().RecentFiles().value(0), QFileInfo(file).absoluteFilePath());
+}
+
+// A drawing with an attribute the reader cannot parse opens; the status bar says so, with the line.
+void DesktopTest::AFileThatOpensWithAWarningSaysSo() {
+    const QString file = folder_->path() + "/drawing.svg";
+    QFile svg(file);
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg'>\n<rect width='5' height='5' transform='scale(2'/>\n</svg>\n");
+    svg.close();
+    desk::MainWindow& window = app_->Window();
+    QVERIFY(window.Open(file));
+    QCOMPARE(window.FileName(), QFileInfo(file).absoluteFilePath());
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("Opened with a warning: line 2: bad transform \"scale(2\", ignored"));
+    QVERIFY(app_->Core().CurrentDocument()->Layers().front()->group->top != nullptr);
 }
 
 // The panel and a modal dialog are shown as `snapshot` pictures them, pixel for pixel, wherever the

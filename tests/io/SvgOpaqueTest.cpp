@@ -228,8 +228,15 @@ TEST_F(SvgOpaqueTest, HostileOpaqueContentIsStillRefused) {
     EXPECT_EQ(Parse(many, &error), nullptr);
     EXPECT_THAT(error.message, HasSubstr("objects"));
 
-    const std::string entity = "<!DOCTYPE svg [<!ENTITY e 'x'>]>" + std::string(kRoot) + "<defs>&e;</defs></svg>";
-    EXPECT_EQ(Parse(entity, &error), nullptr);
+    // Elements an entity multiplies count as the file's own.
+    constexpr std::size_t kCopies = 100;
+    std::string copies;
+    for (std::size_t i = 0; i < kCopies; ++i) copies += "<a/>";
+    std::string multiplied = "<!DOCTYPE svg [<!ENTITY e '" + copies + "'>]>" + kRoot + "<defs>";
+    for (std::size_t i = 0; i <= emu::kSvgMaxArt / kCopies; ++i) multiplied += "&e;";
+    multiplied += "</defs></svg>";
+    EXPECT_EQ(Parse(multiplied, &error), nullptr);
+    EXPECT_THAT(error.message, HasSubstr("objects"));
 }
 
 }  // namespace

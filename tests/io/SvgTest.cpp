@@ -1028,22 +1028,19 @@ TEST_F(SvgTest, MalformedFilesGiveOneClearLine) {
         {"hello", "not well-formed XML: no document element found", 1},
         {"<html>\n<body/></html>", "not an SVG file: the root element is \"html\"", 1},
         {"\x1f\x8b\x08\x00", "compressed SVG (svgz) is not supported", 0},
-        {svg + "<path d='L 0 0'/></svg>", "path data must begin with a move (M)", 2},
+        // NaN, infinities and coordinates past a float; other faults of attributes are warnings
+        // (SvgToleranceTest).
         {svg + "<path d='M 0 0 L nan 0'/></svg>", "bad number \"nan\" in path data", 2},
         {svg + "<path d='M 0 0 L inf 0'/></svg>", "bad number \"inf\" in path data", 2},
+        {svg + "<path d='M 0 0 L 10 10 -Infinity'/></svg>", "bad number \"-Infinity\" in path data", 2},
         {svg + "<path d='M 0 0 L 1e39 0'/></svg>", "coordinates out of range in <path>", 2},
-        {svg + "\n<path d='M0 0 X 1'/></svg>", "bad path data near \"X\"", 3},
-        {svg + "<path d='M0 0 L1'/></svg>", "path data ends in the middle of a command", 2},
-        {svg + "<path d='M0 0 A1 1 0 2 0 5 5'/></svg>", "bad arc flag \"2\" in path data", 2},
-        {svg + "<g transform='rotate(abc)'/></svg>", "bad transform \"rotate(abc)\"", 2},
-        {svg + "<polygon points='0 0 10'/></svg>", "odd number of coordinates in <polygon> points", 2},
         {svg + "<polygon points='0 0 10 1e400'/></svg>", "bad points list in <polygon>", 2},
-        {svg + "<rect width='-1' height='1'/></svg>", "negative width in <rect>", 2},
-        {svg + "<rect x='12abc' width='1' height='1'/></svg>", "bad number \"12abc\" in x", 2},
         {svg + "<text y='NaN'>x</text></svg>", "bad number \"NaN\" in y", 2},
-        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 -1 1'/>", "bad viewBox \"0 0 -1 1\"", 1},
-        {"<svg xmlns='http://www.w3.org/2000/svg' width='12furlongs'/>", "bad width \"12furlongs\"", 1},
+        {svg + "<rect x='inf' width='1' height='1'/></svg>", "bad number \"inf\" in x", 2},
+        {svg + "<g transform='scale(1e999)'/></svg>", "bad transform \"scale(1e999)\"", 2},
+        {"<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1e999 1'/>", "bad viewBox \"0 0 1e999 1\"", 1},
         {"<svg xmlns='http://www.w3.org/2000/svg' width='1e39pt'/>", "bad width \"1e39pt\"", 1},
+        {"<svg xmlns='http://www.w3.org/2000/svg' width='NaNpt'/>", "bad width \"NaNpt\"", 1},
     };
     for (const Case& c : cases) {
         emu::SvgError error;
@@ -1064,7 +1061,7 @@ TEST_F(SvgTest, HostileFixturesAreRefused) {
         {"truncated.svg", "the file ends in the middle of its elements (truncated?)", 4},
         {"bad-number.svg", "bad number \"1e999x\" in path data", 3},
         {"deep-nesting.svg", "elements nested more than 200 deep", 202},
-        {"billion-laughs.svg", "entity declarations are not supported", 2},
+        {"billion-laughs.svg", "entities expand to more than 64 MiB", 14},
     };
     for (const Case& c : cases) {
         emu::SvgError error;

@@ -1,5 +1,6 @@
 #include "io/svg/PathData.h"
 
+#include "io/svg/NonFinite.h"
 #include "io/svg/Tokens.h"
 
 namespace emu::svg {
@@ -176,6 +177,7 @@ private:
         result_.ok = false;
         result_.error = std::move(message);
         result_.at = i_;
+        result_.nonFinite = NonFiniteAt(d_, i_);
         return result_;
     }
 
@@ -187,8 +189,24 @@ private:
     PathDataResult result_;
 };
 
+// Takes every command and draws nothing.
+class NoSink final : public PathSink {
+public:
+    bool MoveTo(Point) override { return true; }
+    bool LineTo(Point) override { return true; }
+    bool CubicTo(Point, Point, Point) override { return true; }
+    bool QuadraticTo(Point, Point) override { return true; }
+    bool ArcTo(double, double, double, bool, bool, Point) override { return true; }
+    void Close() override {}
+};
+
 }  // namespace
 
 PathDataResult ReadPathData(std::string_view d, PathSink& sink) { return Grammar(d, sink).Read(); }
+
+PathDataResult CheckPathData(std::string_view d) {
+    NoSink sink;
+    return ReadPathData(d, sink);
+}
 
 }  // namespace emu::svg

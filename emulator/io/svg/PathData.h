@@ -31,14 +31,18 @@ public:
 };
 
 struct PathDataResult {
-    bool ok = true;        // all of the data was read
-    bool stopped = false;  // the sink asked to stop (ok is false, error empty)
-    std::string error;     // why the data is malformed: one line that quotes the fault
-    std::size_t at = 0;    // the byte reading stopped at: the fault, or the end when ok
+    bool ok = true;          // all of the data was read
+    bool stopped = false;    // the sink asked to stop (ok is false, error empty)
+    std::string error;       // why the data is malformed: one line that quotes the fault
+    std::size_t at = 0;      // the byte reading stopped at: the fault, or the end when ok
+    bool nonFinite = false;  // the fault is NaN, an infinity or a number past a double's (NonFiniteAt)
 };
 
 // Reads `d` from the start, calling `sink` command by command, up to the first fault: what came
 // before it has been drawn. Empty or blank data draws nothing and is ok.
 PathDataResult ReadPathData(std::string_view d, PathSink& sink);
+
+// Reads `d` drawing nothing: whether and where it is malformed.
+PathDataResult CheckPathData(std::string_view d);
 
 }  // namespace emu::svg

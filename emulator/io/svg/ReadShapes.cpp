@@ -11,7 +11,9 @@
 #include "io/SvgReader.h"
 #include "io/svg/Colours.h"
 #include "io/svg/Elements.h"
+#include "io/svg/NonFinite.h"
 #include "io/svg/NumberText.h"
+#include "io/svg/PathData.h"
 #include "io/svg/Reader.h"
 #include "io/svg/Subpaths.h"
 #include "io/svg/Tokens.h"
@@ -24,6 +26,7 @@ constexpr std::size_t kAnchorValues = 6;                           // p, in and 
 constexpr std::size_t kMaxPathDataAnchors = std::size_t{1} << 30;  // anchors one `d` may hold
 constexpr double kMaxEnumValue = 1e9;                              // cap and join numbers in data-stroke-style
 constexpr double kExactWidthSlack = 1e-5;  // how far data-stroke-width may be from the width shown, relatively
+constexpr double kAuto = std::numeric_limits<double>::quiet_NaN();  // a rect's rx or ry not given
 
 // True when the space-separated list holds `word`.
 bool HasWord(std::string_view list, std::string_view word) {
@@ -109,8 +112,9 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
     const double em = context.style->fontSize;
     const double diagonal = vp.Diagonal();
     std::vector<Subpath> subpaths;
-    const auto negative = [&](const char* what) {
-        Fail(std::string("negative ") + what + " in <" + std::string(name) + ">", node);
+    // A negative size is left out, as browsers have it: the shape is not drawn, a radius is auto.
+    const auto negative = [&](const char* what, const char* outcome) {
+        Warn(std::string("negative ") + what + " in <" + std::string(name) + ">, " + outcome, node);
     };
     if (name == "path") {
         // A path saved by the host keeps its exact anchors beside the path data shown.
@@ -120,21 +124,34 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
                 return;
         }
         std::string error;
-        if (!ParsePathData(Attribute(node, "d"), std::min(kSvgMaxSegments - segmentCount_, kMaxPathDataAnchors),
-                           &subpaths, &error))
-            Fail(error, node);
+        const std::string_view d = Attribute(node, "d");
+        if (!ParsePathData(d, std::min(kSvgMaxSegments - segmentCount_, kMaxPathDataAnchors), &subpaths, &error)) {
+            // Drawn up to a fault of the data, as SVG has it; not past the anchors' limit (the
+            // data itself then reads on), nor with NaN or an infinity.
+            const PathDataResult fault = CheckPathData(d);
+            if (fault.error != error || fault.nonFinite) Fail(error, node);
+            Warn(error + "; drawn up to it", node);
+        }
     } else if (name == "rect") {
         const double x = GeometryLength(node, "x", vp.width, em, 0), y = GeometryLength(node, "y", vp.height, em, 0);
         const double w = GeometryLength(node, "width", vp.width, em, 0),
                      h = GeometryLength(node, "height", vp.height, em, 0);
-        if (w < 0) negative("width");
-        if (h < 0) negative("height");
-        if (w == 0 || h == 0) return;
-        double rx = GeometryLength(node, "rx", vp.width, em, -1), ry = GeometryLength(node, "ry", vp.height, em, -1);
-        if (rx < 0 && HasAttribute(node, "rx") && Trim(Attribute(node, "rx")) != "auto") negative("rx");
-        if (ry < 0 && HasAttribute(node, "ry") && Trim(Attribute(node, "ry")) != "auto") negative("ry");
-        if (rx < 0) rx = ry;
-        if (ry < 0) ry = rx;
+        if (w < 0) negative("width", "not drawn");
+        if (h < 0) negative("height", "not drawn");
+        if (!(w > 0 && h > 0)) return;
+        double rx = GeometryLength(node, "rx", vp.width, em, kAuto),
+               ry = GeometryLength(node, "ry", vp.height, em, kAuto);
+        if (rx < 0) {
+            negative("rx", "ignored");
+            rx = kAuto;
+        }
+        if (ry < 0) {
+            negative("ry", "ignored");
+            ry = kAuto;
+        }
+        if (std::isnan(rx)) rx = ry;
+        if (std::isnan(ry)) ry = rx;
+        if (std::isnan(rx)) rx = ry = 0;
         rx = std::clamp(rx, 0.0, w / 2);
         ry = std::clamp(ry, 0.0, h / 2);
         subpaths.push_back(RectSubpath(x, y, w, h, rx, ry));
@@ -144,7 +161,10 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
         double rx = 0, ry = 0;
         if (name == "circle") {
             rx = ry = GeometryLength(node, "r", diagonal, em, 0);
-            if (rx < 0) negative("r");
+            if (rx < 0) {
+                negative("r", "not drawn");
+                return;
+            }
         } else {
             rx = GeometryLength(node, "rx", vp.width, em, -1);
             ry = GeometryLength(node, "ry", vp.height, em, -1);
@@ -164,9 +184,16 @@ void Reader::ReadShape(const pugi::xml_node& node, std::string_view name, const 
         std::vector<double> v;
         const std::string_view points = Attribute(node, "points");
         const std::size_t limit = 2 * (kSvgMaxSegments - segmentCount_) + 2;
-        if (!ParseNumberList(points, &v, limit))
-            Fail((v.size() == limit ? "too many points in <" : "bad points list in <") + std::string(name) + ">", node);
-        if (v.size() % 2 != 0) Fail("odd number of coordinates in <" + std::string(name) + "> points", node);
+        // Drawn up to a fault, as path data is, and without a last lone coordinate.
+        if (!ParseNumberList(points, &v, limit)) {
+            if (v.size() == limit) Fail("too many points in <" + std::string(name) + ">", node);
+            const std::string bad = "bad points list in <" + std::string(name) + ">";
+            if (HoldsNonFinite(points)) Fail(bad, node);
+            Warn(bad + "; drawn up to it", node);
+        } else if (v.size() % 2 != 0) {
+            Warn("odd number of coordinates in <" + std::string(name) + "> points; the last left out", node);
+        }
+        v.resize(v.size() - v.size() % 2);
         Subpath poly;
         poly.closed = name == "polygon";
         for (std::size_t i = 0; i + 1 < v.size(); i += 2) poly.anchors.push_back(Corner(v[i], v[i + 1]));

@@ -9,6 +9,7 @@
 #include "io/SvgReader.h"
 #include "io/svg/Elements.h"
 #include "io/svg/JsonText.h"
+#include "io/svg/NonFinite.h"
 #include "io/svg/Tokens.h"
 #include "io/svg/XmlText.h"
 
@@ -23,12 +24,17 @@ constexpr double kPointsPerEm = 12, kPointsPerEx = 6;
 constexpr int kRootDepth = 1;   // of what the root holds
 constexpr int kLayerDepth = 2;  // of what a layer holds
 
+std::string BadNumber(std::string_view value, const char* name) {
+    return std::string("bad number ") + Quote(value) + " in " + name;
+}
+
 }  // namespace
 
 std::unique_ptr<Document> Reader::Read() {
     pugi::xml_document xml;
-    // The document type is kept as a node only so that entity declarations can be refused;
-    // pugixml never expands entities.
+    // The document type is kept as a node only so that entity declarations can be refused:
+    // ParseSvg expands entities first (ExpandEntities), so a declaration still here is one of a
+    // text it cannot read so (UTF-16). pugixml never expands entities.
     const unsigned options = (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_wnorm_attribute;
     const pugi::xml_parse_result parsed = xml.load_buffer(text_.data(), text_.size(), options, pugi::encoding_auto);
     if (!parsed && parsed.status == pugi::status_out_of_memory) Fail("out of memory", parsed.offset);
@@ -70,6 +76,7 @@ std::unique_ptr<Document> Reader::Read() {
     KeepNamespaces(root);
 
     const Style style = ComputeStyle(root, rootStyle, viewport, sheet_);
+    CheckTransform(root);
     const Context context{Transformed(root, ctm), &style, viewport};
 
     // Layers from the bottom up; art outside layers goes into layers of its own. Opaque elements
@@ -106,12 +113,6 @@ std::unique_ptr<Document> Reader::Read() {
     return std::move(document_);
 }
 
-int Reader::LineOf(std::ptrdiff_t offset) const {
-    if (offset < 0) return 0;
-    const std::size_t end = std::min(static_cast<std::size_t>(offset), text_.size());
-    return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-}
-
 // ----- Page
 
 double Reader::RootLength(const pugi::xml_node& root, const char* name, bool* given, bool* percent) {
@@ -119,10 +120,16 @@ double Reader::RootLength(const pugi::xml_node& root, const char* name, bool* gi
     const std::string_view value = Trim(Attribute(root, name));
     *percent = value.ends_with('%');
     if (value.empty() || value == "auto" || *percent) return 0;
-    const auto bad = [&] { Fail(std::string("bad ") + name + " " + Quote(value), root); };
+    const std::string quoted = std::string(name) + " " + Quote(value);
+    if (HoldsNonFinite(value)) Fail("bad " + quoted, root);
+    // A malformed or negative side is left out: the page then has the size it has without it.
+    const auto ignored = [&](const char* what) {
+        Warn(what + quoted + ", ignored", root);
+        return 0.0;
+    };
     std::size_t i = 0;
     double v = 0;
-    if (ScanNumber(value, i, &v) != Scan::Ok) bad();
+    if (ScanNumber(value, i, &v) != Scan::Ok) return ignored("bad ");
     const std::string unit = LowerCopy(value.substr(i));
     double points = 0;
     if (unit.empty() || unit == "px")
@@ -142,8 +149,9 @@ double Reader::RootLength(const pugi::xml_node& root, const char* name, bool* gi
     else if (unit == "ex")
         points = v * kPointsPerEx;
     else
-        bad();
-    if (!(points >= 0) || !std::isfinite(static_cast<float>(points))) bad();
+        return ignored("bad ");
+    if (!std::isfinite(static_cast<float>(points))) Fail("bad " + quoted, root);
+    if (points < 0) return ignored("negative ");
     // A side of 0 takes the size it would have without one; a side too small for the page is refused later.
     *given = points > 0;
     return points;
@@ -153,7 +161,8 @@ std::optional<ViewBox> Reader::ViewBoxOf(const pugi::xml_node& node) {
     const std::string_view value = Attribute(node, "viewBox");
     if (Trim(value).empty()) return std::nullopt;
     const std::optional<ViewBox> box = ParseViewBox(value);
-    if (!box) Fail("bad viewBox " + Quote(value), node);
+    if (!box && HoldsNonFinite(value)) Fail("bad viewBox " + Quote(value), node);
+    if (!box) Warn("bad viewBox " + Quote(value) + ", ignored", node);
     return box;
 }
 
@@ -186,10 +195,16 @@ void Reader::PageGeometry(const pugi::xml_node& root, double* width, double* hei
 
 Affine Reader::Transformed(const pugi::xml_node& node, const Affine& ctm) {
     if (!HasAttribute(node, "transform")) return ctm;
+    const std::optional<Affine> transform = ParseTransform(Attribute(node, "transform"));
+    return transform ? Multiply(ctm, *transform) : ctm;
+}
+
+void Reader::CheckTransform(const pugi::xml_node& node) {
+    if (!HasAttribute(node, "transform")) return;
     const std::string_view value = Attribute(node, "transform");
-    const std::optional<Affine> transform = ParseTransform(value);
-    if (!transform) Fail("bad transform " + Quote(value), node);
-    return Multiply(ctm, *transform);
+    if (ParseTransform(value)) return;
+    if (HoldsNonFinite(value)) Fail("bad transform " + Quote(value), node);
+    Warn("bad transform " + Quote(value) + ", ignored", node);
 }
 
 // ----- Structure
@@ -288,6 +303,7 @@ bool Reader::ReadLayer(const pugi::xml_node& node, const Context& parent, Layer*
     ReadArtAttributes(node, layer->group, true);
     KeepAttributes(node, parent.ctm, layer->group);
     layer->group->opacity = static_cast<float>(style.opacity);
+    CheckTransform(node);
     const Context context{Transformed(node, parent.ctm), &style, parent.viewport};
     for (pugi::xml_node child : node.children())
         if (child.type() == pugi::node_element) Walk(child, context, layer->group, kLayerDepth);
@@ -297,6 +313,7 @@ bool Reader::ReadLayer(const pugi::xml_node& node, const Context& parent, Layer*
 void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group, int depth) {
     CheckDepth(depth, node);
     if (Wrapper(node)) {
+        CheckTransform(node);
         const Context context{Transformed(node, parent.ctm), parent.style, parent.viewport};
         for (pugi::xml_node child : node.children())
             if (child.type() == pugi::node_element) Walk(child, context, group, depth + 1);
@@ -310,6 +327,7 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
     const std::string_view name = LocalName(node);
     const Style style = ComputeStyle(node, *parent.style, parent.viewport, sheet_);
     if (style.displayNone) return;
+    CheckTransform(node);
     Context context{Transformed(node, parent.ctm), &style, parent.viewport};
 
     if (name == "g" || name == "a" || name == "svg" || name == "switch") {
@@ -366,9 +384,11 @@ double Reader::GeometryLength(const pugi::xml_node& node, const char* name, doub
     const std::string_view value = attribute.value();
     if (Trim(value) == "auto") return fallback;
     double v = 0;
-    if (!ParseLength(value, fontSize, percentBase, &v))
-        Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
-    return v;
+    if (ParseLength(value, fontSize, percentBase, &v)) return v;
+    // A malformed length is left out, as browsers have it.
+    if (HoldsNonFinite(value)) Fail(BadNumber(value, name), node);
+    Warn(BadNumber(value, name) + ", ignored", node);
+    return fallback;
 }
 
 std::optional<double> Reader::FirstLength(const pugi::xml_node& node, const char* name, double percentBase,
@@ -379,9 +399,10 @@ std::optional<double> Reader::FirstLength(const pugi::xml_node& node, const char
     while (end < value.size() && value[end] != ',' && !IsSpace(value[end])) ++end;
     value = value.substr(0, end);
     double v = 0;
-    if (!ParseLength(value, fontSize, percentBase, &v))
-        Fail(std::string("bad number ") + Quote(value) + " in " + name, node);
-    return v;
+    if (ParseLength(value, fontSize, percentBase, &v)) return v;
+    if (HoldsNonFinite(value)) Fail(BadNumber(value, name), node);
+    Warn(BadNumber(value, name) + ", ignored", node);
+    return std::nullopt;
 }
 
 }  // namespace emu::svg

@@ -18,6 +18,7 @@
 #include "io/svg/Paints.h"
 #include "io/svg/StyleSheet.h"
 #include "io/svg/Transform.h"
+#include "io/svg/Warnings.h"
 
 namespace emu::svg {
 
@@ -55,21 +56,28 @@ public:
     // The document the text holds; a Failure when the file is refused. Call once.
     std::unique_ptr<Document> Read();
 
-    // The line of the text an offset falls on, from 1; 0 when the offset is not known (negative).
-    int LineOf(std::ptrdiff_t offset) const;
+    // What the reading set aside and read on past, at offsets in the text.
+    const Warnings& Warned() const { return warnings_; }
 
 private:
     // ----- Page and structure (Reader.cpp)
 
     // A width or height of the outermost svg in points; 0 with *given false when it is missing,
-    // "auto" or a percentage (*percent true), or 0. A failure when malformed.
+    // "auto" or a percentage (*percent true), or 0, and when it is malformed or negative (a
+    // warning). A failure when it holds NaN or an infinity, or does not fit a float.
     double RootLength(const pugi::xml_node& root, const char* name, bool* given, bool* percent);
-    // The element's viewBox; null when it has none, a failure when it is malformed.
-    static std::optional<ViewBox> ViewBoxOf(const pugi::xml_node& node);
+    // The element's viewBox; null when it has none, and when it is malformed or its width or
+    // height is not positive (a warning). A failure when it holds NaN or an infinity.
+    std::optional<ViewBox> ViewBoxOf(const pugi::xml_node& node);
     // The page size in points, the map from the root's user units to points and its viewport.
     void PageGeometry(const pugi::xml_node& root, double* width, double* height, Affine* ctm, Viewport* viewport);
-    // `ctm` followed by the element's transform attribute, if any; a failure when malformed.
+    // `ctm` followed by the element's transform attribute, if any; a malformed one is left out
+    // (the identity, as browsers have it), which CheckTransform tells.
     static Affine Transformed(const pugi::xml_node& node, const Affine& ctm);
+    // A warning when the element's transform is malformed; a failure when it holds NaN or an infinity.
+    void CheckTransform(const pugi::xml_node& node);
+    // Keeps a warning about the element `at`.
+    void Warn(std::string message, const pugi::xml_node& at) { warnings_.Add(std::move(message), at.offset_debug()); }
 
     // A failure when `depth` elements are more than a file may nest.
     static void CheckDepth(int depth, const pugi::xml_node& node);
@@ -94,11 +102,12 @@ private:
     // The user space and viewport of a nested <svg>.
     void NestedViewport(const pugi::xml_node& node, Context* context);
 
-    // Geometry attributes: a malformed value is a failure. `fallback` when the attribute is
-    // missing or "auto".
+    // Geometry attributes: `fallback` when the attribute is missing or "auto", and when it is
+    // malformed (a warning). A failure when it holds NaN or an infinity.
     double GeometryLength(const pugi::xml_node& node, const char* name, double percentBase, double fontSize,
                           double fallback);
-    // The first of a list of lengths (text x, y, dx and dy); null when there is none.
+    // The first of a list of lengths (text x, y, dx and dy); null when there is none, and when it
+    // is malformed (a warning). A failure when it holds NaN or an infinity.
     std::optional<double> FirstLength(const pugi::xml_node& node, const char* name, double percentBase,
                                       double fontSize);
 
@@ -204,6 +213,7 @@ private:
     std::size_t artCount_ = 0;
     std::size_t segmentCount_ = 0;
     std::size_t textCount_ = 0;
+    Warnings warnings_;
 };
 
 }  // namespace emu::svg
