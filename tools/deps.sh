@@ -4,7 +4,7 @@ set -eu
 packages=(
   cmake g++ make pkg-config binutils
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfontconfig-dev libpango1.0-dev libcairo2-dev librsvg2-dev
+  libfontconfig-dev libpango1.0-dev libcairo2-dev librsvg2-dev librsvg2-bin
   libpugixml-dev nlohmann-json3-dev libcli11-dev help2man
   fonts-dejavu-core fonts-dejavu-extra
   qt6-base-dev qt6-svg-dev libgl-dev

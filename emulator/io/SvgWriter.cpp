@@ -303,7 +303,46 @@ private:
 
     void Indent(int depth) { out_.append(static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth, ' '); }
 
-    void Attr(std::string_view name, std::string_view value) { svg::AppendAttributeQuoted(out_, name, value); }
+    // An attribute of the element being written. In a file styled by sheets, a property the writer
+    // writes goes into the element's style attribute, which the sheets' rules do not override.
+    void Attr(std::string_view name, std::string_view value) {
+        if (collecting_ && IsCssProperty(name)) {
+            if (!css_.empty()) css_ += ';';
+            css_.append(name).append(1, ':').append(value);
+            return;
+        }
+        svg::AppendAttributeQuoted(out_, name, value);
+    }
+    static bool IsCssProperty(std::string_view name) {
+        static constexpr std::string_view kProperties[] = {
+            "fill",         "stroke",         "fill-opacity",    "stroke-opacity", "fill-rule",
+            "stroke-width", "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray",
+            "stroke-dashoffset", "opacity",   "display",         "font-family",    "font-weight",
+            "font-style",   "font-stretch",   "font-size",       "letter-spacing", "baseline-shift",
+            "text-anchor"};
+        return std::find(std::begin(kProperties), std::end(kProperties), name) != std::end(kProperties);
+    }
+    // The start of an element's attributes the writer writes (BeginTag), and their end (EndTag),
+    // where what goes into the style attribute is written.
+    void BeginTag() {
+        collecting_ = root_ != nullptr && root_->styleSheets;
+        css_.clear();
+    }
+    void EndTag() {
+        if (collecting_ && !css_.empty()) svg::AppendAttributeQuoted(out_, "style", css_);
+        collecting_ = false;
+        css_.clear();
+    }
+    // The source's attributes that stay; its style joins the writer's in a file styled by sheets.
+    void SourceAttrs(const ArtKept& kept, const svg::Changed& changed, svg::Role role, bool transformWritten = false) {
+        if (!collecting_) {
+            svg::AppendSourceAttributes(out_, kept, changed, role, transformWritten);
+            return;
+        }
+        std::string style;
+        svg::AppendSourceAttributes(out_, kept, changed, role, transformWritten, &style);
+        if (!style.empty()) css_ = css_.empty() ? style : style + ";" + css_;
+    }
 
     // A string attribute, with an exact "-json" twin when XML cannot hold all its characters.
     void StringAttr(const std::string& name, std::string_view utf8) {
@@ -358,11 +397,12 @@ private:
             for (const auto& [name, value] : art.kept->source) Attr(name, value);
             return;
         }
+        BeginTag();
         IdAttr(art);
         if (layer != nullptr && (!fromFile || changed.meta)) LayerAttrs(*layer);
         if (!fromFile || changed.meta) ArtAttrs(art, !fromFile);
-        if (fromFile)
-            svg::AppendSourceAttributes(out_, *art.kept, changed, layer != nullptr ? svg::Role::Layer : svg::Role::Group);
+        if (fromFile) SourceAttrs(*art.kept, changed, layer != nullptr ? svg::Role::Layer : svg::Role::Group);
+        EndTag();
     }
 
     void WriteLayer(const Layer& layer) {
@@ -439,8 +479,10 @@ private:
                     if (lines) {
                         // Its lines are written anew, each in the group's space.
                         out_ += "<g";
+                        BeginTag();
                         IdAttr(art);
                         ArtAttrs(art);
+                        EndTag();
                     } else {
                         GroupTag(art, nullptr, here);
                     }
@@ -557,10 +599,10 @@ private:
         const bool geometry = !fromFile || changed.geometry;
         out_ += '<';
         out_ += geometry ? std::string("path") : art.kept->element;
+        BeginTag();
         IdAttr(art);
         if (!fromFile || changed.meta) ArtAttrs(art, !fromFile);
-        if (fromFile)
-            svg::AppendSourceAttributes(out_, *art.kept, changed, svg::Role::Shape, geometry && spaceWritten);
+        if (fromFile) SourceAttrs(*art.kept, changed, svg::Role::Shape, geometry && spaceWritten);
         if (geometry) {
             Attr("d", data.d);
             if (spaceWritten) Attr("transform", svg::MatrixText(written));
@@ -573,6 +615,7 @@ private:
             if (!data.corners.empty()) Attr("data-corners", data.corners);
             if (data.exact) Attr("data-d", *data.exact);
         }
+        EndTag();
         if (fromFile && !art.kept->content.empty()) {
             out_ += '>';
             out_ += art.kept->content;
@@ -699,6 +742,7 @@ private:
     void Contents(const TextRun& run, bool open) {
         const std::string shown = svg::DisplayText(run.chars);
         if (DecodeUtf8(shown) != run.chars) Attr("data-text-json", svg::JsonString(run.chars));
+        EndTag();
         if (open) out_ += '>';
         svg::AppendXmlEscaped(out_, shown, 0);
     }
@@ -723,9 +767,10 @@ private:
             return;
         }
         out_ += "<text";
+        BeginTag();
         IdAttr(art);
         if (!fromFile || changed.meta) ArtAttrs(art, !fromFile);
-        if (fromFile) svg::AppendSourceAttributes(out_, *art.kept, changed, svg::Role::Text);
+        if (fromFile) SourceAttrs(*art.kept, changed, svg::Role::Text);
         const host::RealMatrix& m = frame.matrix;
         bool exact = false;
         if (!svg::IsIdentity(placed)) {
@@ -755,9 +800,11 @@ private:
             RunAttrs(frame.runs[0]);
             Contents(frame.runs[0], true);
         } else {
+            EndTag();
             out_ += '>';
             for (const TextRun& run : frame.runs) {
                 out_ += "<tspan";
+                BeginTag();
                 RunAttrs(run);
                 Contents(run, true);
                 out_ += "</tspan>";
@@ -773,6 +820,8 @@ private:
     const FileRoot* const root_;     // the file's root the document is written back into; null: none
     const svg::Affine rootSpace_;   // the root's user space to SVG points
     std::vector<const Gradient*> usedGradients_;  // those written elements paint with, in order
+    bool collecting_ = false;  // properties of the element being written go into css_
+    std::string css_;
     std::string out_;
     Limits limits_;
 };

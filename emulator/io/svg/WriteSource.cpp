@@ -81,12 +81,15 @@ std::string StyleKept(std::string_view style, const Changed& changed, Role role)
 }
 
 void AppendSourceAttributes(std::string& out, const ArtKept& kept, const Changed& changed, Role role,
-                            bool transformWritten) {
+                            bool transformWritten, std::string* style) {
     for (const auto& [name, value] : kept.source) {
         if (WrittenAgain(name, changed, role) || (transformWritten && name == "transform")) continue;
         if (name == "style") {
-            const std::string style = StyleKept(value, changed, role);
-            if (!style.empty()) AppendAttributeQuoted(out, name, style);
+            const std::string rest = StyleKept(value, changed, role);
+            if (style != nullptr)
+                *style = rest;
+            else if (!rest.empty())
+                AppendAttributeQuoted(out, name, rest);
             continue;
         }
         AppendAttributeQuoted(out, name, value);

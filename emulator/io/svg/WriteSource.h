@@ -32,8 +32,9 @@ std::string StyleKept(std::string_view style, const Changed& changed, Role role)
 
 // Appends the source's attributes that stay (` name="value"` each), the style filtered; its
 // transform too unless `transformWritten`.
+// With `style`, the style kept is put there instead of being written.
 void AppendSourceAttributes(std::string& out, const ArtKept& kept, const Changed& changed, Role role,
-                            bool transformWritten = false);
+                            bool transformWritten = false, std::string* style = nullptr);
 
 // Appends the element as it stood: its name, all its attributes, then its content and end tag (or
 // "/>" when it had none). Nothing when `kept` holds no element.
