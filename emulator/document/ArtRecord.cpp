@@ -7,7 +7,7 @@ namespace emu {
 namespace {
 
 // A field added to one of these must be copied, compared and applied below.
-static_assert(sizeof(void*) != 8 || sizeof(Art) == 360, "Art changed: keep ArtRecord in step");
+static_assert(sizeof(void*) != 8 || sizeof(Art) == 368, "Art changed: keep ArtRecord in step");
 static_assert(sizeof(void*) != 8 || sizeof(TextFrame) == 88, "TextFrame changed: keep ArtRecord in step");
 static_assert(sizeof(void*) != 8 || sizeof(ArtKept) == 272, "ArtKept changed: keep ArtRecord in step");
 
@@ -93,7 +93,7 @@ ArtRecord RecordArt(const Art& art, bool withChildren) {
     record.style = art.style;
     record.paint = art.paint;
     if (art.text) record.text = Unmeasured(*art.text);
-    if (art.kept) record.kept = std::make_shared<const ArtKept>(*art.kept);
+    record.kept = art.kept;
     if (withChildren)
         for (const Art* child = art.top; child != nullptr; child = child->below)
             record.children.push_back(RecordArt(*child));
@@ -134,7 +134,7 @@ void ApplyOwnFields(const ArtRecord& record, Art& art) {
     art.style = record.style;
     art.paint = record.paint;
     art.text = record.text ? Unmeasured(*record.text) : nullptr;
-    art.kept = record.kept ? std::make_unique<ArtKept>(*record.kept) : nullptr;
+    art.kept = record.kept;
 }
 
 }  // namespace emu

@@ -251,7 +251,8 @@ struct Art {
     std::unique_ptr<TextFrame> text;
     // Opaque art (kind Unknown) and art read with attributes kept from its file or in a user space
     // other than the page's; null: nothing kept (new art, or art read in the page's user space).
-    std::unique_ptr<ArtKept> kept;
+    // Never changed once the art is made: undo records share it.
+    std::shared_ptr<const ArtKept> kept;
 };
 
 // True when `path` is one subpath of a compound path.

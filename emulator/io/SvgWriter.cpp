@@ -258,7 +258,8 @@ private:
     void WriteGradients(const std::vector<const Gradient*>& gradients) {
         if (gradients.empty()) return;
         out_ += "  <defs>\n";
-        for (const Gradient* gradient : gradients) svg::AppendGradient(out_, *gradient, ids_.Of(*gradient), 2 * kIndentWidth);
+        for (const Gradient* gradient : gradients)
+            svg::AppendGradient(out_, *gradient, ids_.Of(*gradient), 2 * kIndentWidth);
         out_ += "  </defs>\n";
     }
     // A gradient a written element paints with: its id, and it is written once.
@@ -314,12 +315,27 @@ private:
         svg::AppendAttributeQuoted(out_, name, value);
     }
     static bool IsCssProperty(std::string_view name) {
-        static constexpr std::string_view kProperties[] = {
-            "fill",         "stroke",         "fill-opacity",    "stroke-opacity", "fill-rule",
-            "stroke-width", "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray",
-            "stroke-dashoffset", "opacity",   "display",         "font-family",    "font-weight",
-            "font-style",   "font-stretch",   "font-size",       "letter-spacing", "baseline-shift",
-            "text-anchor"};
+        static constexpr std::string_view kProperties[] = {"fill",
+                                                           "stroke",
+                                                           "fill-opacity",
+                                                           "stroke-opacity",
+                                                           "fill-rule",
+                                                           "stroke-width",
+                                                           "stroke-linecap",
+                                                           "stroke-linejoin",
+                                                           "stroke-miterlimit",
+                                                           "stroke-dasharray",
+                                                           "stroke-dashoffset",
+                                                           "opacity",
+                                                           "display",
+                                                           "font-family",
+                                                           "font-weight",
+                                                           "font-style",
+                                                           "font-stretch",
+                                                           "font-size",
+                                                           "letter-spacing",
+                                                           "baseline-shift",
+                                                           "text-anchor"};
         return std::find(std::begin(kProperties), std::end(kProperties), name) != std::end(kProperties);
     }
     // The start of an element's attributes the writer writes (BeginTag), and their end (EndTag),
@@ -516,9 +532,8 @@ private:
     void WriteOpaque(const Art& art, int depth, const svg::Affine& space) {
         const svg::OpaqueFacts facts = svg::ScanOpaque(art.kept->xml, [](std::string_view) {});
         limits_.art += facts.elements > 0 ? facts.elements - 1 : 0;
-        const int wrapper = svg::AppendOpaque(out_, *art.kept,
-                                              static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth,
-                                              svg::Inverse(space));
+        const int wrapper = svg::AppendOpaque(
+            out_, *art.kept, static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth, svg::Inverse(space));
         limits_.depth = std::max(limits_.depth, depth + wrapper + std::max(facts.depth - 1, 0));
     }
 
@@ -584,8 +599,8 @@ private:
         // Its own space: the one its stroke or paint keeps (which follows the path's transforms),
         // else its element's, or for new art the one it is placed in.
         const host::RealMatrix* kept = UserSpace(art);
-        const svg::Affine own = kept != nullptr ? svg::Affine{kept->a, kept->b, kept->c, kept->d, kept->tx, kept->ty}
-                                                : Inside(art, placed);
+        const svg::Affine own =
+            kept != nullptr ? svg::Affine{kept->a, kept->b, kept->c, kept->d, kept->tx, kept->ty} : Inside(art, placed);
         const host::RealMatrix ownMatrix = Matrix(own);
         const host::RealMatrix* space = svg::IsIdentity(own) ? nullptr : &ownMatrix;
         // The transform written when the space is not the element's own as it stood.
@@ -817,10 +832,10 @@ private:
     const FontCatalogue& fonts_;
     const double height_;
     const Ids ids_;
-    const FileRoot* const root_;     // the file's root the document is written back into; null: none
-    const svg::Affine rootSpace_;   // the root's user space to SVG points
+    const FileRoot* const root_;                  // the file's root the document is written back into; null: none
+    const svg::Affine rootSpace_;                 // the root's user space to SVG points
     std::vector<const Gradient*> usedGradients_;  // those written elements paint with, in order
-    bool collecting_ = false;  // properties of the element being written go into css_
+    bool collecting_ = false;                     // properties of the element being written go into css_
     std::string css_;
     std::string out_;
     Limits limits_;

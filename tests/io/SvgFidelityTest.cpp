@@ -64,7 +64,8 @@ TEST_F(SvgFidelityTest, AnEditorsDrawingLeftAsItWasComesBackAsItStood) {
     ASSERT_NE(document, nullptr);
     std::string saved;
     ASSERT_NE(Again(*document, &saved), nullptr);
-    for (const char* id : {"nv", "arc", "star"}) EXPECT_EQ(ElementWithId(saved, id), ElementWithId(kInkscape, id)) << id;
+    for (const char* id : {"nv", "arc", "star"})
+        EXPECT_EQ(ElementWithId(saved, id), ElementWithId(kInkscape, id)) << id;
     pugi::xml_document xml;
     ASSERT_TRUE(xml.load_string(saved.c_str()));
     const pugi::xml_node root = xml.document_element();

@@ -249,9 +249,9 @@ TEST_F(SvgIdsTest, AnEditorsIdsSurviveOpenAndSave) {
     const std::string svg = emu::WriteSvg(*opened);
     // Nothing changed: every element is written back as it was, its id and all, in file order (the
     // root and the editor's elements at the root among them).
-    EXPECT_THAT(IdsOf(svg), ElementsAre("svg1", "namedview1", "defs1", "grad", "only-defined", "layer1", "rect1",
-                                        "layer2", "g1", "path1", "ellipse1", "path2", "rect2", "layer3", "text1",
-                                        "tspan1", "tspan2"));
+    EXPECT_THAT(IdsOf(svg),
+                ElementsAre("svg1", "namedview1", "defs1", "grad", "only-defined", "layer1", "rect1", "layer2", "g1",
+                            "path1", "ellipse1", "path2", "rect2", "layer3", "text1", "tspan1", "tspan2"));
     EXPECT_THAT(TagWithId(svg, "layer1"), HasSubstr("inkscape:label=\"Background\""));
     EXPECT_THAT(TagWithId(svg, "g1"), HasSubstr("inkscape:label=\"Pair\""));
     EXPECT_THAT(TagWithId(svg, "path2"), HasSubstr("<path"));

@@ -19,8 +19,7 @@ public:
         return *this;
     }
     template <typename T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-    Hash& operator<<(T value) {
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T> Hash& operator<<(T value) {
         return Bytes(&value, sizeof value);
     }
     Hash& operator<<(std::string_view text) { return (*this << text.size()).Bytes(text.data(), text.size()); }
@@ -56,11 +55,10 @@ void Text(Hash& hash, const Document& document, const Art& text) {
 
 void Style(Hash& hash, const Art& path) {
     const host::PathStyle& s = path.style;
-    hash << s.fillPaint << s.fill.colour << s.fill.overprint << s.strokePaint << s.stroke.colour
-         << s.stroke.overprint << s.stroke.width << s.stroke.dash.offset << s.stroke.dash.count;
+    hash << s.fillPaint << s.fill.colour << s.fill.overprint << s.strokePaint << s.stroke.colour << s.stroke.overprint
+         << s.stroke.width << s.stroke.dash.offset << s.stroke.dash.count;
     for (float length : s.stroke.dash.lengths) hash << length;
-    hash << s.stroke.cap << s.stroke.join << s.stroke.miterLimit << s.clip << s.lockClip << s.evenOdd
-         << s.resolution;
+    hash << s.stroke.cap << s.stroke.join << s.stroke.miterLimit << s.clip << s.lockClip << s.evenOdd << s.resolution;
     // Paints are never changed once made: the one a path holds tells it.
     hash << reinterpret_cast<std::uintptr_t>(path.paint.get());
 }

@@ -140,11 +140,17 @@ void Reader::KeepFingerprints() {
             Art* art = open.back();
             open.pop_back();
             if (art->kept && art->kind != host::ArtKind::Unknown)
-                KeepFingerprint(*art->kept, FingerprintOf(*document_, *art, art == layer->group ? layer.get() : nullptr));
+                KeepFingerprint(KeptOf(art),
+                                FingerprintOf(*document_, *art, art == layer->group ? layer.get() : nullptr));
             if (art->kind == host::ArtKind::Group)
                 for (Art* child = art->top; child != nullptr; child = child->below) open.push_back(child);
         }
     }
+}
+
+ArtKept& Reader::KeptOf(Art* art) {
+    if (!art->kept) art->kept = std::make_shared<ArtKept>();
+    return const_cast<ArtKept&>(*art->kept);
 }
 
 void Reader::KeepNamespaces(const pugi::xml_node& root) {
@@ -184,20 +190,20 @@ void Reader::KeepAttributes(const pugi::xml_node& node, const Affine& placed, Ar
         kept.emplace_back(property, Valid(Trim(declaration.substr(colon + 1))));
     }
     const Affine own = local != nullptr ? *local : Transformed(node, Affine{});
-    if (!art->kept) art->kept = std::make_unique<ArtKept>();
-    art->kept->attributes = std::move(kept);
-    art->kept->element = node.name();
+    ArtKept& record = KeptOf(art);
+    record.attributes = std::move(kept);
+    record.element = node.name();
     for (const pugi::xml_attribute attribute : node.attributes())
-        art->kept->source.emplace_back(attribute.name(), Valid(attribute.value()));
+        record.source.emplace_back(attribute.name(), Valid(attribute.value()));
     // What a shape or text holds (titles, runs) is written back with it while it is unchanged, as
     // the writer writes its own.
     if (art->kind != host::ArtKind::Group || LocalName(node) == "text")
-        for (pugi::xml_node child : node.children()) AppendXml(art->kept->content, child);
+        for (pugi::xml_node child : node.children()) AppendXml(record.content, child);
     const auto put = [](double(&to)[6], const Affine& m) {
         to[0] = m.a, to[1] = m.b, to[2] = m.c, to[3] = m.d, to[4] = m.e, to[5] = m.f;
     };
-    put(art->kept->ctm, placed);
-    put(art->kept->transform, own);
+    put(record.ctm, placed);
+    put(record.transform, own);
 }
 
 }  // namespace emu::svg

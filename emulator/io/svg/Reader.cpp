@@ -93,14 +93,14 @@ std::unique_ptr<Document> Reader::Read() {
     const auto flush = [&](Layer* layer) {
         for (const pugi::xml_node& node : pending) {
             Walk(node, context, layer->group, kRootDepth);
-            if (Art* kept = layer->group->top; kept != nullptr && kept->kept) kept->kept->atRoot = true;
+            if (Art* kept = layer->group->top; kept != nullptr && kept->kept) KeptOf(kept).atRoot = true;
         }
         pending.clear();
     };
     // A layer made for art outside layers is written as that art, at the root.
     const auto looseLayer = [&] {
         Layer* layer = NextLayer();
-        layer->group->kept = std::make_unique<ArtKept>();
+        KeptOf(layer->group);
         return layer;
     };
     for (pugi::xml_node child : root.children()) {

@@ -95,6 +95,9 @@ private:
     Affine NestedViewport(const pugi::xml_node& node, Context* context);
     // Every art read from an element keeps what the document holds of it now (Fingerprint.h).
     void KeepFingerprints();
+    // The record of what `art` keeps of its file, made when it has none: the reader's to fill
+    // while it reads (no undo record shares it yet).
+    static ArtKept& KeptOf(Art* art);
 
     // Geometry attributes: a malformed value is a failure. `fallback` when the attribute is
     // missing or "auto".

@@ -42,7 +42,8 @@ OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::strin
 
 int AppendOpaque(std::string& out, const ArtKept& kept, std::size_t indent, const Affine& inverse) {
     out.append(indent, ' ');
-    const Affine placed = Multiply(inverse, {kept.ctm[0], kept.ctm[1], kept.ctm[2], kept.ctm[3], kept.ctm[4], kept.ctm[5]});
+    const Affine placed =
+        Multiply(inverse, {kept.ctm[0], kept.ctm[1], kept.ctm[2], kept.ctm[3], kept.ctm[4], kept.ctm[5]});
     const double map[kCtmSize] = {placed.a, placed.b, placed.c, placed.d, placed.e, placed.f};
     // Placed where it stood, but for rounding: no group.
     constexpr double kRounding = 1e-9;

@@ -11,31 +11,67 @@ namespace emu::svg {
 namespace {
 
 // Geometry of shapes; the host's own record of it.
-constexpr std::string_view kGeometry[] = {"d",  "points", "x",  "y",  "width",      "height",       "rx",
-                                          "ry", "cx",     "cy", "r",  "x1",         "y1",           "x2",
-                                          "y2", "pathLength", "data-d", "data-corners", "data-compound"};
+constexpr std::string_view kGeometry[] = {
+    "d", "points", "x",  "y",  "width", "height",     "rx",     "ry",           "cx",           "cy",
+    "r", "x1",     "y1", "x2", "y2",    "pathLength", "data-d", "data-corners", "data-compound"};
 // What other editors keep beside geometry, which a changed geometry contradicts: Inkscape's shape
 // parameters (`sodipodi:type` and the rest, but the lock) and its original path and effects.
-constexpr std::string_view kEditorGeometry[] = {"inkscape:original-d", "inkscape:path-effect", "inkscape:flatsided",
-                                                "inkscape:rounded", "inkscape:randomized", "inkscape:connector-curvature"};
+constexpr std::string_view kEditorGeometry[] = {"inkscape:original-d", "inkscape:path-effect",
+                                                "inkscape:flatsided",  "inkscape:rounded",
+                                                "inkscape:randomized", "inkscape:connector-curvature"};
 // Paint and style of a path: presentation attributes (and CSS properties) and the host's records.
-constexpr std::string_view kPaint[] = {"fill",           "stroke",          "fill-opacity",      "stroke-opacity",
-                                       "fill-rule",      "stroke-width",    "stroke-linecap",    "stroke-linejoin",
-                                       "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "color",
-                                       "data-fill",      "data-stroke",     "data-stroke-style", "data-miterlimit",
-                                       "data-overprint", "data-clip",       "data-resolution",   "data-stroke-width"};
+constexpr std::string_view kPaint[] = {"fill",
+                                       "stroke",
+                                       "fill-opacity",
+                                       "stroke-opacity",
+                                       "fill-rule",
+                                       "stroke-width",
+                                       "stroke-linecap",
+                                       "stroke-linejoin",
+                                       "stroke-miterlimit",
+                                       "stroke-dasharray",
+                                       "stroke-dashoffset",
+                                       "color",
+                                       "data-fill",
+                                       "data-stroke",
+                                       "data-stroke-style",
+                                       "data-miterlimit",
+                                       "data-overprint",
+                                       "data-clip",
+                                       "data-resolution",
+                                       "data-stroke-width"};
 // Name, tags, lock, opacity.
-constexpr std::string_view kMeta[] = {"opacity",     "data-name", "data-name-json", "data-tags",
+constexpr std::string_view kMeta[] = {"opacity",     "data-name",      "data-name-json",      "data-tags",
                                       "data-locked", "inkscape:label", "sodipodi:insensitive"};
 // A layer's own.
-constexpr std::string_view kLayer[] = {"inkscape:groupmode", "display",         "data-layer",      "data-layer-json",
+constexpr std::string_view kLayer[] = {"inkscape:groupmode", "display",           "data-layer",   "data-layer-json",
                                        "data-layer-locked",  "data-layer-colour", "data-current", "visibility"};
 // A text's: its place, its runs' features and characters.
-constexpr std::string_view kText[] = {"x",           "y",           "dx",          "dy",          "rotate",
-                                      "transform",   "text-anchor", "xml:space",   "font",        "font-family",
-                                      "font-weight", "font-style",  "font-stretch", "font-size",   "font-variant",
-                                      "letter-spacing", "word-spacing", "baseline-shift", "textLength", "lengthAdjust",
-                                      "data-font",   "data-tracking", "data-matrix", "data-paragraph", "data-text-json"};
+constexpr std::string_view kText[] = {"x",
+                                      "y",
+                                      "dx",
+                                      "dy",
+                                      "rotate",
+                                      "transform",
+                                      "text-anchor",
+                                      "xml:space",
+                                      "font",
+                                      "font-family",
+                                      "font-weight",
+                                      "font-style",
+                                      "font-stretch",
+                                      "font-size",
+                                      "font-variant",
+                                      "letter-spacing",
+                                      "word-spacing",
+                                      "baseline-shift",
+                                      "textLength",
+                                      "lengthAdjust",
+                                      "data-font",
+                                      "data-tracking",
+                                      "data-matrix",
+                                      "data-paragraph",
+                                      "data-text-json"};
 
 template <std::size_t N>
 bool In(const std::string_view (&names)[N], std::string_view name) {
