@@ -92,9 +92,16 @@ std::string Slug(std::string_view utf8) {
     return EncodeUtf8(slug);
 }
 
-// The ids a file is written with, unique in it. Art read from a file keeps its id while that is a
-// valid name not taken earlier in the file; layers and labels without one get one made from their
-// title or number (docs/svg.md).
+// The user space of a file's root, when the document is written back into it: read from a file
+// whose page is still the one read. Null: the page's own space (points, y down).
+const FileRoot* WrittenRoot(const Document& document) {
+    const FileRoot* root = document.fileRoot.get();
+    return root != nullptr && root->width == document.width && root->height == document.height ? root : nullptr;
+}
+
+// The ids a file is written with. Art written back into its file keeps the id it had (or none);
+// other art read from a file keeps its id while that is a valid name not taken earlier in the
+// file; new layers and labels get one made from their title or number (docs/svg.md).
 class Ids {
 public:
     explicit Ids(const Document& document) {
@@ -106,7 +113,7 @@ public:
         // Art read from a file whose root it is written back into keeps the id it had, as it was
         // (taken twice, or no valid name, as the user had it); other art read keeps a valid id
         // not taken before it.
-        const bool own = document.fileRoot != nullptr;
+        const bool own = WrittenRoot(document) != nullptr;
         ForEachWritten(document, [this, own](const Art& art, const Layer*) {
             if (art.fileId.empty()) return;
             if (own && art.kept && !art.kept->element.empty()) {
@@ -196,13 +203,6 @@ private:
     std::unordered_set<std::string> used_;
     std::unordered_map<std::string, int> next_;  // per base, the suffix to try next
 };
-
-// The user space of a file's root, when the document is written back into it: read from a file
-// whose page is still the one read. Null: the page's own space (points, y down).
-const FileRoot* WrittenRoot(const Document& document) {
-    const FileRoot* root = document.fileRoot.get();
-    return root != nullptr && root->width == document.width && root->height == document.height ? root : nullptr;
-}
 
 class Writer {
 public:
