@@ -7,9 +7,9 @@ namespace emu {
 namespace {
 
 // A field added to one of these must be copied, compared and applied below.
-static_assert(sizeof(void*) != 8 || sizeof(Art) == 360, "Art changed: keep ArtRecord in step");
+static_assert(sizeof(void*) != 8 || sizeof(Art) == 368, "Art changed: keep ArtRecord in step");
 static_assert(sizeof(void*) != 8 || sizeof(TextFrame) == 88, "TextFrame changed: keep ArtRecord in step");
-static_assert(sizeof(void*) != 8 || sizeof(ArtKept) == 152, "ArtKept changed: keep ArtRecord in step");
+static_assert(sizeof(void*) != 8 || sizeof(ArtKept) == 272, "ArtKept changed: keep ArtRecord in step");
 
 bool Same(const host::RealPoint& a, const host::RealPoint& b) { return a.x == b.x && a.y == b.y; }
 
@@ -63,7 +63,9 @@ bool Same(const ArtKept* a, const ArtKept* b) {
     if (a == nullptr || b == nullptr) return a == b;
     return a->xml == b->xml && std::equal(a->ctm, a->ctm + std::size(a->ctm), b->ctm) &&
            std::equal(a->transform, a->transform + std::size(a->transform), b->transform) &&
-           a->attributes == b->attributes;
+           a->attributes == b->attributes && a->element == b->element && a->source == b->source &&
+           a->content == b->content && a->geometry == b->geometry && a->paint == b->paint && a->meta == b->meta &&
+           a->atRoot == b->atRoot;
 }
 
 // A copy of the text that carries no measure.
@@ -91,7 +93,7 @@ ArtRecord RecordArt(const Art& art, bool withChildren) {
     record.style = art.style;
     record.paint = art.paint;
     if (art.text) record.text = Unmeasured(*art.text);
-    if (art.kept) record.kept = std::make_shared<const ArtKept>(*art.kept);
+    record.kept = art.kept;
     if (withChildren)
         for (const Art* child = art.top; child != nullptr; child = child->below)
             record.children.push_back(RecordArt(*child));
@@ -132,7 +134,7 @@ void ApplyOwnFields(const ArtRecord& record, Art& art) {
     art.style = record.style;
     art.paint = record.paint;
     art.text = record.text ? Unmeasured(*record.text) : nullptr;
-    art.kept = record.kept ? std::make_unique<ArtKept>(*record.kept) : nullptr;
+    art.kept = record.kept;
 }
 
 }  // namespace emu

@@ -174,6 +174,29 @@ struct ArtKept {
     double transform[6] = {1, 0, 0, 1, 0, 0};
     // Art read from an element: the attributes the reader does not understand, in file order.
     std::vector<std::pair<std::string, std::string>> attributes;
+
+    // Art read from an element, as the file had it, so that what a session does not change is
+    // written back as it was: the element's name ("path", "rect", "text", "g"; empty for a layer
+    // the reader made for art outside layers), all its attributes in file order, and for elements
+    // whose content the document does not hold apart (shapes, texts) that content as XML text.
+    std::string element;
+    std::vector<std::pair<std::string, std::string>> source;
+    std::string content;
+    // What the document held of the art right after reading, in three parts (ArtFingerprint in
+    // io/svg): its geometry, its paint and style, and the rest (name, tags, lock, opacity, id).
+    std::uint64_t geometry = 0, paint = 0, meta = 0;
+    // Opaque art that stood at the root of the file, outside layers: written back there.
+    bool atRoot = false;
+};
+
+// What a document read from a file keeps of the file's outermost element, so that saving writes
+// the file back in its own user space: its attributes as they were, and the map from its user
+// space to SVG points.
+struct FileRoot {
+    std::vector<std::pair<std::string, std::string>> attributes;  // in file order
+    double ctm[6] = {1, 0, 0, 1, 0, 0};  // user units (after the root's own transform) to SVG points, y down
+    float width = 0, height = 0;         // the page as read: a page changed since is written anew
+    bool styleSheets = false;            // <style> sheets style its elements (they are kept as they were)
 };
 
 // The name of the element opaque art holds (with its prefix, if any); empty when it holds none.
@@ -228,7 +251,8 @@ struct Art {
     std::unique_ptr<TextFrame> text;
     // Opaque art (kind Unknown) and art read with attributes kept from its file or in a user space
     // other than the page's; null: nothing kept (new art, or art read in the page's user space).
-    std::unique_ptr<ArtKept> kept;
+    // Never changed once the art is made: undo records share it.
+    std::shared_ptr<const ArtKept> kept;
 };
 
 // True when `path` is one subpath of a compound path.
@@ -355,6 +379,8 @@ public:
     // The namespace declarations (xmlns:prefix, URI) of the file's root that opaque art and kept
     // attributes may use, in file order; empty when none.
     std::vector<std::pair<std::string, std::string>> fileNamespaces;
+    // The file's root, for a document read from a file; null for a new document. Never changes.
+    std::shared_ptr<const FileRoot> fileRoot;
     float width;
     float height;
     View& FirstView() { return *views_.front(); }

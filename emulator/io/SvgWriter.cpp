@@ -10,10 +10,12 @@
 #include "document/TextCodec.h"
 #include "document/UserSpace.h"
 #include "io/AtomicFile.h"
+#include "io/svg/Fingerprint.h"
 #include "io/svg/Fonts.h"
 #include "io/svg/JsonText.h"
 #include "io/svg/WriteOpaque.h"
 #include "io/svg/WritePaths.h"
+#include "io/svg/WriteSource.h"
 #include "io/svg/WriteStyles.h"
 
 namespace emu {
@@ -90,9 +92,16 @@ std::string Slug(std::string_view utf8) {
     return EncodeUtf8(slug);
 }
 
-// The ids a file is written with, unique in it. Art read from a file keeps its id while that is a
-// valid name not taken earlier in the file; layers and labels without one get one made from their
-// title or number (docs/svg.md).
+// The user space of a file's root, when the document is written back into it: read from a file
+// whose page is still the one read. Null: the page's own space (points, y down).
+const FileRoot* WrittenRoot(const Document& document) {
+    const FileRoot* root = document.fileRoot.get();
+    return root != nullptr && root->width == document.width && root->height == document.height ? root : nullptr;
+}
+
+// The ids a file is written with. Art written back into its file keeps the id it had (or none);
+// other art read from a file keeps its id while that is a valid name not taken earlier in the
+// file; new layers and labels get one made from their title or number (docs/svg.md).
 class Ids {
 public:
     explicit Ids(const Document& document) {
@@ -101,8 +110,18 @@ public:
             if (art.kind == host::ArtKind::Unknown && art.kept)
                 svg::ScanOpaque(art.kept->xml, [this](std::string_view id) { used_.emplace(id); });
         });
-        ForEachWritten(document, [this](const Art& art, const Layer*) {
-            if (svg::IsXmlId(art.fileId) && used_.insert(art.fileId).second) ids_.emplace(&art, art.fileId);
+        // Art read from a file whose root it is written back into keeps the id it had, as it was
+        // (taken twice, or no valid name, as the user had it); other art read keeps a valid id
+        // not taken before it.
+        const bool own = WrittenRoot(document) != nullptr;
+        ForEachWritten(document, [this, own](const Art& art, const Layer*) {
+            if (art.fileId.empty()) return;
+            if (own && art.kept && !art.kept->element.empty()) {
+                used_.insert(art.fileId);
+                ids_.emplace(&art, art.fileId);
+            } else if (svg::IsXmlId(art.fileId) && used_.insert(art.fileId).second) {
+                ids_.emplace(&art, art.fileId);
+            }
         });
         // Gradients keep the ids they were read with like art, before any id is made up.
         gradients_ = svg::UsedGradients(
@@ -114,6 +133,8 @@ public:
                 gradientIds_.emplace(gradient, gradient->fileId);
         ForEachWritten(document, [&](const Art& art, const Layer* layer) {
             if (ids_.contains(&art)) return;
+            // An element of the file written back had no id: none is made up for it.
+            if (own && art.kept && !art.kept->element.empty()) return;
             std::string base;
             if (svg::IsXmlId(art.fileId))
                 base = art.fileId;  // taken: the later holder takes it with a suffix
@@ -189,34 +210,44 @@ public:
         : document_(document),
           fonts_(document.Layout().Fonts()),
           height_(svg::FlipHeight(document.height)),
-          ids_(document) {}
+          ids_(document),
+          root_(WrittenRoot(document)),
+          rootSpace_(root_ != nullptr ? svg::AffineOf(root_->ctm) : svg::Affine{}) {}
 
     std::string Write() {
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg";
-        Attr("xmlns", "http://www.w3.org/2000/svg");
-        Attr("xmlns:inkscape", "http://www.inkscape.org/namespaces/inkscape");
         const auto& all = document_.Layers();
-        if (std::any_of(all.begin(), all.end(), [](const auto& layer) { return !layer->editable; }))
-            Attr("xmlns:sodipodi", kSodipodiNamespace);
-        Attr("version", "1.1");
-        const std::string width = Shortest(document_.width), height = Shortest(document_.height);
-        Attr("width", width + "pt");
-        Attr("height", height + "pt");
-        Attr("viewBox", "0 0 " + width + " " + height);
+        const bool locks = std::any_of(all.begin(), all.end(), [](const auto& layer) { return !layer->editable; });
         const char* model = document_.colourModel == host::kDocumentGray   ? "gray"
                             : document_.colourModel == host::kDocumentCmyk ? "cmyk"
                                                                            : "rgb";
-        Attr("data-colour-model", model);
+        if (root_ != nullptr) {
+            // The file's own root: its size, view box and declarations as they were.
+            for (const auto& [name, value] : root_->attributes)
+                if (name != "data-colour-model") Attr(name, value);
+            if (!Written("xmlns")) Attr("xmlns", "http://www.w3.org/2000/svg");
+            if (!Written("xmlns:inkscape")) Attr("xmlns:inkscape", "http://www.inkscape.org/namespaces/inkscape");
+            if (locks && !Written("xmlns:sodipodi")) Attr("xmlns:sodipodi", kSodipodiNamespace);
+            Attr("data-colour-model", model);
+        } else {
+            Attr("xmlns", "http://www.w3.org/2000/svg");
+            Attr("xmlns:inkscape", "http://www.inkscape.org/namespaces/inkscape");
+            if (locks) Attr("xmlns:sodipodi", kSodipodiNamespace);
+            Attr("version", "1.1");
+            const std::string width = Shortest(document_.width), height = Shortest(document_.height);
+            Attr("width", width + "pt");
+            Attr("height", height + "pt");
+            Attr("viewBox", "0 0 " + width + " " + height);
+            Attr("data-colour-model", model);
+        }
         svg::AppendFileNamespaces(out_, document_, [this](std::string_view name) { return Written(name); });
         out_ += ">\n";
-        if (!ids_.Gradients().empty()) {
-            out_ += "  <defs>\n";
-            for (const Gradient* gradient : ids_.Gradients())
-                svg::AppendGradient(out_, *gradient, ids_.Of(*gradient), 2 * kIndentWidth);
-            out_ += "  </defs>\n";
-        }
+        // A new document's gradients come first; a file's, made for the art a session changed,
+        // come last (its own stay where they were).
+        if (root_ == nullptr) WriteGradients(ids_.Gradients());
         const auto& layers = document_.Layers();
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) WriteLayer(**layer);
+        if (root_ != nullptr) WriteGradients(usedGradients_);
         out_ += "</svg>\n";
         return std::move(out_);
     }
@@ -224,6 +255,46 @@ public:
     const Limits& Reached() const { return limits_; }
 
 private:
+    void WriteGradients(const std::vector<const Gradient*>& gradients) {
+        if (gradients.empty()) return;
+        out_ += "  <defs>\n";
+        for (const Gradient* gradient : gradients)
+            svg::AppendGradient(out_, *gradient, ids_.Of(*gradient), 2 * kIndentWidth);
+        out_ += "  </defs>\n";
+    }
+    // A gradient a written element paints with: its id, and it is written once.
+    const std::string& Uses(const Gradient& gradient) {
+        if (std::find(usedGradients_.begin(), usedGradients_.end(), &gradient) == usedGradients_.end())
+            usedGradients_.push_back(&gradient);
+        return ids_.Of(gradient);
+    }
+
+    // What a session changed of `art` since it was read, written in `space` (the user space of
+    // the element it is written in); everything for new art, and for art moved to another space.
+    svg::Changed ChangesOf(const Art& art, const Layer* layer, const svg::Affine& space) const {
+        if (root_ == nullptr || !art.kept || art.kept->element.empty()) return {};
+        if (!svg::SameSpace(svg::AffineOf(art.kept->ctm), space)) return {};
+        const svg::ArtFingerprint now = svg::FingerprintOf(document_, art, layer);
+        const svg::ArtFingerprint read = svg::ReadFingerprint(*art.kept);
+        return {now.geometry != read.geometry, now.paint != read.paint, now.meta != read.meta};
+    }
+    // The user space of what an element holds, `space` being the one it is written in: its own
+    // transform's when it is written back into its file, whose transforms stay; else the same.
+    svg::Affine Inside(const Art& art, const svg::Affine& space) const {
+        return root_ != nullptr && art.kept && !art.kept->element.empty()
+                   ? svg::Multiply(space, svg::AffineOf(art.kept->transform))
+                   : space;
+    }
+    static host::RealMatrix Matrix(const svg::Affine& m) {
+        return {static_cast<float>(m.a), static_cast<float>(m.b), static_cast<float>(m.c),
+                static_cast<float>(m.d), static_cast<float>(m.e), static_cast<float>(m.f)};
+    }
+    // Opaque art that stood at the root of its file, written back there.
+    bool AtRoot(const Art* art) const {
+        return root_ != nullptr && art != nullptr && art->kind == host::ArtKind::Unknown && art->kept &&
+               art->kept->atRoot;
+    }
+
     // True when the element being written already has the attribute `name`.
     bool Written(std::string_view name) const {
         const std::size_t start = out_.rfind('<');
@@ -233,15 +304,60 @@ private:
 
     void Indent(int depth) { out_.append(static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth, ' '); }
 
+    // An attribute of the element being written. In a file styled by sheets, a property the writer
+    // writes goes into the element's style attribute, which the sheets' rules do not override.
     void Attr(std::string_view name, std::string_view value) {
-        const char quote =
-            value.find('"') != std::string_view::npos && value.find('\'') == std::string_view::npos ? '\'' : '"';
-        out_ += ' ';
-        out_ += name;
-        out_ += '=';
-        out_ += quote;
-        svg::AppendXmlEscaped(out_, value, quote);
-        out_ += quote;
+        if (collecting_ && IsCssProperty(name)) {
+            if (!css_.empty()) css_ += ';';
+            css_.append(name).append(1, ':').append(value);
+            return;
+        }
+        svg::AppendAttributeQuoted(out_, name, value);
+    }
+    static bool IsCssProperty(std::string_view name) {
+        static constexpr std::string_view kProperties[] = {"fill",
+                                                           "stroke",
+                                                           "fill-opacity",
+                                                           "stroke-opacity",
+                                                           "fill-rule",
+                                                           "stroke-width",
+                                                           "stroke-linecap",
+                                                           "stroke-linejoin",
+                                                           "stroke-miterlimit",
+                                                           "stroke-dasharray",
+                                                           "stroke-dashoffset",
+                                                           "opacity",
+                                                           "display",
+                                                           "font-family",
+                                                           "font-weight",
+                                                           "font-style",
+                                                           "font-stretch",
+                                                           "font-size",
+                                                           "letter-spacing",
+                                                           "baseline-shift",
+                                                           "text-anchor"};
+        return std::find(std::begin(kProperties), std::end(kProperties), name) != std::end(kProperties);
+    }
+    // The start of an element's attributes the writer writes (BeginTag), and their end (EndTag),
+    // where what goes into the style attribute is written.
+    void BeginTag() {
+        collecting_ = root_ != nullptr && root_->styleSheets;
+        css_.clear();
+    }
+    void EndTag() {
+        if (collecting_ && !css_.empty()) svg::AppendAttributeQuoted(out_, "style", css_);
+        collecting_ = false;
+        css_.clear();
+    }
+    // The source's attributes that stay; its style joins the writer's in a file styled by sheets.
+    void SourceAttrs(const ArtKept& kept, const svg::Changed& changed, svg::Role role, bool transformWritten = false) {
+        if (!collecting_) {
+            svg::AppendSourceAttributes(out_, kept, changed, role, transformWritten);
+            return;
+        }
+        std::string style;
+        svg::AppendSourceAttributes(out_, kept, changed, role, transformWritten, &style);
+        if (!style.empty()) css_ = css_.empty() ? style : style + ";" + css_;
     }
 
     // A string attribute, with an exact "-json" twin when XML cannot hold all its characters.
@@ -257,17 +373,18 @@ private:
         if (const std::string* id = ids_.Of(art)) Attr("id", *id);
     }
 
-    void ArtAttrs(const Art& art) {
+    // Opacity, name, tags, lock; and, with `kept`, the attributes kept from the file (art whose
+    // source attributes are written keeps them among those).
+    void ArtAttrs(const Art& art, bool kept = true) {
         if (const std::string alpha = svg::AlphaText(art.opacity); !alpha.empty()) Attr("opacity", alpha);
         if (art.named) StringAttr("data-name", art.name);
         if (!art.tags.empty()) Attr("data-tags", svg::JsonObject(art.tags));
         if (art.locked) Attr("data-locked", "true");
-        svg::AppendKeptAttributes(out_, art, [this](std::string_view name) { return Written(name); });
+        if (kept) svg::AppendKeptAttributes(out_, art, [this](std::string_view name) { return Written(name); });
     }
 
-    void WriteLayer(const Layer& layer) {
-        out_ += "  <g";
-        IdAttr(*layer.group);
+    // The layer's own attributes, written anew.
+    void LayerAttrs(const Layer& layer) {
         StringAttr("data-layer", layer.title);
         Attr("inkscape:groupmode", "layer");
         Attr("inkscape:label", svg::AttributeText(DecodeUtf8(layer.title)));
@@ -282,66 +399,153 @@ private:
             Attr("data-layer-colour",
                  std::to_string(c.red) + " " + std::to_string(c.green) + " " + std::to_string(c.blue));
         if (&layer == document_.CurrentLayer()) Attr("data-current", "true");
-        ArtAttrs(*layer.group);
-        limits_.depth = std::max(limits_.depth, 1);
+    }
 
-        // Children bottom first, without recursion: the art tree may be deep.
-        struct Frame {
-            const Art* group;
-            const Art* next;
-            int depth;
-        };
-        std::vector<Frame> stack{{layer.group, layer.group->bottom, 2}};
-        if (layer.group->bottom == nullptr) {
-            out_ += "/>\n";
+    // A group's start tag (a layer's with `layer`), without its end: the tag as it stood when the
+    // session left its group as it was; else written anew, the attributes of its element that
+    // still hold kept.
+    void GroupTag(const Art& art, const Layer* layer, const svg::Affine& space) {
+        const svg::Changed changed = ChangesOf(art, layer, space);
+        const bool fromFile = root_ != nullptr && art.kept && !art.kept->element.empty();
+        out_ += '<';
+        out_ += fromFile ? art.kept->element : std::string("g");
+        if (fromFile && !changed.Any()) {
+            for (const auto& [name, value] : art.kept->source) Attr(name, value);
             return;
         }
-        out_ += ">\n";
+        BeginTag();
+        IdAttr(art);
+        if (layer != nullptr && (!fromFile || changed.meta)) LayerAttrs(*layer);
+        if (!fromFile || changed.meta) ArtAttrs(art, !fromFile);
+        if (fromFile) SourceAttrs(*art.kept, changed, layer != nullptr ? svg::Role::Layer : svg::Role::Group);
+        EndTag();
+    }
+
+    void WriteLayer(const Layer& layer) {
+        const Art& group = *layer.group;
+        // Opaque elements of the file's root at the layer's bottom and top go before and after it.
+        const Art* first = group.bottom;
+        while (AtRoot(first)) {
+            WriteOpaque(*first, 1, rootSpace_);
+            first = first->above;
+        }
+        const Art* last = group.top;
+        std::vector<const Art*> after;
+        while (last != nullptr && last != first && AtRoot(last)) {
+            after.push_back(last);
+            last = last->below;
+        }
+        limits_.depth = std::max(limits_.depth, 1);
+        if (root_ != nullptr && group.kept && group.kept->element.empty()) {
+            // A layer the reader made for art outside layers: that art, at the root.
+            if (first != nullptr && last != nullptr) WriteChildren(first, last, 1, rootSpace_);
+        } else {
+            out_ += "  ";
+            GroupTag(group, &layer, rootSpace_);
+            if (first == nullptr || last == nullptr) {
+                out_ += "/>\n";
+            } else {
+                out_ += ">\n";
+                WriteChildren(first, last, 2, Inside(group, rootSpace_));
+                out_ += "  </g>\n";
+            }
+        }
+        for (auto art = after.rbegin(); art != after.rend(); ++art) WriteOpaque(**art, 1, rootSpace_);
+    }
+
+    // The art from `bottom` up to `top` (siblings, both written) at `depth`, in `space`; without
+    // recursion: the art tree may be deep.
+    void WriteChildren(const Art* bottom, const Art* top, int depth, const svg::Affine& space) {
+        struct Frame {
+            const Art* next;
+            const Art* last;  // written, then the group closes
+            int depth;
+            svg::Affine space;
+            std::string close;  // the element that ends after `last`; empty for the art asked for
+        };
+        std::vector<Frame> stack{{bottom, top, depth, space, {}}};
         while (!stack.empty()) {
             Frame& frame = stack.back();
             if (frame.next == nullptr) {
-                Indent(frame.depth - 1);
-                out_ += "</g>\n";
+                if (!frame.close.empty()) {
+                    Indent(frame.depth - 1);
+                    out_ += "</" + frame.close + ">\n";
+                }
                 stack.pop_back();
                 continue;
             }
             const Art& art = *frame.next;
-            const int depth = frame.depth;
-            frame.next = art.above;
+            const int at = frame.depth;
+            const svg::Affine here = frame.space;
+            frame.next = &art == frame.last ? nullptr : art.above;
             ++limits_.art;
-            limits_.depth = std::max(limits_.depth, depth);
+            limits_.depth = std::max(limits_.depth, at);
             switch (art.kind) {
-                case host::ArtKind::Group:
-                    Indent(depth);
-                    out_ += "<g";
-                    IdAttr(art);
-                    ArtAttrs(art);
+                case host::ArtKind::Group: {
+                    const bool lines = root_ != nullptr && art.kept && art.kept->element == "text";
+                    if (lines && !ChangesOf(art, nullptr, here).Any()) {
+                        // A text of several lines, as it stood.
+                        Indent(at);
+                        svg::AppendSourceElement(out_, *art.kept);
+                        out_ += '\n';
+                        CountText(art);
+                        break;
+                    }
+                    Indent(at);
+                    if (lines) {
+                        // Its lines are written anew, each in the group's space.
+                        out_ += "<g";
+                        BeginTag();
+                        IdAttr(art);
+                        ArtAttrs(art);
+                        EndTag();
+                    } else {
+                        GroupTag(art, nullptr, here);
+                    }
                     if (art.bottom == nullptr) {
                         out_ += "/>\n";
                     } else {
                         out_ += ">\n";
-                        stack.push_back({&art, art.bottom, depth + 1});
+                        const bool own = !lines && root_ != nullptr && art.kept && !art.kept->element.empty();
+                        stack.push_back({art.bottom, art.top, at + 1, lines ? here : Inside(art, here),
+                                         own ? art.kept->element : std::string("g")});
                     }
                     break;
+                }
                 case host::ArtKind::Path:
                 case host::ArtKind::CompoundPath:
-                    WritePath(art, depth);
+                    WritePath(art, at, here);
                     break;
                 case host::ArtKind::Text:
-                    WriteText(art, depth);
+                    WriteText(art, at, here);
                     break;
                 case host::ArtKind::Unknown:
-                    if (art.kept) {
-                        const svg::OpaqueFacts facts = svg::ScanOpaque(art.kept->xml, [](std::string_view) {});
-                        limits_.art += facts.elements > 0 ? facts.elements - 1 : 0;
-                        const int wrapper = svg::AppendOpaque(
-                            out_, *art.kept, static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth);
-                        limits_.depth = std::max(limits_.depth, depth + wrapper + std::max(facts.depth - 1, 0));
-                    } else {
+                    if (art.kept)
+                        WriteOpaque(art, at, here);
+                    else
                         --limits_.art;
-                    }
                     break;
             }
+        }
+    }
+
+    void WriteOpaque(const Art& art, int depth, const svg::Affine& space) {
+        const svg::OpaqueFacts facts = svg::ScanOpaque(art.kept->xml, [](std::string_view) {});
+        limits_.art += facts.elements > 0 ? facts.elements - 1 : 0;
+        const int wrapper = svg::AppendOpaque(
+            out_, *art.kept, static_cast<std::size_t>(std::min(depth, kMaxIndent)) * kIndentWidth, svg::Inverse(space));
+        limits_.depth = std::max(limits_.depth, depth + wrapper + std::max(facts.depth - 1, 0));
+    }
+
+    // The limits a text of several lines written as it stood counts: its lines.
+    void CountText(const Art& group) {
+        for (const Art* line = group.top; line != nullptr; line = line->below) {
+            if (line->kind != host::ArtKind::Text) continue;
+            ++limits_.texts;
+            std::size_t length = 0;
+            for (const TextRun& run : line->text->runs) length += run.chars.size();
+            limits_.longestText = std::max(limits_.longestText, length);
+            if (!MarksWithinLimit(*line->text)) limits_.marksExceeded = true;
         }
     }
 
@@ -372,31 +576,84 @@ private:
                    : nullptr;
     }
 
-    // A path, or a compound path as one element of all its children's subpaths.
-    void WritePath(const Art& art, int depth) {
-        const host::RealMatrix* space = UserSpace(art);
+    // A path, or a compound path as one element of all its children's subpaths: as it stood when
+    // the session did not change it, else in its element's own user space (`placed` being the one
+    // its element is written in), what still holds of its element kept.
+    void WritePath(const Art& art, int depth, const svg::Affine& placed) {
+        const svg::Changed changed = ChangesOf(art, nullptr, placed);
+        const bool fromFile = root_ != nullptr && art.kept && !art.kept->element.empty();
+        if (fromFile && !changed.Any()) {
+            std::size_t anchors = 0, children = 0;
+            for (const Art* piece = art.kind == host::ArtKind::Path ? &art : art.bottom; piece != nullptr;
+                 piece = art.kind == host::ArtKind::Path ? nullptr : piece->above) {
+                anchors += piece->segments.size();
+                children += art.kind == host::ArtKind::CompoundPath;
+            }
+            limits_.segments += anchors;
+            limits_.art += children;
+            Indent(depth);
+            svg::AppendSourceElement(out_, *art.kept);
+            out_ += '\n';
+            return;
+        }
+        // Its own space: the one its stroke or paint keeps (which follows the path's transforms),
+        // else its element's, or for new art the one it is placed in.
+        const host::RealMatrix* kept = UserSpace(art);
+        const svg::Affine own =
+            kept != nullptr ? svg::Affine{kept->a, kept->b, kept->c, kept->d, kept->tx, kept->ty} : Inside(art, placed);
+        const host::RealMatrix ownMatrix = Matrix(own);
+        const host::RealMatrix* space = svg::IsIdentity(own) ? nullptr : &ownMatrix;
+        // The transform written when the space is not the element's own as it stood.
+        const bool spaceWritten = kept != nullptr || (space != nullptr && !fromFile && !svg::SameSpace(own, placed));
+        const host::RealMatrix written = Matrix(svg::Multiply(svg::Inverse(placed), own));
         const double strokeScale = space != nullptr ? StrokeScale(*space) : 1;
         const svg::WrittenPath data = svg::WritePathData(art, document_.height, space);
         limits_.segments += data.anchors;
         limits_.art += data.children;
         Indent(depth);
-        out_ += "<path";
+        const bool geometry = !fromFile || changed.geometry;
+        out_ += '<';
+        out_ += geometry ? std::string("path") : art.kept->element;
+        BeginTag();
         IdAttr(art);
-        ArtAttrs(art);
-        Attr("d", data.d);
-        if (space != nullptr) Attr("transform", svg::MatrixText(*space));
-        if (data.marked) Attr(svg::kCompoundAttribute, "true");
+        if (!fromFile || changed.meta) ArtAttrs(art, !fromFile);
+        if (fromFile) SourceAttrs(*art.kept, changed, svg::Role::Shape, geometry && spaceWritten);
+        if (geometry) {
+            Attr("d", data.d);
+            if (spaceWritten) Attr("transform", svg::MatrixText(written));
+            if (data.marked) Attr(svg::kCompoundAttribute, "true");
+        }
+        if (!fromFile || changed.paint) PathPaintAttrs(art, space, strokeScale);
+        // Smooth points the reader would not guess, and the exact anchors when the path data
+        // shown does not read back as they are.
+        if (geometry) {
+            if (!data.corners.empty()) Attr("data-corners", data.corners);
+            if (data.exact) Attr("data-d", *data.exact);
+        }
+        EndTag();
+        if (fromFile && !art.kept->content.empty()) {
+            out_ += '>';
+            out_ += art.kept->content;
+            out_ += "</";
+            out_ += geometry ? std::string("path") : art.kept->element;
+            out_ += ">\n";
+        } else {
+            out_ += "/>\n";
+        }
+    }
+
+    void PathPaintAttrs(const Art& art, const host::RealMatrix* space, double strokeScale) {
         const host::PathStyle& s = art.style;
         const PathPaint plain;
         const PathPaint& more = art.paint ? *art.paint : plain;
         if (more.fill && s.fillPaint)
-            Attr("fill", "url(#" + ids_.Of(*more.fill) + ")");
+            Attr("fill", "url(#" + Uses(*more.fill) + ")");
         else
             Paint("fill", "data-fill", s.fillPaint, s.fill.colour, host::Colour{}, true, more.fillRef);
         if (const std::string alpha = svg::AlphaText(more.fillOpacity); !alpha.empty()) Attr("fill-opacity", alpha);
         if (s.evenOdd) Attr("fill-rule", "evenodd");
         if (more.stroke && s.strokePaint)
-            Attr("stroke", "url(#" + ids_.Of(*more.stroke) + ")");
+            Attr("stroke", "url(#" + Uses(*more.stroke) + ")");
         else
             Paint("stroke", "data-stroke", s.strokePaint, s.stroke.colour, host::Colour{}, false, more.strokeRef);
         if (const std::string alpha = svg::AlphaText(more.strokeOpacity); !alpha.empty()) Attr("stroke-opacity", alpha);
@@ -464,12 +721,6 @@ private:
                                                                           : "stroke");
         if (s.clip || s.lockClip) Attr("data-clip", s.clip && s.lockClip ? "clip lock" : s.clip ? "clip" : "lock");
         if (s.resolution != 0) Attr("data-resolution", Shortest(s.resolution));
-
-        // Smooth points the reader would not guess, and the exact anchors when the path data
-        // shown does not read back as they are.
-        if (!data.corners.empty()) Attr("data-corners", data.corners);
-        if (data.exact) Attr("data-d", *data.exact);
-        out_ += "/>\n";
     }
 
     void RunAttrs(const TextRun& run) {
@@ -506,11 +757,14 @@ private:
     void Contents(const TextRun& run, bool open) {
         const std::string shown = svg::DisplayText(run.chars);
         if (DecodeUtf8(shown) != run.chars) Attr("data-text-json", svg::JsonString(run.chars));
+        EndTag();
         if (open) out_ += '>';
         svg::AppendXmlEscaped(out_, shown, 0);
     }
 
-    void WriteText(const Art& art, int depth) {
+    // A point text: as it stood when the session did not change it; else written anew in
+    // `placed`, the user space its element is written in, what still holds of its element kept.
+    void WriteText(const Art& art, int depth, const svg::Affine& placed) {
         const TextFrame& frame = *art.text;
         ++limits_.texts;
         std::size_t length = 0;
@@ -518,14 +772,27 @@ private:
         limits_.longestText = std::max(limits_.longestText, length);
         limits_.depth = std::max(limits_.depth, depth + 1);
         if (!MarksWithinLimit(frame)) limits_.marksExceeded = true;
+        const svg::Changed changed = ChangesOf(art, nullptr, placed);
+        const bool fromFile = root_ != nullptr && art.kept && !art.kept->element.empty();
 
         Indent(depth);
+        if (fromFile && !changed.Any()) {
+            svg::AppendSourceElement(out_, *art.kept);
+            out_ += '\n';
+            return;
+        }
         out_ += "<text";
+        BeginTag();
         IdAttr(art);
-        ArtAttrs(art);
+        if (!fromFile || changed.meta) ArtAttrs(art, !fromFile);
+        if (fromFile) SourceAttrs(*art.kept, changed, svg::Role::Text);
         const host::RealMatrix& m = frame.matrix;
         bool exact = false;
-        if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+        if (!svg::IsIdentity(placed)) {
+            // The text's matrix on the page (y down), seen from the space it is written in.
+            const svg::Affine page{m.a, -m.b, -m.c, m.d, m.tx, height_ - m.ty};
+            Attr("transform", svg::MatrixText(Matrix(svg::Multiply(svg::Inverse(placed), page))));
+        } else if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
             const svg::Number x = svg::X(m.tx), y = svg::Y(m.ty, height_);
             Attr("x", x.text);
             Attr("y", y.text);
@@ -548,9 +815,11 @@ private:
             RunAttrs(frame.runs[0]);
             Contents(frame.runs[0], true);
         } else {
+            EndTag();
             out_ += '>';
             for (const TextRun& run : frame.runs) {
                 out_ += "<tspan";
+                BeginTag();
                 RunAttrs(run);
                 Contents(run, true);
                 out_ += "</tspan>";
@@ -563,6 +832,11 @@ private:
     const FontCatalogue& fonts_;
     const double height_;
     const Ids ids_;
+    const FileRoot* const root_;                  // the file's root the document is written back into; null: none
+    const svg::Affine rootSpace_;                 // the root's user space to SVG points
+    std::vector<const Gradient*> usedGradients_;  // those written elements paint with, in order
+    bool collecting_ = false;                     // properties of the element being written go into css_
+    std::string css_;
     std::string out_;
     Limits limits_;
 };

@@ -828,7 +828,11 @@ TEST_F(RenderTest, OpaqueArtIsDrawnWithTheFilesDefinitions) {
         ASSERT_EQ(uses.size(), 2u);
         // The bottom one, first in the file: the use at x = 10.
         Art* first = uses.back();
-        if (broken) first->kept->xml = "<use href=\"#r\" x=\"10\" y=\"10\"";
+        if (broken) {
+            auto damaged = std::make_shared<emu::ArtKept>(*first->kept);
+            damaged->xml = "<use href=\"#r\" x=\"10\" y=\"10\"";
+            first->kept = damaged;
+        }
         const Image image = Png(*document);
         ASSERT_TRUE(image.Loaded()) << broken;
         std::string why;

@@ -247,23 +247,23 @@ TEST_F(SvgIdsTest, AnEditorsIdsSurviveOpenAndSave) {
     const auto opened = emu::OpenSvg(fs::path(ZIDEDE_TEST_DATA) / "svg" / "editor-layers.svg", layout_, &error);
     ASSERT_NE(opened, nullptr) << error.message;
     const std::string svg = emu::WriteSvg(*opened);
-    // Every drawn element keeps its id, and so do the editor's elements kept as opaque art at the
-    // bottom of the first layer. The gradient used is written as the document paints with it, first
-    // in the file; its id is the kept definitions', so it takes a suffix (the writer's definitions,
-    // of gradients only, are read again, not kept). The root and line spans are not art.
-    EXPECT_THAT(IdsOf(svg), ElementsAre("grad-2", "layer1", "namedview1", "defs1", "grad", "only-defined", "rect1",
-                                        "layer2", "g1", "path1", "ellipse1", "path2", "rect2", "layer3", "text1"));
+    // Nothing changed: every element is written back as it was, its id and all, in file order (the
+    // root and the editor's elements at the root among them).
+    EXPECT_THAT(IdsOf(svg),
+                ElementsAre("svg1", "namedview1", "defs1", "grad", "only-defined", "layer1", "rect1", "layer2", "g1",
+                            "path1", "ellipse1", "path2", "rect2", "layer3", "text1", "tspan1", "tspan2"));
     EXPECT_THAT(TagWithId(svg, "layer1"), HasSubstr("inkscape:label=\"Background\""));
-    EXPECT_THAT(TagWithId(svg, "g1"), HasSubstr("data-name=\"Pair\""));
+    EXPECT_THAT(TagWithId(svg, "g1"), HasSubstr("inkscape:label=\"Pair\""));
     EXPECT_THAT(TagWithId(svg, "path2"), HasSubstr("<path"));
     EXPECT_EQ(Resaved(svg), svg);
 }
 
-TEST_F(SvgIdsTest, ReadIdsComeFirstAndStayUniqueAndValid) {
+// Ids read from a file are the user's: written back as they were on the elements the session left
+// as they were, even taken twice or not valid names; made-up ids (a new label's) take none of them.
+TEST_F(SvgIdsTest, ReadIdsStayAsTheyWereAndNewOnesTakeNoneOfThem) {
     const std::string file =
         "<svg xmlns='http://www.w3.org/2000/svg' xmlns:inkscape='http://www.inkscape.org/namespaces/inkscape' "
         "viewBox='0 0 100 100'>"
-        // A layer whose made-up id another layer already has in the file.
         "<g inkscape:groupmode='layer' inkscape:label='Notes'>"
         "<g id='callout' data-name='Label (circle)'><g data-name='Poles'/><text x='1' y='1'>1</text></g>"
         "<g data-name='Label (circle)'><g data-name='Poles'/><text x='1' y='1'>7</text></g>"
@@ -275,14 +275,20 @@ TEST_F(SvgIdsTest, ReadIdsComeFirstAndStayUniqueAndValid) {
         "<g inkscape:groupmode='layer' inkscape:label='Bad' id='a:b'/>"
         "<g inkscape:groupmode='layer' inkscape:label='Mine' id='label-7'/>"
         "</svg>";
-    const auto read = Parse(file);
+    auto read = Parse(file);
     ASSERT_NE(read, nullptr);
     const std::string svg = emu::WriteSvg(*read);
-    EXPECT_THAT(IdsOf(svg), ElementsAre("layer-notes-2", "callout", "label-7-2", "dup", "dup-2", "two", "layer-notes",
-                                        "layer-bad", "label-7"));
-    // A path of two subpaths: one compound path, written as one element that holds the id.
-    EXPECT_THAT(TagWithId(svg, "two"), HasSubstr("<path id=\"two\" d=\"M0 0 L0.75 0.75 M3.75 3.75 L4.5 4.5\""));
+    EXPECT_THAT(IdsOf(svg),
+                ElementsAre("callout", "dup", "dup", "1 not a name", "two", "layer-notes", "a:b", "label-7"));
+    // A path of two subpaths, one compound path, written as it stood: in the file's own units.
+    EXPECT_THAT(TagWithId(svg, "two"), HasSubstr("<path id=\"two\" d=\"M0 0 L1 1 M5 5 L6 6\""));
     EXPECT_EQ(Resaved(svg), svg);
+
+    // A label added beside them gets an id none of them has.
+    Label(*read, read->Layers().front()->group, "Label (circle)", U"7");
+    const std::string more = emu::WriteSvg(*read);
+    EXPECT_THAT(IdsOf(more), ElementsAre("callout", "dup", "dup", "1 not a name", "two", "layer-notes", "a:b",
+                                         "label-7", "label-7-2"));
 }
 
 }  // namespace

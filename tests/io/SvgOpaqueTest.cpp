@@ -91,9 +91,10 @@ TEST_F(SvgOpaqueTest, ForeignElementsAndUsesWithTheirDefinitionsComeBackAsTheyWe
     EXPECT_THAT(saved.substr(0, saved.find('>', saved.find("<svg"))),
                 ::testing::AllOf(HasSubstr("xmlns:xlink=\"http://www.w3.org/1999/xlink\""),
                                  HasSubstr("xmlns:my=\"urn:example:mine\"")));
-    // In their places: the definitions below the layer's art, the use and the foreign element
-    // between the paths.
-    EXPECT_THAT(LayerElements(saved), ElementsAre("defs", "path", "use", "my:thing", "path"));
+    // In their places: the definitions at the root before the layer, the use and the foreign
+    // element between the layer's paths.
+    EXPECT_THAT(LayerElements(saved), ElementsAre("path", "use", "my:thing", "path"));
+    EXPECT_LT(saved.find("<defs id=\"d\">"), saved.find("<g inkscape:groupmode"));
     EXPECT_EQ(Saved(saved), saved);
 
     const auto document = Parse(file);
@@ -130,16 +131,30 @@ TEST_F(SvgOpaqueTest, ASwitchShowsTheFirstChildItCanEvenWhenItIsKeptWhole) {
 }
 
 TEST_F(SvgOpaqueTest, OpaqueArtKeepsItsUserSpaceInAnotherFilesUnits) {
-    // Millimetres: the kept element is drawn in the file's user space, which the writer's is not.
+    // Millimetres: the file is written back in its own units, the kept element in its group as it
+    // was, so it means what it meant.
     const std::string file =
         "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='100mm' viewBox='0 0 100 100'>"
         "<g transform='translate(5 5)'><image href='a.png' width='10' height='10'/></g></svg>";
     const std::string saved = Saved(file);
     EXPECT_EQ(Fragment(saved, "image"), Fragment(file, "image"));
-    // Inside a group that maps the file's user space to the page's points.
-    constexpr double kPointsPerMm = 72 / 25.4, kShift = 5;
     pugi::xml_document xml;
     ASSERT_TRUE(xml.load_string(saved.c_str()));
+    EXPECT_STREQ(xml.document_element().attribute("width").value(), "100mm");
+    EXPECT_STREQ(xml.document_element().attribute("viewBox").value(), "0 0 100 100");
+    const pugi::xml_node parent = xml.select_node("//image").node().parent();
+    EXPECT_FALSE(parent.attribute("data-opaque"));
+    EXPECT_STREQ(parent.attribute("transform").value(), "translate(5 5)");
+    EXPECT_EQ(Saved(saved), saved);
+
+    // Moved into the page's own space (a new document's), it keeps its user space in a group that
+    // maps it there.
+    const auto read = Parse(file);
+    ASSERT_NE(read, nullptr);
+    read->fileRoot = nullptr;
+    const std::string moved = emu::WriteSvg(*read);
+    constexpr double kPointsPerMm = 72 / 25.4, kShift = 5;
+    ASSERT_TRUE(xml.load_string(moved.c_str()));
     const pugi::xml_node wrapper = xml.select_node("//image").node().parent();
     ASSERT_TRUE(wrapper.attribute("data-opaque"));
     double m[6] = {};
@@ -148,7 +163,7 @@ TEST_F(SvgOpaqueTest, OpaqueArtKeepsItsUserSpaceInAnotherFilesUnits) {
               6);
     const double expected[6] = {kPointsPerMm, 0, 0, kPointsPerMm, kShift * kPointsPerMm, kShift * kPointsPerMm};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(m[i], expected[i], 1e-9) << i;
-    EXPECT_EQ(Saved(saved), saved);  // read through the wrapper, written the same again
+    EXPECT_EQ(Saved(moved), moved);  // read through the wrapper, written the same again
 }
 
 TEST_F(SvgOpaqueTest, AttributesTheReaderDoesNotUnderstandComeBackOnTheirElements) {
@@ -169,18 +184,17 @@ TEST_F(SvgOpaqueTest, AttributesTheReaderDoesNotUnderstandComeBackOnTheirElement
     const pugi::xml_node path = group.child("path");
     EXPECT_STREQ(path.attribute("inkscape:connector-curvature").value(), "0");
     EXPECT_STREQ(path.attribute("marker-end").value(), "url(#m)");
-    EXPECT_STREQ(path.attribute("mask").value(), "url(#k)");
-    EXPECT_STREQ(path.attribute("filter").value(), "url(#f)");
-    EXPECT_STREQ(path.attribute("fill").value(), "#ff0000");
+    EXPECT_STREQ(path.attribute("style").value(), "fill:red;mask:url(#k);filter : url(#f)");
     EXPECT_STREQ(layer.child("text").attribute("filter").value(), "url(#f)");
     // The layer's own marks are the writer's, written once.
     EXPECT_EQ(std::string(layer.attribute("inkscape:label").value()), "One");
     EXPECT_EQ(Saved(saved), saved);
 
-    // Art that keeps nothing, in the page's user space, carries no record.
+    // Art read keeps its element as it stood.
     const auto plain = Parse(std::string(kRoot) + "<path d='M0 0 L1 1' fill='blue'/></svg>");
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->Layers().front()->group->top->kept, nullptr);
+    ASSERT_NE(plain->Layers().front()->group->top->kept, nullptr);
+    EXPECT_EQ(plain->Layers().front()->group->top->kept->element, "path");
 
     // Art in another user space keeps it: the space it is placed in, and its own transform.
     const auto pixels = Parse(
@@ -196,7 +210,8 @@ TEST_F(SvgOpaqueTest, AttributesTheReaderDoesNotUnderstandComeBackOnTheirElement
     EXPECT_TRUE(std::equal(page, page + 6, outer->kept->ctm));
 }
 
-TEST_F(SvgOpaqueTest, IdsInsideOpaqueArtStayUnique) {
+// Ids are the file's: written back as it had them, even where a kept element and art share one.
+TEST_F(SvgOpaqueTest, IdsInsideOpaqueArtStayAsTheFileHadThem) {
     const std::string file = std::string(kRoot) +
                              "<defs><clipPath id='taken'><rect width='1' height='1'/></clipPath></defs>"
                              "<g inkscape:groupmode='layer' inkscape:label='One' id='taken'>"
@@ -206,8 +221,8 @@ TEST_F(SvgOpaqueTest, IdsInsideOpaqueArtStayUnique) {
     ASSERT_TRUE(xml.load_string(saved.c_str()));
     EXPECT_FALSE(xml.select_node("//clipPath[@id='taken']").node().empty());
     const pugi::xml_node layer = xml.document_element().child("g");
-    EXPECT_STREQ(layer.attribute("id").value(), "taken-2");
-    EXPECT_STREQ(layer.child("path").attribute("id").value(), "taken-3");
+    EXPECT_STREQ(layer.attribute("id").value(), "taken");
+    EXPECT_STREQ(layer.child("path").attribute("id").value(), "taken");
 }
 
 TEST_F(SvgOpaqueTest, HostileOpaqueContentIsStillRefused) {

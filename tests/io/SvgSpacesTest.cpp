@@ -74,6 +74,12 @@ TEST_F(SvgSpacesTest, AStrokeInItsOwnSpaceIsSavedInItAndOpensAsItWas) {
     EXPECT_NEAR(path.segments.front().p.x, 25.96 * 0.842712 + 8.232893, 1e-4);
     EXPECT_NEAR(path.segments.front().p.y, 100 - (8.34 + 0.763446), 1e-4);
 
+    // Left as it was, it is written back as it stood.
+    std::string kept;
+    ASSERT_NE(Again(*first, &kept), nullptr);
+    EXPECT_THAT(kept, HasSubstr("stroke-dasharray=\"4 2\" transform=\"matrix(0.842712,0,0,1,8.232893,0.763446)\"/>"));
+    // Written anew (as in a new document of the page's own space), it is written in its space.
+    first->fileRoot = nullptr;
     std::string saved;
     auto second = Again(*first, &saved);
     ASSERT_NE(second, nullptr);
@@ -147,6 +153,9 @@ TEST_F(SvgSpacesTest, ABoxGradientUnderATurnOrAFlipIsMadeExactOnThePage) {
             "<rect x='0' y='0' width='40' height='10' fill='url(#g)' transform='" +
             std::string(c.transform) + "'/>");
         ASSERT_NE(first, nullptr);
+        // Written anew (as in a new document of the page's own space); as it was, it would be
+        // written back as it stood.
+        first->fileRoot = nullptr;
         std::string saved;
         auto second = Again(*first, &saved);
         ASSERT_NE(second, nullptr);
@@ -181,6 +190,13 @@ TEST_F(SvgSpacesTest, APaintTheDocumentDoesNotModelIsKeptByItsReference) {
         "<rect x='10' y='10' width='30' height='30' fill='url(#dots) #00ff00' stroke='url(#nothing)'/>"
         "<rect x='10' y='10' width='30' height='30' fill='url(#dots)' transform='scale(2)'/>");
     ASSERT_NE(first, nullptr);
+    // Left as they were, the rectangles are written back as they stood.
+    std::string kept;
+    ASSERT_NE(Again(*first, &kept), nullptr);
+    EXPECT_THAT(kept, HasSubstr("<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\" fill=\"url(#dots)\" "
+                                "transform=\"scale(2)\"/>"));
+    // Written anew (as in a new document of the page's own space).
+    first->fileRoot = nullptr;
     std::string saved;
     auto second = Again(*first, &saved);
     ASSERT_NE(second, nullptr);

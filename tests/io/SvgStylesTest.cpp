@@ -169,13 +169,23 @@ TEST_F(SvgStylesTest, GradientIdsStayUniqueWithTheArtsIds) {
     std::string saved;
     auto again = Again(*document, &saved);
     ASSERT_NE(again, nullptr);
-    EXPECT_THAT(saved, HasSubstr("<linearGradient id=\"layer-layer-1\""));
-    EXPECT_THAT(saved, HasSubstr("<linearGradient id=\"taken-2\""));
-    EXPECT_THAT(saved, HasSubstr("<path id=\"taken\""));
-    EXPECT_THAT(saved, HasSubstr("<g id=\"layer-layer-1-2\""));
+    // Left as they were, the gradients and the rectangle come back as they stood, ids and all.
+    EXPECT_THAT(saved, HasSubstr("<linearGradient id=\"layer-layer-1\"><stop offset=\"0\" stop-color=\"red\"/>"));
+    EXPECT_THAT(saved, HasSubstr("<linearGradient id=\"taken\">"));
+    EXPECT_THAT(saved, HasSubstr("<rect id=\"taken\" width=\"10\" height=\"10\" fill=\"url(#layer-layer-1)\""));
     const emu::Art& rect = Top(*again);
     ASSERT_TRUE(rect.paint && rect.paint->stroke);
     EXPECT_EQ(rect.paint->stroke->stops.front().rgb, 0xFF0000u);
+
+    // Painted anew, its gradients are written as the document paints with them, with ids of their own.
+    emu::Art& painted = const_cast<emu::Art&>(Top(*document));
+    auto paint = std::make_shared<emu::PathPaint>(*painted.paint);
+    paint->fill = paint->stroke;
+    painted.paint = paint;
+    std::string repainted;
+    ASSERT_NE(Again(*document, &repainted), nullptr);
+    EXPECT_THAT(repainted, HasSubstr("<linearGradient id=\"taken-2\""));
+    EXPECT_THAT(repainted, HasSubstr("fill=\"url(#taken-2)\""));
 }
 
 }  // namespace

@@ -709,9 +709,11 @@ TEST_F(SvgTest, ReadsABrowserDrawingWithStyleAttributesAndInheritance) {
     ExpectSameColour(polyline.style.stroke.colour, Rgb(0xaa / 255.f, 0xbb / 255.f, 0xcc / 255.f), "#abc");
     EXPECT_EQ(polyline.style.stroke.width, 1.5f);
 
-    // The group's style reaches its children; the hidden circle and rectangle are not read.
-    const auto group = Children(*art[3]);
+    // The group's style reaches its children; the hidden circle and rectangle are kept as they were,
+    // drawing nothing.
+    const auto group = DrawnChildren(*art[3]);
     ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(Children(*art[3]).size(), 5u);
     const emu::Art& triangle = *Children(*group[0]).at(0);
     ExpectSameColour(triangle.style.fill.colour, Rgb(128 / 255.f, 0, 128 / 255.f), "currentColor");
     EXPECT_FALSE(triangle.style.strokePaint);

@@ -48,12 +48,14 @@ protected:
         EXPECT_NE(document, nullptr) << "line " << error.line << ": " << error.message;
         return document;
     }
-    // What the host saves of `text`, which must open; empty when refused.
+    // What the reader took of `text`, written anew (as a new document is, not back into its file,
+    // which keeps its attributes as they were): what two files read as the same give the same.
     std::string Saved(const std::string& text, std::vector<emu::SvgError>* warnings) {
         const auto document = Read(text, warnings);
         std::string saved;
         emu::SvgError error;
         if (document != nullptr) {
+            document->fileRoot = nullptr;
             EXPECT_TRUE(emu::WriteSvg(*document, &saved, &error)) << error.message;
         }
         return saved;
@@ -123,8 +125,9 @@ TEST_F(SvgToleranceTest, InternalEntitiesAreExpandedInValuesAndContent) {
 
 // The file saved from one with entities is drawn by rsvg-convert as it draws the original.
 TEST_F(SvgToleranceTest, TheSavedFileOfAnIconWithEntitiesDrawsAsTheOriginal) {
-    if (Output(std::string(ZIDEDE_RSVG_CONVERT) + " --version 2>/dev/null").empty())
-        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not on this machine";
+    // rsvg-convert is among the packages the build installs (make deps).
+    ASSERT_FALSE(Output(std::string(ZIDEDE_RSVG_CONVERT) + " --version 2>/dev/null").empty())
+        << "rsvg-convert (librsvg2-bin) is not on this machine";
     const zidede::testing::TempFolder temp("svg-entities");
     const fs::path original = fs::path(ZIDEDE_TEST_DATA) / "svg" / "icon-entities.svg";
     emu::SvgError error;
@@ -319,6 +322,10 @@ TEST_F(SvgToleranceTest, AnAttributeThatDoesNotParseIsLeftOutWithOneWarning) {
         EXPECT_EQ(saved, Saved(c.without, &none)) << c.with;
         EXPECT_TRUE(none.empty()) << c.without;
     }
+    // Written back into its file, the attribute is the user's, kept as it was.
+    const auto kept = Read(root + "<g transform='rotate(abc)'><rect width='5' height='5'/></g></svg>", nullptr);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(emu::WriteSvg(*kept).find("<g transform=\"rotate(abc)\">"), std::string::npos);
 }
 
 // Path data and point lists with a fault are drawn up to it, as SVG says; a lone coordinate at

@@ -7,9 +7,11 @@
 
 #include "io/SvgReader.h"
 #include "io/svg/Elements.h"
+#include "io/svg/Fingerprint.h"
 #include "io/svg/Reader.h"
 #include "io/svg/Tokens.h"
 #include "io/svg/WriteOpaque.h"
+#include "io/svg/XmlText.h"
 
 namespace emu::svg {
 namespace {
@@ -43,6 +45,51 @@ public:
 private:
     std::string& out_;
 };
+
+// Appends `node` and what it holds as XML, its attributes and text escaped as the writer escapes
+// its own (XmlText.h); without recursion: content may nest deep.
+void AppendXml(std::string& out, const pugi::xml_node& node) {
+    struct Open {
+        pugi::xml_node node;
+        bool closing;
+    };
+    std::vector<Open> open{{node, false}};
+    while (!open.empty()) {
+        const auto [at, closing] = open.back();
+        open.pop_back();
+        if (closing) {
+            out.append("</").append(at.name()).append(">");
+            continue;
+        }
+        switch (at.type()) {
+            case pugi::node_element: {
+                out.append("<").append(at.name());
+                for (const pugi::xml_attribute attribute : at.attributes())
+                    AppendAttributeQuoted(out, attribute.name(), Valid(attribute.value()));
+                if (!at.first_child()) {
+                    out += "/>";
+                    break;
+                }
+                out += '>';
+                open.push_back({at, true});
+                for (pugi::xml_node child = at.last_child(); child; child = child.previous_sibling())
+                    open.push_back({child, false});
+                break;
+            }
+            case pugi::node_pcdata:
+                AppendXmlEscaped(out, Valid(at.value()), 0);
+                break;
+            case pugi::node_cdata:
+                out.append("<![CDATA[").append(at.value()).append("]]>");
+                break;
+            case pugi::node_comment:
+                out.append("<!--").append(at.value()).append("-->");
+                break;
+            default:
+                break;
+        }
+    }
+}
 
 }  // namespace
 
@@ -86,6 +133,26 @@ void Reader::ReadOpaque(const pugi::xml_node& node, const Context& parent, Art* 
     document_->NewOpaqueArt(group, std::move(kept));
 }
 
+void Reader::KeepFingerprints() {
+    for (const auto& layer : document_->Layers()) {
+        std::vector<Art*> open{layer->group};
+        while (!open.empty()) {
+            Art* art = open.back();
+            open.pop_back();
+            if (art->kept && art->kind != host::ArtKind::Unknown)
+                KeepFingerprint(KeptOf(art),
+                                FingerprintOf(*document_, *art, art == layer->group ? layer.get() : nullptr));
+            if (art->kind == host::ArtKind::Group)
+                for (Art* child = art->top; child != nullptr; child = child->below) open.push_back(child);
+        }
+    }
+}
+
+ArtKept& Reader::KeptOf(Art* art) {
+    if (!art->kept) art->kept = std::make_shared<ArtKept>();
+    return const_cast<ArtKept&>(*art->kept);
+}
+
 void Reader::KeepNamespaces(const pugi::xml_node& root) {
     auto& kept = document_->fileNamespaces;
     std::vector<pugi::xml_node> open{root};
@@ -103,7 +170,7 @@ void Reader::KeepNamespaces(const pugi::xml_node& root) {
     }
 }
 
-void Reader::KeepAttributes(const pugi::xml_node& node, const Affine& placed, Art* art) {
+void Reader::KeepAttributes(const pugi::xml_node& node, const Affine& placed, Art* art, const Affine* local) {
     std::vector<std::pair<std::string, std::string>> kept;
     for (const pugi::xml_attribute attribute : node.attributes()) {
         const std::string_view name = attribute.name();
@@ -122,16 +189,21 @@ void Reader::KeepAttributes(const pugi::xml_node& node, const Affine& placed, Ar
         std::erase_if(kept, [&](const auto& pair) { return pair.first == property; });
         kept.emplace_back(property, Valid(Trim(declaration.substr(colon + 1))));
     }
-    const Affine own = Transformed(node, Affine{});
-    // Art in the page's own user space that keeps no attribute carries no record.
-    if (kept.empty() && IsIdentity(placed) && IsIdentity(own) && !art->kept) return;
-    if (!art->kept) art->kept = std::make_unique<ArtKept>();
-    art->kept->attributes = std::move(kept);
+    const Affine own = local != nullptr ? *local : Transformed(node, Affine{});
+    ArtKept& record = KeptOf(art);
+    record.attributes = std::move(kept);
+    record.element = node.name();
+    for (const pugi::xml_attribute attribute : node.attributes())
+        record.source.emplace_back(attribute.name(), Valid(attribute.value()));
+    // What a shape or text holds (titles, runs) is written back with it while it is unchanged, as
+    // the writer writes its own.
+    if (art->kind != host::ArtKind::Group || LocalName(node) == "text")
+        for (pugi::xml_node child : node.children()) AppendXml(record.content, child);
     const auto put = [](double(&to)[6], const Affine& m) {
         to[0] = m.a, to[1] = m.b, to[2] = m.c, to[3] = m.d, to[4] = m.e, to[5] = m.f;
     };
-    put(art->kept->ctm, placed);
-    put(art->kept->transform, own);
+    put(record.ctm, placed);
+    put(record.transform, own);
 }
 
 }  // namespace emu::svg

@@ -78,6 +78,16 @@ std::unique_ptr<Document> Reader::Read() {
     const Style style = ComputeStyle(root, rootStyle, viewport, sheet_);
     CheckTransform(root);
     const Context context{Transformed(root, ctm), &style, viewport};
+    auto fileRoot = std::make_shared<FileRoot>();
+    for (const pugi::xml_attribute attribute : root.attributes())
+        fileRoot->attributes.emplace_back(attribute.name(), Valid(attribute.value()));
+    const Affine& user = context.ctm;
+    fileRoot->ctm[0] = user.a, fileRoot->ctm[1] = user.b, fileRoot->ctm[2] = user.c, fileRoot->ctm[3] = user.d,
+    fileRoot->ctm[4] = user.e, fileRoot->ctm[5] = user.f;
+    fileRoot->width = static_cast<float>(width);
+    fileRoot->height = static_cast<float>(height);
+    fileRoot->styleSheets = !sheet_.Empty();
+    document_->fileRoot = std::move(fileRoot);
 
     // Layers from the bottom up; art outside layers goes into layers of its own. Opaque elements
     // between layers go to the bottom of the layer above them (the top of the last layer after
@@ -86,9 +96,19 @@ std::unique_ptr<Document> Reader::Read() {
     Layer* current = nullptr;
     Layer* last = nullptr;
     std::vector<pugi::xml_node> pending;
+    // Opaque elements at the root are written back there.
     const auto flush = [&](Layer* layer) {
-        for (const pugi::xml_node& node : pending) Walk(node, context, layer->group, kRootDepth);
+        for (const pugi::xml_node& node : pending) {
+            Walk(node, context, layer->group, kRootDepth);
+            if (Art* kept = layer->group->top; kept != nullptr && kept->kept) KeptOf(kept).atRoot = true;
+        }
         pending.clear();
+    };
+    // A layer made for art outside layers is written as that art, at the root.
+    const auto looseLayer = [&] {
+        Layer* layer = NextLayer();
+        KeptOf(layer->group);
+        return layer;
     };
     for (pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -97,19 +117,20 @@ std::unique_ptr<Document> Reader::Read() {
             loose = nullptr;
             flush(layer);
             if (ReadLayer(child, context, layer)) current = layer;
-        } else if (Opaque(child) && loose == nullptr) {
+        } else if (loose == nullptr && !Renders(child) && !Wrapper(child)) {
             CheckDepth(kRootDepth, child);
             pending.push_back(child);
-        } else if (Renders(child) || Opaque(child) || Wrapper(child)) {
+        } else {
             if (loose == nullptr) {
-                loose = last = NextLayer();
+                loose = last = looseLayer();
                 flush(loose);
             }
             Walk(child, context, loose->group, kRootDepth);
         }
     }
-    if (!pending.empty()) flush(last != nullptr ? last : NextLayer());
+    if (!pending.empty()) flush(last != nullptr ? last : looseLayer());
     if (current != nullptr) document_->SetCurrentLayer(current);
+    KeepFingerprints();
     return std::move(document_);
 }
 
@@ -323,18 +344,26 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         ReadOpaque(node, parent, group, depth);
         return;
     }
-    if (!Renders(node)) return;
+    // What does not draw (hidden elements, titles, unknown elements) is kept as it was.
+    if (!Renders(node)) {
+        ReadOpaque(node, parent, group, depth);
+        return;
+    }
     const std::string_view name = LocalName(node);
     const Style style = ComputeStyle(node, *parent.style, parent.viewport, sheet_);
-    if (style.displayNone) return;
+    if (style.displayNone) {
+        ReadOpaque(node, parent, group, depth);
+        return;
+    }
     CheckTransform(node);
     Context context{Transformed(node, parent.ctm), &style, parent.viewport};
 
     if (name == "g" || name == "a" || name == "svg" || name == "switch") {
-        if (name == "svg") NestedViewport(node, &context);
+        Affine local = Transformed(node, Affine{});
+        if (name == "svg") local = Multiply(local, NestedViewport(node, &context));
         Art* inner = NewArt(host::ArtKind::Group, group, node);
         ReadArtAttributes(node, inner, false);
-        KeepAttributes(node, parent.ctm, inner);
+        KeepAttributes(node, parent.ctm, inner, &local);
         inner->opacity = static_cast<float>(style.opacity);
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
@@ -344,7 +373,10 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
         }
         return;
     }
-    if (style.hidden) return;
+    if (style.hidden) {
+        ReadOpaque(node, parent, group, depth);
+        return;
+    }
     // The art the element makes comes on top of the group; its opacity is the element's.
     const Art* before = group->top;
     if (name == "text")
@@ -357,7 +389,7 @@ void Reader::Walk(const pugi::xml_node& node, const Context& parent, Art* group,
     }
 }
 
-void Reader::NestedViewport(const pugi::xml_node& node, Context* context) {
+Affine Reader::NestedViewport(const pugi::xml_node& node, Context* context) {
     const Viewport& outer = context->viewport;
     const double em = context->style->fontSize;
     const double x = GeometryLength(node, "x", outer.width, em, 0);
@@ -373,6 +405,7 @@ void Reader::NestedViewport(const pugi::xml_node& node, Context* context) {
         context->viewport = {w, h};
     }
     context->ctm = Multiply(context->ctm, map);
+    return map;
 }
 
 // ----- Geometry attributes

@@ -99,8 +99,13 @@ private:
     bool ReadLayer(const pugi::xml_node& node, const Context& parent, Layer* layer);
     // Reads an element and what it holds into `group`, at `depth` below the root.
     void Walk(const pugi::xml_node& node, const Context& parent, Art* group, int depth);
-    // The user space and viewport of a nested <svg>.
-    void NestedViewport(const pugi::xml_node& node, Context* context);
+    // The user space and viewport of a nested <svg>; the map from its user space to its parent's.
+    Affine NestedViewport(const pugi::xml_node& node, Context* context);
+    // Every art read from an element keeps what the document holds of it now (Fingerprint.h).
+    void KeepFingerprints();
+    // The record of what `art` keeps of its file, made when it has none: the reader's to fill
+    // while it reads (no undo record shares it yet).
+    static ArtKept& KeptOf(Art* art);
 
     // Geometry attributes: `fallback` when the attribute is missing or "auto", and when it is
     // malformed (a warning). A failure when it holds NaN or an infinity.
@@ -125,10 +130,11 @@ private:
     // that kept content stays declared: the root's, then those of other elements whose prefix is
     // not declared yet.
     void KeepNamespaces(const pugi::xml_node& root);
-    // Keeps on `art` the element's attributes the reader does not understand; nothing when none.
-    // Keeps on `art` what it keeps of `node`: the attributes the reader does not understand, and
-    // its user space (`placed`, the parent's, and its own transform).
-    static void KeepAttributes(const pugi::xml_node& node, const Affine& placed, Art* art);
+    // Keeps on `art` what it keeps of `node`: the element as it stood (its name, attributes and,
+    // for shapes and texts, its content), the attributes the reader does not understand, and its
+    // user space: `placed`, the parent's, and its own map into it (`local`, else its transform).
+    static void KeepAttributes(const pugi::xml_node& node, const Affine& placed, Art* art,
+                               const Affine* local = nullptr);
 
     // ----- Shapes and paths (ReadShapes.cpp)
 

@@ -1,6 +1,7 @@
 #include "io/svg/WriteOpaque.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <pugixml.hpp>
 #include <utility>
@@ -39,13 +40,19 @@ OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::strin
     return facts;
 }
 
-int AppendOpaque(std::string& out, const ArtKept& kept, std::size_t indent) {
+int AppendOpaque(std::string& out, const ArtKept& kept, std::size_t indent, const Affine& inverse) {
     out.append(indent, ' ');
-    const bool own = std::equal(std::begin(kept.ctm), std::end(kept.ctm), std::begin(kIdentity));
+    const Affine placed =
+        Multiply(inverse, {kept.ctm[0], kept.ctm[1], kept.ctm[2], kept.ctm[3], kept.ctm[4], kept.ctm[5]});
+    const double map[kCtmSize] = {placed.a, placed.b, placed.c, placed.d, placed.e, placed.f};
+    // Placed where it stood, but for rounding: no group.
+    constexpr double kRounding = 1e-9;
+    bool own = true;
+    for (std::size_t i = 0; i < kCtmSize; ++i) own = own && std::fabs(map[i] - kIdentity[i]) <= kRounding;
     if (!own) {
         out += "<g";
         AppendAttribute(out, kOpaqueWrapperAttribute, "");
-        AppendAttribute(out, "transform", MatrixText(kept.ctm));
+        AppendAttribute(out, "transform", MatrixText(map));
         out += '>';
     }
     out += kept.xml;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "document/Document.h"
+#include "io/svg/Geometry.h"
 
 namespace emu::svg {
 
@@ -25,9 +26,10 @@ struct OpaqueFacts {
 OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::string_view id)>& id);
 
 // Appends opaque art at `indent` spaces: its XML as read, inside a group that gives it its user
-// space when that is not the file's own (the group the reader reads through again). The levels
-// that group adds: 0 or 1.
-int AppendOpaque(std::string& out, const ArtKept& kept, std::size_t indent);
+// space when that is not the one it is written in (the group the reader reads through again).
+// `inverse` maps SVG points to the space it is written in (the identity for the page's own). The
+// levels that group adds: 0 or 1.
+int AppendOpaque(std::string& out, const ArtKept& kept, std::size_t indent, const Affine& inverse = {});
 
 // Appends the attributes kept on art (` name="value"` each); nothing when there are none.
 // `written` tells the names the writer has written on the element itself, which are left out.

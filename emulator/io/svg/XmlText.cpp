@@ -104,4 +104,15 @@ void AppendAttribute(std::string& out, std::string_view name, std::string_view v
     out += '"';
 }
 
+void AppendAttributeQuoted(std::string& out, std::string_view name, std::string_view value) {
+    const char quote =
+        value.find('"') != std::string_view::npos && value.find('\'') == std::string_view::npos ? '\'' : '"';
+    out += ' ';
+    out += name;
+    out += '=';
+    out += quote;
+    AppendXmlEscaped(out, value, quote);
+    out += quote;
+}
+
 }  // namespace emu::svg

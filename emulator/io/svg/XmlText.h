@@ -30,5 +30,8 @@ void AppendXmlEscaped(std::string& out, std::string_view text, char quote);
 
 // Appends ` name="value"`, the value escaped for a double-quoted attribute.
 void AppendAttribute(std::string& out, std::string_view name, std::string_view value);
+// Appends ` name="value"`, or ` name='value'` when the value holds a double quote and no single
+// one, the value escaped for its quote: what the writer writes every attribute as.
+void AppendAttributeQuoted(std::string& out, std::string_view name, std::string_view value);
 
 }  // namespace emu::svg
