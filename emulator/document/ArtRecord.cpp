@@ -9,7 +9,7 @@ namespace {
 // A field added to one of these must be copied, compared and applied below.
 static_assert(sizeof(void*) != 8 || sizeof(Art) == 368, "Art changed: keep ArtRecord in step");
 static_assert(sizeof(void*) != 8 || sizeof(TextFrame) == 88, "TextFrame changed: keep ArtRecord in step");
-static_assert(sizeof(void*) != 8 || sizeof(ArtKept) == 272, "ArtKept changed: keep ArtRecord in step");
+static_assert(sizeof(void*) != 8 || sizeof(ArtKept) == 280, "ArtKept changed: keep ArtRecord in step");
 
 bool Same(const host::RealPoint& a, const host::RealPoint& b) { return a.x == b.x && a.y == b.y; }
 

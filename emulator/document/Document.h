@@ -159,6 +159,44 @@ struct PathPaint {
     }
 };
 
+// An element's attributes as its file had them, in order, in one block of text (each name and
+// value ended by a NUL): what a file's every element keeps costs one allocation. Iterating gives
+// (name, value) pairs.
+class AttributeList {
+public:
+    using Pair = std::pair<std::string_view, std::string_view>;
+    class Iterator {
+    public:
+        Iterator(const std::string* text, std::size_t at) : text_(text), at_(at) {}
+        Pair operator*() const {
+            const std::size_t valueAt = text_->find('\0', at_) + 1;
+            return {std::string_view(*text_).substr(at_, valueAt - 1 - at_),
+                    std::string_view(*text_).substr(valueAt, text_->find('\0', valueAt) - valueAt)};
+        }
+        Iterator& operator++() {
+            at_ = text_->find('\0', text_->find('\0', at_) + 1) + 1;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const std::string* text_;
+        std::size_t at_;
+    };
+
+    // Names and values must hold no NUL (XML's cannot).
+    void Add(std::string_view name, std::string_view value) {
+        text_.append(name).append(1, '\0').append(value).append(1, '\0');
+    }
+    bool empty() const { return text_.empty(); }
+    Iterator begin() const { return {&text_, 0}; }
+    Iterator end() const { return {&text_, text_.size()}; }
+    bool operator==(const AttributeList& other) const = default;
+
+private:
+    std::string text_;
+};
+
 // What an art keeps of the file it was read from that the document does not model, written back
 // as it was when saved.
 struct ArtKept {
@@ -180,7 +218,7 @@ struct ArtKept {
     // the reader made for art outside layers), all its attributes in file order, and for elements
     // whose content the document does not hold apart (shapes, texts) that content as XML text.
     std::string element;
-    std::vector<std::pair<std::string, std::string>> source;
+    AttributeList source;
     std::string content;
     // What the document held of the art right after reading, in three parts (ArtFingerprint in
     // io/svg): its geometry, its paint and style, and the rest (name, tags, lock, opacity, id).

@@ -194,7 +194,7 @@ void Reader::KeepAttributes(const pugi::xml_node& node, const Affine& placed, Ar
     record.attributes = std::move(kept);
     record.element = node.name();
     for (const pugi::xml_attribute attribute : node.attributes())
-        record.source.emplace_back(attribute.name(), Valid(attribute.value()));
+        record.source.Add(attribute.name(), Valid(attribute.value()));
     // What a shape or text holds (titles, runs) is written back with it while it is unchanged, as
     // the writer writes its own.
     if (art->kind != host::ArtKind::Group || LocalName(node) == "text")
