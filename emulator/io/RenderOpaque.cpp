@@ -19,8 +19,9 @@ namespace emu {
 namespace {
 
 constexpr std::string_view kSvgPrefix = "svg:";
-constexpr std::array<std::string_view, 9> kDefinitionHolders = {
-    "defs", "symbol", "clipPath", "mask", "pattern", "marker", "filter", "linearGradient", "radialGradient"};
+// Style sheets among them: the elements written back as they stood keep their classes.
+constexpr std::array<std::string_view, 10> kDefinitionHolders = {
+    "defs", "symbol", "clipPath", "mask", "pattern", "marker", "filter", "linearGradient", "radialGradient", "style"};
 constexpr std::string_view kMetadata = "metadata";
 // How a link within the file begins in opaque art's text, which quotes attributes with ".
 constexpr std::string_view kLink = "href=\"#";

@@ -254,6 +254,26 @@ public:
 
     const Limits& Reached() const { return limits_; }
 
+    // `art` alone, as WriteArtSvg says.
+    std::string WriteArt(const Art& art, const ArtSvgOptions& options) {
+        options_ = &options;
+        top_ = &art;
+        const svg::Affine placed = root_ != nullptr && art.kept ? svg::AffineOf(art.kept->ctm) : svg::Affine{};
+        const svg::Affine own = Inside(art, placed);
+        const double det = own.a * own.d - own.b * own.c;
+        if (!std::isfinite(det) || det == 0 || !std::isfinite(own.e) || !std::isfinite(own.f)) return {};
+        const bool wrapped = options.placed && !svg::IsIdentity(placed);
+        if (wrapped) {
+            out_ += "<g";
+            Attr("transform", svg::MatrixText(Matrix(placed)));
+            out_ += '>';
+        }
+        WriteChildren(&art, &art, 0, placed);
+        if (wrapped) out_ += "</g>";
+        WriteGradients(usedGradients_);
+        return std::move(out_);
+    }
+
 private:
     void WriteGradients(const std::vector<const Gradient*>& gradients) {
         if (gradients.empty()) return;
@@ -373,10 +393,14 @@ private:
         if (const std::string* id = ids_.Of(art)) Attr("id", *id);
     }
 
+    // True for the art written alone whose opacity its caller composites.
+    bool OmitOpacity(const Art& art) const { return options_ != nullptr && !options_->opacity && &art == top_; }
+
     // Opacity, name, tags, lock; and, with `kept`, the attributes kept from the file (art whose
     // source attributes are written keeps them among those).
     void ArtAttrs(const Art& art, bool kept = true) {
-        if (const std::string alpha = svg::AlphaText(art.opacity); !alpha.empty()) Attr("opacity", alpha);
+        if (const std::string alpha = svg::AlphaText(art.opacity); !alpha.empty() && !OmitOpacity(art))
+            Attr("opacity", alpha);
         if (art.named) StringAttr("data-name", art.name);
         if (!art.tags.empty()) Attr("data-tags", svg::JsonObject(art.tags));
         if (art.locked) Attr("data-locked", "true");
@@ -410,6 +434,12 @@ private:
         out_ += '<';
         out_ += fromFile ? art.kept->element : std::string("g");
         if (fromFile && !changed.Any()) {
+            if (OmitOpacity(art)) {
+                IdAttr(art);
+                svg::AppendSourceAttributes(out_, *art.kept, {false, false, false, true},
+                                            layer != nullptr ? svg::Role::Layer : svg::Role::Group);
+                return;
+            }
             for (const auto& [name, value] : art.kept->source) Attr(name, value);
             return;
         }
@@ -461,7 +491,8 @@ private:
             const Art* last;  // written, then the group closes
             int depth;
             svg::Affine space;
-            std::string close;  // the element that ends after `last`; empty for the art asked for
+            std::string close;           // the element that ends after `last`; empty for the art asked for
+            const Art* group = nullptr;  // whose children these are
         };
         std::vector<Frame> stack{{bottom, top, depth, space, {}}};
         while (!stack.empty()) {
@@ -478,6 +509,11 @@ private:
             const int at = frame.depth;
             const svg::Affine here = frame.space;
             frame.next = &art == frame.last ? nullptr : art.above;
+            // Art written alone: only what its caller asks for.
+            if (options_ != nullptr && frame.group != nullptr &&
+                ((frame.group == top_ && options_->children && !options_->children(art)) ||
+                 (options_->written && !options_->written(art))))
+                continue;
             ++limits_.art;
             limits_.depth = std::max(limits_.depth, at);
             switch (art.kind) {
@@ -486,7 +522,7 @@ private:
                     if (lines && !ChangesOf(art, nullptr, here).Any()) {
                         // A text of several lines, as it stood.
                         Indent(at);
-                        svg::AppendSourceElement(out_, *art.kept);
+                        svg::AppendSourceElement(out_, *art.kept, OmitOpacity(art));
                         out_ += '\n';
                         CountText(art);
                         break;
@@ -508,7 +544,7 @@ private:
                         out_ += ">\n";
                         const bool own = !lines && root_ != nullptr && art.kept && !art.kept->element.empty();
                         stack.push_back({art.bottom, art.top, at + 1, lines ? here : Inside(art, here),
-                                         own ? art.kept->element : std::string("g")});
+                                         own ? art.kept->element : std::string("g"), &art});
                     }
                     break;
                 }
@@ -592,26 +628,33 @@ private:
             limits_.segments += anchors;
             limits_.art += children;
             Indent(depth);
-            svg::AppendSourceElement(out_, *art.kept);
+            svg::AppendSourceElement(out_, *art.kept, OmitOpacity(art));
             out_ += '\n';
             return;
         }
         // Its own space: the one its stroke or paint keeps (which follows the path's transforms),
         // else its element's, or for new art the one it is placed in.
         const host::RealMatrix* kept = UserSpace(art);
-        const svg::Affine own =
-            kept != nullptr ? svg::Affine{kept->a, kept->b, kept->c, kept->d, kept->tx, kept->ty} : Inside(art, placed);
+        // A gradient written anew is in page space: a path painted with one is written in it.
+        const bool pageGradient = kept == nullptr && (!fromFile || changed.paint) && art.paint &&
+                                  ((art.paint->fill && art.style.fillPaint && !art.paint->fill->boundingBox) ||
+                                   (art.paint->stroke && art.style.strokePaint && !art.paint->stroke->boundingBox));
+        const svg::Affine own = kept != nullptr ? svg::Affine{kept->a, kept->b, kept->c, kept->d, kept->tx, kept->ty}
+                                : pageGradient  ? svg::Affine{}
+                                                : Inside(art, placed);
         const host::RealMatrix ownMatrix = Matrix(own);
         const host::RealMatrix* space = svg::IsIdentity(own) ? nullptr : &ownMatrix;
         // The transform written when the space is not the element's own as it stood.
-        const bool spaceWritten = kept != nullptr || (space != nullptr && !fromFile && !svg::SameSpace(own, placed));
+        const bool spaceWritten = kept != nullptr || (pageGradient && !svg::IsIdentity(placed)) ||
+                                  (space != nullptr && !fromFile && !svg::SameSpace(own, placed));
         const host::RealMatrix written = Matrix(svg::Multiply(svg::Inverse(placed), own));
         const double strokeScale = space != nullptr ? StrokeScale(*space) : 1;
         const svg::WrittenPath data = svg::WritePathData(art, document_.height, space);
         limits_.segments += data.anchors;
         limits_.art += data.children;
         Indent(depth);
-        const bool geometry = !fromFile || changed.geometry;
+        // (Its geometry then written anew too, in page space, when its element's is another.)
+        const bool geometry = !fromFile || changed.geometry || (pageGradient && !svg::IsIdentity(Inside(art, placed)));
         out_ += '<';
         out_ += geometry ? std::string("path") : art.kept->element;
         BeginTag();
@@ -777,7 +820,7 @@ private:
 
         Indent(depth);
         if (fromFile && !changed.Any()) {
-            svg::AppendSourceElement(out_, *art.kept);
+            svg::AppendSourceElement(out_, *art.kept, OmitOpacity(art));
             out_ += '\n';
             return;
         }
@@ -835,6 +878,8 @@ private:
     const FileRoot* const root_;                  // the file's root the document is written back into; null: none
     const svg::Affine rootSpace_;                 // the root's user space to SVG points
     std::vector<const Gradient*> usedGradients_;  // those written elements paint with, in order
+    const ArtSvgOptions* options_ = nullptr;      // art written alone: how (WriteArt)
+    const Art* top_ = nullptr;                    // and which
     bool collecting_ = false;                     // properties of the element being written go into css_
     std::string css_;
     std::string out_;
@@ -844,6 +889,10 @@ private:
 }  // namespace
 
 std::string WriteSvg(const Document& document) { return Writer(document).Write(); }
+
+std::string WriteArtSvg(const Document& document, const Art& art, const ArtSvgOptions& options) {
+    return Writer(document).WriteArt(art, options);
+}
 
 bool WriteSvg(const Document& document, std::string* text, SvgError* error) {
     const auto fail = [&](std::string why) {

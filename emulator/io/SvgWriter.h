@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "io/SvgReader.h"
@@ -28,5 +29,27 @@ bool WriteSvg(const Document& document, std::string* text, SvgError* error);
 
 // The text as it is written, whatever the document holds (nothing refused): for tests.
 std::string WriteSvg(const Document& document);
+
+// How WriteArtSvg writes art apart from its file.
+struct ArtSvgOptions {
+    // Which children of the art are written; empty: all.
+    std::function<bool(const Art&)> children;
+    // Which art below it is written (opaque art that only defines, say, may be left out); empty: all.
+    std::function<bool(const Art&)> written;
+    // The art's own opacity written (false: the caller composites it).
+    bool opacity = true;
+    // Inside the group that maps the space the art was placed in; false for art a <use> refers to,
+    // written in its own coordinates (a use does not apply its groups' transforms).
+    bool placed = true;
+};
+
+// `art` and all it holds as SVG content of a page whose user units are points, y down, written as
+// WriteSvg writes it into its file (what the session did not change as it stood, the rest in its
+// own user space), inside a group that maps the space it was placed in (ArtKept::ctm), unless
+// `options.placed` is false; the
+// gradients written ones paint with follow in a <defs>. So what it refers to (clips, masks,
+// markers, filters, a <use> of it) means what it meant. Empty when its space cannot be mapped back
+// (not finite, not invertible).
+std::string WriteArtSvg(const Document& document, const Art& art, const ArtSvgOptions& options);
 
 }  // namespace emu

@@ -48,10 +48,16 @@ std::string ElementWithId(const std::string& text, const char* id) {
     return out.str();
 }
 
+// The art read with `id`, anywhere in the layers; null when none.
 emu::Art* WithFileId(emu::Document& document, const char* id) {
-    for (const auto& layer : document.Layers())
-        for (emu::Art* art = layer->group->top; art != nullptr; art = art->below)
-            if (art->fileId == id) return art;
+    std::vector<emu::Art*> open;
+    for (const auto& layer : document.Layers()) open.push_back(layer->group);
+    while (!open.empty()) {
+        emu::Art* art = open.back();
+        open.pop_back();
+        if (art->fileId == id) return art;
+        for (emu::Art* child = art->top; child != nullptr; child = child->below) open.push_back(child);
+    }
     return nullptr;
 }
 
@@ -165,6 +171,42 @@ TEST_F(SvgFidelityTest, ARecolouredElementOfAStyledFileShowsItsNewColour) {
     ASSERT_NE(Again(*document, &saved), nullptr);
     EXPECT_THAT(saved, HasSubstr("<style>.a{fill:#00ff00}</style>"));
     EXPECT_THAT(ElementWithId(saved, "r"), HasSubstr("style=\"fill:#ff0000"));
+}
+
+// A path whose paint a session writes anew with a gradient in page space is written in page space,
+// under the transform that takes it there from its element's space, so the gradient lies where it
+// did; read again, its gradient is the same on the page.
+TEST_F(SvgFidelityTest, AGradientWrittenAnewLiesWhereItDid) {
+    const std::string file =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><defs>"
+        "<linearGradient id='g' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='40' y2='0'>"
+        "<stop offset='0' stop-color='#000'/><stop offset='1' stop-color='#fff'/></linearGradient></defs>"
+        "<g transform='translate(4 4)'><rect id='r' width='40' height='20' fill='url(#g)'/></g></svg>";
+    auto document = Parse(file);
+    ASSERT_NE(document, nullptr);
+    emu::Art* rect = WithFileId(*document, "r");
+    ASSERT_TRUE(rect != nullptr && rect->paint && rect->paint->fill);
+    const auto ends = [](const emu::Gradient& g) {
+        const host::RealMatrix& m = g.matrix;
+        return std::vector<float>{m.a * g.x1 + m.c * g.y1 + m.tx, m.b * g.x1 + m.d * g.y1 + m.ty,
+                                  m.a * g.x2 + m.c * g.y2 + m.tx, m.b * g.x2 + m.d * g.y2 + m.ty};
+    };
+    const std::vector<float> before = ends(*rect->paint->fill);
+    auto paint = std::make_shared<emu::PathPaint>(*rect->paint);
+    paint->fillOpacity = 0.5f;  // its paint written anew
+    rect->paint = paint;
+    std::string saved;
+    auto back = Again(*document, &saved);
+    ASSERT_NE(back, nullptr);
+    const emu::Art* again = WithFileId(*back, "r");
+    ASSERT_TRUE(again != nullptr && again->paint && again->paint->fill);
+    const std::vector<float> after = ends(*again->paint->fill);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 1e-3) << i << "\n" << saved;
+    ASSERT_EQ(again->segments.size(), rect->segments.size());
+    for (std::size_t i = 0; i < rect->segments.size(); ++i) {
+        EXPECT_NEAR(again->segments[i].p.x, rect->segments[i].p.x, 1e-3);
+        EXPECT_NEAR(again->segments[i].p.y, rect->segments[i].p.y, 1e-3);
+    }
 }
 
 // What other programs see: a page of 48 pixels with a group clip, a mask and a <use> of modelled

@@ -85,6 +85,7 @@ constexpr double kSameSpaceTolerance = 1e-9;
 
 bool WrittenAgain(std::string_view name, const Changed& changed, Role role) {
     if (name == "id") return true;
+    if (changed.opacity && name == "opacity") return true;
     if (changed.meta && In(kMeta, name)) return true;
     if (role == Role::Layer) return changed.meta && In(kLayer, name);
     if (role == Role::Group) return false;
@@ -132,11 +133,24 @@ void AppendSourceAttributes(std::string& out, const ArtKept& kept, const Changed
     }
 }
 
-void AppendSourceElement(std::string& out, const ArtKept& kept) {
+void AppendSourceElement(std::string& out, const ArtKept& kept, bool withoutOpacity) {
     if (kept.element.empty()) return;
     out += '<';
     out += kept.element;
-    for (const auto& [name, value] : kept.source) AppendAttributeQuoted(out, name, value);
+    if (withoutOpacity) {
+        Changed opacity{false, false, false, true};
+        for (const auto& [name, value] : kept.source) {
+            if (name == "opacity") continue;
+            if (name == "style") {
+                const std::string rest = StyleKept(value, opacity, Role::Shape);
+                if (!rest.empty()) AppendAttributeQuoted(out, name, rest);
+                continue;
+            }
+            AppendAttributeQuoted(out, name, value);
+        }
+    } else {
+        for (const auto& [name, value] : kept.source) AppendAttributeQuoted(out, name, value);
+    }
     // A text keeps its end tag, as the writer writes one.
     if (kept.content.empty() && kept.element != "text") {
         out += "/>";

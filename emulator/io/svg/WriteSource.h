@@ -13,6 +13,8 @@ namespace emu::svg {
 // What a session changed of an art since it was read (Fingerprint.h); all of it for new art.
 struct Changed {
     bool geometry = true, paint = true, meta = true;
+    // The opacity alone written anew (or left out), the rest as it stood.
+    bool opacity = false;
     bool Any() const { return geometry || paint || meta; }
 };
 
@@ -36,9 +38,10 @@ std::string StyleKept(std::string_view style, const Changed& changed, Role role)
 void AppendSourceAttributes(std::string& out, const ArtKept& kept, const Changed& changed, Role role,
                             bool transformWritten = false, std::string* style = nullptr);
 
-// Appends the element as it stood: its name, all its attributes, then its content and end tag (or
-// "/>" when it had none). Nothing when `kept` holds no element.
-void AppendSourceElement(std::string& out, const ArtKept& kept);
+// Appends the element as it stood: its name, all its attributes (but its opacity, with
+// `withoutOpacity`), then its content and end tag (or "/>" when it had none). Nothing when `kept`
+// holds no element.
+void AppendSourceElement(std::string& out, const ArtKept& kept, bool withoutOpacity = false);
 
 // The six numbers of a kept matrix as an affine map.
 inline Affine AffineOf(const double (&m)[6]) { return {m[0], m[1], m[2], m[3], m[4], m[5]}; }
