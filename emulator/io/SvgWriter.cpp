@@ -268,7 +268,25 @@ public:
             Attr("transform", svg::MatrixText(Matrix(placed)));
             out_ += '>';
         }
+        // What the root and its groups give it to inherit (paint, classes), without their
+        // transforms, which `placed` holds, nor their opacities and effects, drawn apart.
+        std::vector<const Art*> around;
+        if (options.placed && root_ != nullptr)
+            for (const Art* group = art.parent; group != nullptr; group = group->parent)
+                if (group->kept && !group->kept->element.empty()) around.push_back(group);
+        const bool inRoot = options.placed && root_ != nullptr;
+        if (inRoot) {
+            out_ += "<g";
+            svg::AppendInheritedAttributes(out_, root_->attributes);
+            out_ += '>';
+        }
+        for (auto group = around.rbegin(); group != around.rend(); ++group) {
+            out_ += "<g";
+            svg::AppendInheritedAttributes(out_, *(*group)->kept);
+            out_ += '>';
+        }
         WriteChildren(&art, &art, 0, placed);
+        for (std::size_t i = 0; i < around.size() + (inRoot ? 1 : 0); ++i) out_ += "</g>";
         if (wrapped) out_ += "</g>";
         WriteGradients(usedGradients_);
         return std::move(out_);

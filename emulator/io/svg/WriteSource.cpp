@@ -163,6 +163,50 @@ void AppendSourceElement(std::string& out, const ArtKept& kept, bool withoutOpac
     out += '>';
 }
 
+namespace {
+
+// The attributes of `attributes` (name, value pairs) that what an element holds inherits.
+template <class Attributes>
+void AppendInherited(std::string& out, const Attributes& attributes) {
+    static constexpr std::string_view kNotInherited[] = {"id",         "transform",  "opacity", "clip-path",
+                                                         "mask",       "filter",     "marker",  "marker-start",
+                                                         "marker-mid", "marker-end", "display"};
+    // Editors' own attributes (prefixed) give nothing to inherit, and their prefixes may not be
+    // declared where the group is written.
+    const auto inherited = [](std::string_view name) {
+        return !In(kNotInherited, name) && name.find(':') == std::string_view::npos;
+    };
+    for (const auto& [name, value] : attributes) {
+        if (!inherited(name)) continue;
+        if (name != "style") {
+            AppendAttributeQuoted(out, name, value);
+            continue;
+        }
+        std::string rest;
+        std::string_view style = value;
+        while (!style.empty()) {
+            const std::size_t end = std::min(style.find(';'), style.size());
+            const std::string_view declaration = Trim(style.substr(0, end));
+            style.remove_prefix(std::min(end + 1, style.size()));
+            const std::size_t colon = declaration.find(':');
+            if (declaration.empty() ||
+                (colon != std::string_view::npos && !inherited(LowerCopy(Trim(declaration.substr(0, colon))))))
+                continue;
+            if (!rest.empty()) rest += ';';
+            rest += declaration;
+        }
+        if (!rest.empty()) AppendAttributeQuoted(out, name, rest);
+    }
+}
+
+}  // namespace
+
+void AppendInheritedAttributes(std::string& out, const ArtKept& kept) { AppendInherited(out, kept.source); }
+
+void AppendInheritedAttributes(std::string& out, const std::vector<std::pair<std::string, std::string>>& attributes) {
+    AppendInherited(out, attributes);
+}
+
 Affine Inverse(const Affine& m) {
     const double det = m.a * m.d - m.b * m.c;
     if (!std::isfinite(det) || det == 0) return {};

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "document/Document.h"
 #include "io/svg/Geometry.h"
@@ -42,6 +44,13 @@ void AppendSourceAttributes(std::string& out, const ArtKept& kept, const Changed
 // `withoutOpacity`), then its content and end tag (or "/>" when it had none). Nothing when `kept`
 // holds no element.
 void AppendSourceElement(std::string& out, const ArtKept& kept, bool withoutOpacity = false);
+
+// Appends the attributes of a group's element that what it holds inherits (` name="value"` each):
+// all but its id, transform, opacity, clip path, mask, filter, markers and display (and those in
+// its style), and but prefixed ones (editors' own).
+void AppendInheritedAttributes(std::string& out, const ArtKept& kept);
+// The same of a root element's attributes (FileRoot::attributes).
+void AppendInheritedAttributes(std::string& out, const std::vector<std::pair<std::string, std::string>>& attributes);
 
 // The six numbers of a kept matrix as an affine map.
 inline Affine AffineOf(const double (&m)[6]) { return {m[0], m[1], m[2], m[3], m[4], m[5]}; }
