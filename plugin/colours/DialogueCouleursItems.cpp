@@ -1,5 +1,7 @@
 #include "colours/DialogueCouleursItems.h"
 
+#include <algorithm>
+
 #include "colours/Couleurs.h"
 #include "colours/DessinCouleurs.h"
 #include "colours/DialogueCouleurs.h"
@@ -169,7 +171,6 @@ void CreeRangsCMJN(host::DialogHandle dialog) {
 
 }  // namespace
 
-
 void CreationCouleursCMJN(host::DialogHandle dialog) {
     ChoisitEditee(CouleurEditee::Contour);
     CreeRangsCMJN(dialog);
@@ -329,8 +330,10 @@ void AvecSansFondCBP(host::ItemHandle item, host::DialogNotifier notifier) {
 
 void GrisColoreCBP(host::ItemHandle item, host::DialogNotifier notifier) {
     if (!ChangementUtilisateur(item, notifier) || DocumentCMJN()) return;
-    Drapeau* rvb = ProvDe(Editee()).rvb;
-    *rvb = *rvb ? 0 : 1;
+    const ReglagesCouleur prov = ProvDe(Editee());
+    *prov.rvb = *prov.rvb ? 0 : 1;
+    // A red level of up to 255 becomes a gray level, in percent: held to 100, as its field shows.
+    if (*prov.rvb == 0) *prov.rvbNiveaux[0] = std::min(*prov.rvbNiveaux[0], kMaxGris);
     const host::DialogHandle dialog = DialogueDeItem(item);
     AppliqueRegleItems(dialog);
     RedessineDialogue(dialog);

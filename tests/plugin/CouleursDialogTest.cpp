@@ -126,7 +126,7 @@ TEST_F(CouleursDialogTest, RgbGrayLinesShowOneSliderAndTheShortLayout) {
     Ouvre();
 }
 
-TEST_F(CouleursDialogTest, SwitchToGrayKeepsTheNumberAndShrinksTheDialog) {
+TEST_F(CouleursDialogTest, SwitchToGrayHoldsTheLevelToAPercentAndShrinksTheDialog) {
     pilote_.Fait(DialogAction::Click(ic::ParDefaut))
         .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
             EXPECT_EQ(Hauteur(m, d), 280);
@@ -141,7 +141,8 @@ TEST_F(CouleursDialogTest, SwitchToGrayKeepsTheNumberAndShrinksTheDialog) {
         .Fait(DialogAction::Click(ic::GrisColore))
         .Regarde([](emu::DialogManager& m, host::DialogHandle d) {
             EXPECT_EQ(reglages.RVBProvContour, 0);
-            EXPECT_EQ(reglages.RougeGrisProvContour, 140);
+            // A red of 140 (of 255) is no gray percentage: held to 100, as the field shows it.
+            EXPECT_EQ(reglages.RougeGrisProvContour, 100);
             EXPECT_EQ(reglages.RVBTexteProv, 1);  // the padlock does not switch the text
             EXPECT_EQ(Hauteur(m, d), 230);
             EXPECT_FALSE(Item(m, d, 121).visible);
@@ -150,8 +151,8 @@ TEST_F(CouleursDialogTest, SwitchToGrayKeepsTheNumberAndShrinksTheDialog) {
         .Fait(DialogAction::Click(ic::OK));
     Ouvre();
     EXPECT_EQ(reglages.RVBContour, 0);
-    EXPECT_EQ(reglages.RougeGrisContour, 140);
-    EXPECT_EQ(std::get<double>(Magasin().at("RougeGrisC")), 140);
+    EXPECT_EQ(reglages.RougeGrisContour, 100);
+    EXPECT_EQ(std::get<double>(Magasin().at("RougeGrisC")), 100);
 }
 
 TEST_F(CouleursDialogTest, PadlockMirrorsLinesAndTextButNeverTheBackground) {
