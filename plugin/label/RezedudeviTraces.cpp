@@ -35,8 +35,11 @@ constexpr PointContour kFleche0[] = {
     {4.890738f, -1.0395584f, 4.890738f, -1.0395584f, 4.890738f, -1.0395584f},
 };
 constexpr RealPoint kDebutFleche0{7, 0};
-// Arrowheads 1 and 2: back corners at x = kReculFleche, y = ±kReculFleche·tan(half-opening).
+// Arrowheads 1 and 2: back corners at x = kReculFleche, y = ±kReculFleche·tan(half-opening); a barb
+// is at most kBarbeMax long, so that past about 75.5° a wider opening turns the barbs on that length,
+// to a flat head at 90° (tan alone would make them endless).
 constexpr float kReculFleche = 9;
+constexpr float kBarbeMax = 4 * kReculFleche;
 constexpr RealPoint kDebutFleche1{0, 0};
 constexpr RealPoint kDebutFleche2{kReculFleche, 0};
 
@@ -106,12 +109,16 @@ void Contour(const PointContour* points, int n, bool fermee, bool creuse, RealPo
 // Arrowheads 1 and 2: the open or closed "V" of half-opening `degres`.
 void FlecheEnV(float degres, bool fermee, bool creuse, RealPoint debut) {
     const float a = EnRadians(degres);
-    const float t = std::sin(a) / std::cos(a);
-    const float y = kReculFleche * t;
+    const float c = std::cos(a), s = std::sin(a);
+    float x = kReculFleche, y = kReculFleche * s / c;
+    if (!(std::hypot(x, y) <= kBarbeMax)) {
+        x = kBarbeMax * c;
+        y = kBarbeMax * s;
+    }
     const PointContour v[] = {
-        {kReculFleche, y, kReculFleche, y, kReculFleche, y},
+        {x, y, x, y, x, y},
         {0, 0, 0, 0, 0, 0},
-        {kReculFleche, -y, kReculFleche, -y, kReculFleche, -y},
+        {x, -y, x, -y, x, -y},
     };
     Contour(v, static_cast<int>(std::size(v)), fermee, creuse, debut);
 }

@@ -38,6 +38,11 @@ TEST_F(PointesTest, PredefinedOutlines) {
                                             {7, 0}, {8.572758f, -2.602483f}, {4.890738f, -1.0395584f}};
     const std::vector<RealPoint> v45 = {{9, 9}, {0, 0}, {9, -9}};
     const std::vector<RealPoint> v17 = {{9, 9 * t17}, {0, 0}, {9, -9 * t17}};
+    // Wide openings: barbs at most 36 long (from about 75.5°), flat at 90°.
+    const float a80 = 80 * kPi / 180;
+    const std::vector<RealPoint> v80 = {
+        {36 * std::cos(a80), 36 * std::sin(a80)}, {0, 0}, {36 * std::cos(a80), -36 * std::sin(a80)}};
+    const std::vector<RealPoint> v90 = {{36 * std::cos(kPi / 2), 36}, {0, 0}, {36 * std::cos(kPi / 2), -36}};
     const std::vector<RealPoint> cercle = {{-2.5f, 0}, {0, 2.5f}, {2.5f, 0}, {0, -2.5f}};
     const std::vector<RealPoint> carre = {{-2.5f, -2.5f}, {2.5f, -2.5f}, {2.5f, 2.5f}, {-2.5f, 2.5f}};
     // name, set, kind, AnglePointe1, AnglePointe2, FlagFlecheCreuseDefaut; outline, closed, hollow, pole start
@@ -47,6 +52,8 @@ TEST_F(PointesTest, PredefinedOutlines) {
         {"arrows 1 at 17", true, 1, 17, 45, 1, v17, false, true, {0, 0}},
         {"arrows 2 hollow", true, 2, 45, 17, 1, v17, true, true, {9, 0}},
         {"arrows 2 solid", true, 2, 17, 45, 0, v45, true, false, {9, 0}},
+        {"arrows 1 at 80", true, 1, 80, 17, 1, v80, false, true, {0, 0}},
+        {"arrows 1 at 90: a flat head", true, 1, 90, 17, 1, v90, false, true, {0, 0}},
         {"disk", false, 0, 17, 17, 1, cercle, true, false, {2.5f, 0}},
         {"circle", false, 1, 17, 17, 0, cercle, true, true, {2.5f, 0}},
         {"solid square", false, 2, 17, 17, 1, carre, true, false, {2.5f, 0}},
