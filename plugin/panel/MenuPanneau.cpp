@@ -42,6 +42,12 @@ std::string TexteEntree(std::int32_t numero) {
     return texte;
 }
 
+}  // namespace
+
+bool AideAffichee() { return TexteEntree(entree::Aide) == kCacherAide; }
+
+namespace {
+
 void FixeTexteEntree(std::int32_t numero, const char* texte) {
     if (host::EntryHandle entree = EntreeMenu(numero)) hote.Entry->SetText(entree, texte);
 }

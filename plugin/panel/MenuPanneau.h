@@ -16,7 +16,6 @@ inline constexpr const char* kMontrerOptions = "Show options";
 inline constexpr const char* kMontrerAide = "Show help";
 inline constexpr const char* kCacherAide = "Hide help";
 
-
 // The minimum of the tie-line field (item 26) by pole mode: normal poles take tie lines of either
 // sign, horizontal and vertical ones only positive lengths (their tooltips are in Bulles.h).
 inline constexpr float kMinimumAttacheSignee = -10000;
@@ -47,6 +46,9 @@ inline constexpr std::int32_t Derniere = 15;
 // while it is not up) and the help strip (width 412 and height 184 while shown, entry 1 disabled).
 // Any other entry or position: nothing.
 void MenuCBP(host::ItemHandle item, host::DialogNotifier notifier);
+// True while the panel shows its help strip (its menu's help entry names the next action "Hide
+// help"); false without a panel.
+bool AideAffichee();
 // The command button: on a user change every panel parameter back to its default, in the items,
 // the pending label's members made or disposed of to match, the font list's selection found again
 // (one entry per installed font), then every arrow of the pending label redrawn with its text.

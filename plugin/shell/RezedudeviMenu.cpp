@@ -1,5 +1,6 @@
 // The plug-in's menu items: "QEV•Zidede…" in the About menu, and "Hide QEV•Zidede" /
 // "Show QEV•Zidede" in "Tool Palettes" › "QEV•Tools"; and the panel's own menu.
+#include "panel/MenuPanneau.h"
 #include "panel/RezedudeviDialogue.h"
 #include "settings/Reglages.h"
 #include "settings/RezedudeviAbout.h"
@@ -68,9 +69,11 @@ void RezedudeviPlugIn::ActiverMenu(int active) {
     host::ListHandle liste = nullptr;
     if (hote.Dialog->GetItem(Panneau->GetDialog(), host::kDialogMenuItem, &menu) != kNoErr || menu == nullptr) return;
     if (hote.Item->GetList(menu, &liste) != kNoErr || liste == nullptr) return;
+    // While the help is shown the panel keeps its height: "Hide options" stays disabled.
+    const bool aide = AideAffichee();
     for (std::int32_t numero = 1; numero <= kEntreesMenuPanneau; ++numero) {
         host::EntryHandle entree = nullptr;
         if (hote.List->GetEntry(liste, numero, &entree) == kNoErr && entree != nullptr)
-            hote.Entry->Enable(entree, active != 0);
+            hote.Entry->Enable(entree, active != 0 && !(aide && numero == entree::Options));
     }
 }

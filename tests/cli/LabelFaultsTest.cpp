@@ -1,0 +1,57 @@
+// Faults of the labels tool's panel found by trying it case by case, each driven by the script
+// commands a person's actions send, on the real plug-in with a first-launch preference file.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/Dump.h"
+#include "cli/Session.h"
+#include "support/SessionScript.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class LabelFaultsTest : public ::testing::Test {
+protected:
+    LabelFaultsTest() {
+        options_.pluginsDir = ZIDEDE_PLUGINS_DIR;
+        options_.preferencesFile = folder_ / "preferences.json";
+        options_.errors = &errors_;
+    }
+    // The dump after `script` ran through (a failed line fails the test).
+    json DumpAfter(const std::string& script) {
+        emu::Session session(options_);
+        session.Launch();
+        EXPECT_EQ(zidede::testing::RunScript(session, script, folder_), "");
+        return json::parse(emu::DumpSession(session.Core()));
+    }
+
+    zidede::testing::TempFolder temp_{"label-faults"};
+    fs::path folder_ = temp_.path();
+    std::ostringstream errors_;
+    emu::HostOptions options_;
+};
+
+// The panel's menu entry, from 1, as the dump shows it.
+json MenuEntry(const json& dump, int number) { return dump["panel"]["items"]["-5"]["entries"][number - 1]; }
+
+// While the help is shown the panel keeps its height: "Hide options" stays disabled, also after
+// the tool was deselected and selected again (which enables the menu's entries).
+TEST_F(LabelFaultsTest, HideOptionsStaysDisabledWhileTheHelpIsShown) {
+    const json shown = DumpAfter("tool select \"Zidede Tool\"\npanel menu 15\n");
+    EXPECT_FALSE(MenuEntry(shown, 1)["enabled"].get<bool>());
+    const json again =
+        DumpAfter("tool select \"Zidede Tool\"\npanel menu 15\ntool deselect\ntool select \"Zidede Tool\"\n");
+    EXPECT_EQ(MenuEntry(again, 15)["text"], "Hide help");
+    EXPECT_FALSE(MenuEntry(again, 1)["enabled"].get<bool>());
+    EXPECT_TRUE(MenuEntry(again, 3)["enabled"].get<bool>());
+    const json hidden = DumpAfter(
+        "tool select \"Zidede Tool\"\npanel menu 15\npanel menu 15\ntool deselect\ntool select \"Zidede Tool\"\n");
+    EXPECT_TRUE(MenuEntry(hidden, 1)["enabled"].get<bool>());
+}
+
+}  // namespace
