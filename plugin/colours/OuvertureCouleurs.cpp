@@ -7,6 +7,7 @@
 #include "colours/ValidationCouleurs.h"
 #include "panel/Dessin.h"
 #include "settings/ItemsDialogue.h"
+#include "settings/PositionDialogue.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 
@@ -83,6 +84,12 @@ host::ErrCode ValeursDefautCouleurs(host::DialogHandle dialog) {
     RemplitReglagesProv();
     CreeItems(dialog, kCommuns, erreur);
     ValeursCommunes(dialog, erreur);
+    // The dialog opens where the panel placed it, or where it was left: the layout keeps that place.
+    host::PixelRect actuel{};
+    if (hote.Dialog->GetBoundsRect(dialog, &actuel) == host::kNoErr)
+        erreur(hote.Dialog->SetBoundsRect(
+            dialog,
+            BornesDepuisPosition(reglages.PosDialCouleurs, actuel.bottom - actuel.top, actuel.right - actuel.left)));
     AppliqueRegleItems(dialog);
     if (erreur.Valeur() != host::kNoErr) return erreur.Valeur();
     reglages.DialCouleursAffiche = 1;

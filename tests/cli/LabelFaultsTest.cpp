@@ -2,6 +2,7 @@
 // commands a person's actions send, on the real plug-in with a first-launch preference file.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -52,6 +53,16 @@ TEST_F(LabelFaultsTest, HideOptionsStaysDisabledWhileTheHelpIsShown) {
     const json hidden = DumpAfter(
         "tool select \"Zidede Tool\"\npanel menu 15\npanel menu 15\ntool deselect\ntool select \"Zidede Tool\"\n");
     EXPECT_TRUE(MenuEntry(hidden, 1)["enabled"].get<bool>());
+}
+
+// The colours dialog opens at the place the panel computed for it when it was built, as the
+// preferences and free texts dialogs do, not at the host's centring.
+TEST_F(LabelFaultsTest, TheColoursDialogOpensWhereThePanelPlacedIt) {
+    const fs::path dump = folder_ / "colours.json";
+    DumpAfter("tool select \"Zidede Tool\"\npanel menu 9\ndialog dump " + dump.string() + "\ndialog click 2\n");
+    std::ifstream in(dump);
+    const json dialog = json::parse(in)["dialog"];
+    EXPECT_EQ(dialog["rectangle"], json::parse("[228, 583, 508, 901]")) << dialog["rectangle"];
 }
 
 }  // namespace
