@@ -118,10 +118,11 @@ ErrCode SuiviCurseur(const host::ToolMessage& message) {
 
     const bool alt = (message.event.modifiers & host::kModifierAlt) != 0;
     const bool shift = (message.event.modifiers & host::kModifierShift) != 0;
-    const ErrCode infos = AfficheInfos(message, alt, shift);
-    if (alt) return Premier(infos, Curseur(kCurseurAlt));
+    if (alt) return Premier(AfficheInfos(message, alt, shift), Curseur(kCurseurAlt));
 
+    // The Info values follow this move's hover (the point it is over), not the last one's.
     const ErrCode survol = Survol(message);
+    const ErrCode infos = AfficheInfos(message, alt, shift);
     if (SurQuelqueChose()) return Premier(infos, survol);
     return Premier(Premier(infos, survol),
                    Curseur(etiquette.PointesMultiplesTerminees ? CurseurForme() : CurseurHampes()));

@@ -65,4 +65,16 @@ TEST_F(LabelFaultsTest, TheColoursDialogOpensWhereThePanelPlacedIt) {
     EXPECT_EQ(dialog["rectangle"], json::parse("[228, 583, 508, 901]")) << dialog["rectangle"];
 }
 
+// The Info panel's x and y are the point the cursor is over after this move, not the last one's:
+// over an anchor, the anchor's; away from art, the cursor's.
+TEST_F(LabelFaultsTest, TheInfoValuesFollowThisMovesHover) {
+    const std::string line = "draw line 100 400 300 400\ntool select \"Zidede Tool\"\n";
+    const auto xy = [](const json& dump) {
+        const json info = dump["host"]["info"];
+        return std::pair{info[0]["value"].get<double>(), info[1]["value"].get<double>()};
+    };
+    EXPECT_EQ(xy(DumpAfter(line + "mouse move 103 402\n")), std::pair(100.0, 400.0));
+    EXPECT_EQ(xy(DumpAfter(line + "mouse move 103 402\nmouse move 150 250\n")), std::pair(150.0, 250.0));
+}
+
 }  // namespace
