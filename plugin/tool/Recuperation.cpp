@@ -178,6 +178,13 @@ ErrCode RecuperationTraces(const host::HitData& hit, const host::ToolMessage&) {
             DetruitTrace(pointes);
             e.AHGroupePointes = nullptr;
             for (int k = 0; k < n; ++k) e.AHBout[k] = nullptr;
+        } else if (PremierEnfant(pointes) == nullptr) {
+            // Made arrowless from the panel (size 0), the label kept an empty "Arrows" group: its
+            // heads come back, made as for a label without the group.
+            for (int k = n - 1; k >= 0 && ArtVivant(e.AHGroupePointes); --k)
+                note(hote.Art->NewArt(ArtKind::Path, host::PaintOrder::InsideOnTop, e.AHGroupePointes, &e.AHBout[k]));
+            PointesParDefaut(r.NumeroFleche);
+            ActualiseTags();
         }
     } else {
         for (int k = 0; k < n; ++k) e.Clic[k] = DebutPole(e.AHHampe[k], hit.point);

@@ -77,4 +77,20 @@ TEST_F(LabelFaultsTest, TheInfoValuesFollowThisMovesHover) {
     EXPECT_EQ(xy(DumpAfter(line + "mouse move 103 402\nmouse move 150 250\n")), std::pair(150.0, 250.0));
 }
 
+// A label made arrowless from the panel (size 0), taken up again at a size above 0, gets its
+// arrowhead back: its empty "Arrows" group is filled again, as an absent one would be made.
+TEST_F(LabelFaultsTest, ALabelMadeArrowlessGetsItsHeadsBackWhenTakenUpAtASize) {
+    const json art = DumpAfter(
+        "tool select \"Zidede Tool\"\ndrag 100 100 200 150\npanel set 18 0\ndrag 300 500 300 600\n"
+        "panel set 18 100\nmouse move 150 125\nclick 150 125\npanel set 16 1\n")["document"]["layers"][0]["art"];
+    ASSERT_EQ(art.size(), 2u);
+    const json& first = art[1];  // the bottom label, drawn first
+    json arrows;
+    for (const json& member : first["children"])
+        if (member["name"] == "Arrows") arrows = member;
+    ASSERT_EQ(arrows["children"].size(), 1u) << first.dump();
+    EXPECT_FALSE(arrows["children"][0]["segments"].empty());
+    EXPECT_EQ(arrows["children"][0]["segments"][0]["p"], json::parse("[100.0, 100.0]"));
+}
+
 }  // namespace
