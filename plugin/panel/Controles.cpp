@@ -95,6 +95,21 @@ void SuitAngle(int k) {
     if (k >= 0 && k < kMaxFleches) etiquette.AngleHampe[k] = AngleVers(etiquette.Clic[k], etiquette.FinHampe);
 }
 
+namespace {
+
+// Every arrow of the pending label redrawn, arrow 0 first; each other one turned to aim at its new
+// end before it is drawn.
+void RetraceEnVisant() {
+    Etiquette& e = etiquette;
+    const int n = NombreFleches();
+    for (int k = 0; k < n; ++k) {
+        if (k > 0) SuitAngle(k);
+        TraceFleche(static_cast<std::int8_t>(k), e.Clic[k], e.AngleHampe[k], false);
+    }
+}
+
+}  // namespace
+
 // --- Lines and arrowheads --------------------------------------------------------------------
 
 void EpaisCBP(host::ItemHandle item, host::DialogNotifier notifier) {
@@ -208,20 +223,14 @@ void LongueurHampeCBP(host::ItemHandle item, host::DialogNotifier notifier) {
     } else if (reglages.TypeHampes == kHampesVerticales) {
         e.PosCurseur.y = e.PosCurseur.y > e.Clic[0].y ? e.Clic[0].y + l : e.Clic[0].y - l;
     }
-    RetraceEtiquette(false);
+    RetraceEnVisant();
 }
 
 void RotationEtiqCBP(host::ItemHandle item, host::DialogNotifier notifier) {
     if (!ToutChangement(item, notifier)) return;
     Etiquette& e = etiquette;
     e.AngleHampe[0] = ValeurReelle(item);
-    // Pole 0 first: the others are drawn with their previous angle, then aimed at its new end
-    // for the next redraw.
-    const int n = NombreFleches();
-    for (int k = 0; k < n; ++k) {
-        TraceFleche(static_cast<std::int8_t>(k), e.Clic[k], e.AngleHampe[k], false);
-        if (k > 0) SuitAngle(k);
-    }
+    RetraceEnVisant();
     RedessineItem(item::LectureAngle);
 }
 

@@ -2,6 +2,7 @@
 // commands a person's actions send, on the real plug-in with a first-launch preference file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -91,6 +92,36 @@ TEST_F(LabelFaultsTest, ALabelMadeArrowlessGetsItsHeadsBackWhenTakenUpAtASize) {
     ASSERT_EQ(arrows["children"].size(), 1u) << first.dump();
     EXPECT_FALSE(arrows["children"][0]["segments"].empty());
     EXPECT_EQ(arrows["children"][0]["segments"][0]["p"], json::parse("[100.0, 100.0]"));
+}
+
+// After a pole-length change in the panel, every arrow's head and pole aim at the new label point:
+// each head lies along its pole.
+TEST_F(LabelFaultsTest, APoleLengthChangeTurnsEveryArrowToTheNewLabelPoint) {
+    const json label = DumpAfter(
+        "tool select \"Zidede Tool\"\nclick 300 300\ndrag 320 500 450 450\npanel set 28 100\n")["document"]["layers"][0]
+                                                                                               ["art"][0];
+    json poles, heads;
+    for (const json& member : label["children"]) {
+        if (member["name"] == "Poles") poles = member["children"];
+        if (member["name"] == "Arrows") heads = member["children"];
+    }
+    ASSERT_EQ(poles.size(), 2u);
+    ASSERT_EQ(heads.size(), 2u);
+    constexpr double kHalfTurn = 180, kDegreesSlack = 0.5;
+    for (std::size_t k = 0; k < poles.size(); ++k) {
+        const json& start = poles[k]["segments"][0]["p"];
+        const json& next = poles[k]["segments"][1]["p"];
+        double x = 0, y = 0;
+        for (const json& s : heads[k]["segments"]) x += s["p"][0].get<double>(), y += s["p"][1].get<double>();
+        x /= double(heads[k]["segments"].size());
+        y /= double(heads[k]["segments"].size());
+        const double pole =
+            std::atan2(next[1].get<double>() - start[1].get<double>(), next[0].get<double>() - start[0].get<double>());
+        const double head = std::atan2(y - start[1].get<double>(), x - start[0].get<double>());
+        // The head's outline lies behind its tip, against the pole's way.
+        const double apart = std::remainder((head - pole) * kHalfTurn / M_PI, 2 * kHalfTurn);
+        EXPECT_NEAR(std::fabs(apart), kHalfTurn, kDegreesSlack) << "arrow " << k;
+    }
 }
 
 }  // namespace
