@@ -61,10 +61,29 @@ float ArrondiA45(float degres) {
     return pas * kPas45;
 }
 
+// A pole is drawn once it runs somewhere: two anchors or more.
+constexpr std::int32_t kPointsHampeTracee = 2;
+
+// The pending label, when none of its poles was drawn (presses abandoned before a drag), is no
+// label: its group goes, so that no invisible members are left in the document and its file.
+void RetireEtiquetteSansHampe() {
+    Etiquette& e = etiquette;
+    if (!ArtVivant(e.AHGroupe)) return;
+    for (int k = 0; k < std::min<int>(std::max<int>(e.NombrePointesMultiples, 1), kMaxFleches); ++k) {
+        std::int32_t points = 0;
+        if (ArtVivant(e.AHHampe[k]) && hote.Path->GetPathSegmentCount(e.AHHampe[k], &points) == kNoErr &&
+            points >= kPointsHampeTracee)
+            return;
+    }
+    DetruitTrace(e.AHGroupe);
+    e.AHGroupe = nullptr;
+}
+
 // The first arrow of a new label: the label's groups, its text and its shape, on the layer
 // CreationGroupes chooses. *verrouille tells that the locked-layer alert stopped it.
 ErrCode CommenceEtiquette(RealPoint clic, bool* verrouille) {
     Etiquette& e = etiquette;
+    RetireEtiquetteSansHampe();
     e.NombrePointesMultiples = 0;
     if (ErrCode err = CreationGroupes(verrouille)) return err;
     if (*verrouille) return kNoErr;

@@ -124,4 +124,19 @@ TEST_F(LabelFaultsTest, APoleLengthChangeTurnsEveryArrowToTheNewLabelPoint) {
     }
 }
 
+// An abandoned press leaves no invisible label behind: a pending label none of whose poles was
+// drawn goes when the next label begins.
+TEST_F(LabelFaultsTest, AnAbandonedPressLeavesNoLabelBehind) {
+    const json art = DumpAfter(
+        "tool select \"Zidede Tool\"\nclick 300 300\ntool deselect\ntool select \"Zidede Tool\"\n"
+        "drag 100 100 200 200\n")["document"]["layers"][0]["art"];
+    ASSERT_EQ(art.size(), 1u) << art.dump();
+    // The label left is the one drawn: its pole runs from the press.
+    for (const json& member : art[0]["children"]) {
+        if (member["name"] == "Poles") {
+            EXPECT_GE(member["children"][0]["segments"].size(), 2u);
+        }
+    }
+}
+
 }  // namespace
