@@ -80,8 +80,12 @@ bool SuiviZone(GenreContour genre, host::ItemHandle item, host::Tracker tracker)
             Curseur(RelacheEditeur(Editeur(genre).etat));
             break;
         case host::kTrackMouseMoveAction:
+            if (ajout) AjouteOuSupprime(genre, dialog, souris, false);
+            break;
         case host::kTrackButtonPressedAction:
-            if (ajout) AjouteOuSupprime(genre, dialog, souris, action == host::kTrackButtonPressedAction);
+            // With Command the add-or-delete tool does what the move tool does: a press alone
+            // changes nothing, the drag moves.
+            if (ajout && !commande) AjouteOuSupprime(genre, dialog, souris, true);
             break;
         default:
             break;

@@ -139,4 +139,20 @@ TEST_F(LabelFaultsTest, AnAbandonedPressLeavesNoLabelBehind) {
     }
 }
 
+// In the arrows editor, Command-drag with the add-or-delete tool does what the move tool does: the
+// point under the press moves, none is deleted or added.
+TEST_F(LabelFaultsTest, CommandDragWithTheAddOrDeleteToolMovesThePoint) {
+    const fs::path dump = folder_ / "editor.json";
+    DumpAfter(
+        "tool select \"Zidede Tool\"\npanel menu 10\ndialog click 9\n"
+        "dialog drag 12 390 90 410 70 steps 10 cmd\ndialog dump " +
+        dump.string() + "\ndialog click 2\n");
+    std::ifstream in(dump);
+    const json items = json::parse(in)["dialog"]["items"];
+    EXPECT_EQ(items["31"]["text"], "6 points.");
+    EXPECT_EQ(items["26"]["text"], "2");  // the point moved is the one selected
+    EXPECT_EQ(items["10"]["text"], "14");
+    EXPECT_EQ(items["11"]["text"], "-3");
+}
+
 }  // namespace
