@@ -1,5 +1,6 @@
 #include "tool/Recuperation.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "host/ArtSuite.h"
@@ -9,6 +10,7 @@
 #include "label/Etiquette.h"
 #include "label/Groupes.h"
 #include "label/RezedudeviTraces.h"
+#include "label/Utilitaires.h"
 #include "settings/Reglages.h"
 #include "suites/SuitesHote.h"
 
@@ -101,6 +103,27 @@ ArtHandle GroupeEtiquette(const host::HitData& hit, ArtHandle* traits) {
     if (!EstDeSorte(groupe, ArtKind::Group) || Parent(groupe) == nullptr) return nullptr;
     *traits = poles;
     return groupe;
+}
+
+// A pole drawn with its tie line: its start, the end of the pole, the end of the tie.
+constexpr std::int32_t kPointsHampeEtAttache = 3;
+
+// With normal poles, the taken-up label's geometry read back from its poles, so that the next
+// redraw changes only what the panel changes: pole 0's end (the label point), its angle and length
+// from its arrow's point, and each other pole's angle to that end. A pole 0 without its tie (a
+// straight pole) leaves them as they were.
+void LitHampesNormales(int n) {
+    Etiquette& e = etiquette;
+    if (reglages.TypeHampes != kHampesNormales || n < 1 || e.AHHampe[0] == nullptr) return;
+    std::int32_t points = 0;
+    if (hote.Path->GetPathSegmentCount(e.AHHampe[0], &points) != kNoErr || points != kPointsHampeEtAttache) return;
+    host::PathSegment segments[kPointsHampeEtAttache];
+    if (hote.Path->GetPathSegments(e.AHHampe[0], 0, kPointsHampeEtAttache, segments) != kNoErr) return;
+    const host::RealPoint fin = segments[1].p;
+    e.FinHampe = fin;
+    e.AngleHampe[0] = AngleVers(e.Clic[0], fin);
+    e.LongueurHampe[0] = std::hypot(fin.x - e.Clic[0].x, fin.y - e.Clic[0].y);
+    for (int k = 1; k < n; ++k) e.AngleHampe[k] = AngleVers(e.Clic[k], fin);
 }
 
 }  // namespace
@@ -199,6 +222,7 @@ ErrCode RecuperationTraces(const host::HitData& hit, const host::ToolMessage&) {
         }
     }
 
+    LitHampesNormales(n);
     e.AncienClic = e.Clic[0];
     e.FlagSurSegment = false;
     r.LongueurAttacheEnCours = r.LongueurAttache;

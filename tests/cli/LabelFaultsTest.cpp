@@ -155,4 +155,26 @@ TEST_F(LabelFaultsTest, CommandDragWithTheAddOrDeleteToolMovesThePoint) {
     EXPECT_EQ(items["11"]["text"], "-3");
 }
 
+// A label taken up by a click keeps its own poles when a panel setting then changes: its pole's
+// angle, length and end are read back from the document, so only the line weight changes.
+TEST_F(LabelFaultsTest, ATakenUpLabelKeepsItsPolesWhenThePanelChanges) {
+    const std::string script = "tool select \"Zidede Tool\"\ndrag 100 100 200 150\ndrag 300 500 300 600\n";
+    const auto firstPole = [](const json& dump) {
+        const json& label = dump["document"]["layers"][0]["art"].back();  // the bottom one, drawn first
+        for (const json& member : label["children"])
+            if (member["name"] == "Poles") return member["children"][0];
+        return json();
+    };
+    const json before = firstPole(DumpAfter(script));
+    const json after = firstPole(DumpAfter(script + "mouse move 150 125\nclick 150 125\npanel set 16 3\n"));
+    ASSERT_EQ(after["segments"].size(), before["segments"].size());
+    constexpr double kSlack = 1e-3;
+    for (std::size_t i = 0; i < before["segments"].size(); ++i)
+        for (int axis = 0; axis < 2; ++axis)
+            EXPECT_NEAR(after["segments"][i]["p"][axis].get<double>(), before["segments"][i]["p"][axis].get<double>(),
+                        kSlack)
+                << i;
+    EXPECT_NE(after.dump(), before.dump());  // the weight did change
+}
+
 }  // namespace
