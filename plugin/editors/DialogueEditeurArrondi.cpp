@@ -33,10 +33,11 @@ constexpr std::int32_t kCoteOutil = 28, kPasOutil = 32;
 constexpr std::int32_t kCoteIcone = 24, kDecalageIcone = 2;
 constexpr std::int32_t kGaucheSymetrie = 90, kGaucheAngle = 120;
 constexpr std::int32_t kGauchePredefinis = 156, kCotePredefini = 28, kPasPredefini = 32;
-// Row 2: the position pictograms and fields, the grid pop-up.
+// Row 2: the position pictograms and fields.
 constexpr std::int32_t kLargeurMot = 20, kEcartMot = 2, kLargeurCoordonnee = 60, kPasCoordonnee = 92;
-constexpr std::int32_t kGauchePopup = 206, kLargeurPopup = 140;
-// Row 3: previous, the number, next; the selection buttons; the count.
+// Row 3: previous, the number, next; the selection buttons; the count; on the right the grid
+// pop-up, as wide as the arrows editor's, for its whole text.
+constexpr std::int32_t kGauchePopup = 300, kLargeurPopup = 180;
 constexpr std::int32_t kLargeurFleche = 13, kHauteurFleche = 11, kDecalageFleche = 5;
 constexpr std::int32_t kGaucheNumero = 38, kLargeurNumero = 36, kGaucheSuivant = 79;
 constexpr std::int32_t kGaucheSelection = 104, kCoteSelection = 18, kPasSelection = 22, kDecalageSelection = 2;
@@ -102,7 +103,7 @@ constexpr DefinitionItem kItems[] = {
     {ie::ChampX, host::kSpinEditType, Coordonnee(0), XPtActifArrondiEditCBP, nullptr, nullptr, kBulleX},
     {ie::MotY, host::kPicturePushButtonType, Mot(1), MotEditeurArrondiCBP, BidonDraw, nullptr, kBulleY},
     {ie::ChampY, host::kSpinEditType, Coordonnee(1), YPtActifArrondiEditCBP, nullptr, nullptr, kBulleY},
-    {ie::Grille, host::kPopupListType, Boite(kRang2, kGauchePopup, kHauteurChamp, kLargeurPopup),
+    {ie::Grille, host::kPopupListType, Boite(kRang3, kGauchePopup, kHauteurChamp, kLargeurPopup),
      PasGrilleArrondiEditCBP, nullptr, nullptr, "Choice of the grid spacing."},
     {ie::Precedent, host::kPicturePushButtonType, kRectPrecedent, FlecheArrondiMoinsCBP, nullptr, nullptr,
      "Modify the previous point.", nullptr, kImagePrecedent, kImagePrecedentEnfonce},

@@ -177,4 +177,27 @@ TEST_F(LabelFaultsTest, ATakenUpLabelKeepsItsPolesWhenThePanelChanges) {
     EXPECT_NE(after.dump(), before.dump());  // the weight did change
 }
 
+// The shape editor's grid pop-up is as wide as the arrows editor's, so its whole text shows, and
+// lies clear of the other items.
+TEST_F(LabelFaultsTest, TheShapeEditorsGridPopupHoldsItsText) {
+    const auto items = [&](int entry) {
+        const fs::path dump = folder_ / ("editor-" + std::to_string(entry) + ".json");
+        DumpAfter("tool select \"Zidede Tool\"\npanel menu " + std::to_string(entry) + "\ndialog dump " +
+                  dump.string() + "\ndialog click 2\n");
+        std::ifstream in(dump);
+        return json::parse(in)["dialog"]["items"];
+    };
+    constexpr int kArrowsEditor = 10, kShapeEditor = 11;
+    const json arrows = items(kArrowsEditor), shape = items(kShapeEditor);
+    const auto width = [](const json& rect) { return rect[3].get<int>() - rect[1].get<int>(); };
+    const json popup = shape["17"]["rectangle"];  // top, left, bottom, right
+    EXPECT_GE(width(popup), width(arrows["17"]["rectangle"]));
+    for (const auto& [number, item] : shape.items()) {
+        const json r = item["rectangle"];
+        if (number == "17" || !item["visible"].get<bool>() || width(r) <= 0) continue;
+        const bool clear = r[2] <= popup[0] || r[0] >= popup[2] || r[3] <= popup[1] || r[1] >= popup[3];
+        EXPECT_TRUE(clear) << "item " << number << " " << r;
+    }
+}
+
 }  // namespace
