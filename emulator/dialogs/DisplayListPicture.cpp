@@ -154,19 +154,34 @@ void Wrap(std::string_view line, double width, const TextLayout& layout, const T
     out->push_back(std::move(current));
 }
 
+}  // namespace
+
+BoxLines LinesInBox(std::string_view text, const host::PixelRect& box, std::int32_t font, const TextLayout& layout) {
+    const TextStyle style = DialogFontStyle(layout.Fonts(), font);
+    const TextSpan none{{}, style};
+    const LineMetrics metrics = layout.Measure({&none, 1});
+    BoxLines out;
+    out.lineHeight = metrics.ascent + metrics.descent;
+    out.wrapped = out.lineHeight > 0 && Height(box) >= 2 * out.lineHeight;
+    for (std::string_view line : BrokenLines(text)) {
+        if (out.wrapped)
+            Wrap(line, Width(box), layout, style, &out.lines);
+        else
+            out.lines.emplace_back(line);
+    }
+    return out;
+}
+
+namespace {
+
 void TextInBox(cairo_t* cr, const DrawRecord& record, const host::PixelRect& box, const TextLayout& layout) {
     const TextStyle style = DialogFontStyle(layout.Fonts(), record.font);
     const TextSpan none{{}, style};
     const LineMetrics metrics = layout.Measure({&none, 1});
-    const double lineHeight = metrics.ascent + metrics.descent;
-    const bool tall = lineHeight > 0 && Height(box) >= 2 * lineHeight;
-    std::vector<std::string> lines;
-    for (std::string_view line : BrokenLines(record.text)) {
-        if (tall)
-            Wrap(line, Width(box), layout, style, &lines);
-        else
-            lines.emplace_back(line);
-    }
+    const BoxLines laid = LinesInBox(record.text, box, record.font, layout);
+    const double lineHeight = laid.lineHeight;
+    const bool tall = laid.wrapped;
+    const std::vector<std::string>& lines = laid.lines;
     cairo_rectangle(cr, box.left, box.top, Width(box), Height(box));
     cairo_clip(cr);
     cairo_new_path(cr);

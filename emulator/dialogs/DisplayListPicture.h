@@ -5,6 +5,9 @@
 #include <cairo.h>
 
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "dialogs/DisplayList.h"
 #include "dialogs/ResourcePictures.h"
@@ -35,6 +38,16 @@ namespace emu {
 // kFarthestPixel) are skipped; the context never falls into an error state because of them.
 void ReplayDisplayList(std::span<const DrawRecord> records, ResourcePictures& pictures, const TextLayout& layout,
                        cairo_t* cr);
+
+// The lines a text record shows in a box (as the replay lays out textInBox): broken at line ends,
+// wrapped at spaces to the box's width when the box is two lines high or more (`wrapped`), each
+// `lineHeight` pixels high in the dialog font `font`.
+struct BoxLines {
+    std::vector<std::string> lines;
+    double lineHeight = 0;
+    bool wrapped = false;
+};
+BoxLines LinesInBox(std::string_view text, const host::PixelRect& box, std::int32_t font, const TextLayout& layout);
 
 // Coordinates are held within this distance of the origin, far beyond any picture: rectangles
 // are cut to it, records with a point beyond it are skipped.

@@ -12,12 +12,10 @@ namespace {
 // The pages; "\r" ends a line, an empty line separates paragraphs.
 constexpr const char* kPages[kNombrePagesAide] = {
     // 1
-    "ALT-CLICK\r\rALT-click on the workspace to show or hide the panel.\r\r"
-    "SHIFT-CLIC\r\rSHIFT-CLICK\rA SHIFT-click on the workspace activates the next label shape, cyclically: "
-    "rectangle, circle, triangle, no label.\r\r"
-    "QEV\r\rA click on the QEV button applies immediately the default values settings definied in the "
-    "preferences.\r\r"
-    "QEV-COMMANDE\r\rQEV-COMMAND\rClicking the QEV button, with the COMMAND key pressed, destroy the pending label.",
+    "ALT-CLICK on the workspace shows or hides the panel.\r\r"
+    "SHIFT-CLICK: the next label shape (rectangle, circle, triangle, none).\r\r"
+    "QEV: the default values of the preferences.\r\r"
+    "COMMAND-QEV: the pending label goes too.",
     // 2
     "SIMPLE LABEL\r\rDrawing a label is simple, you just have to click and drag.\r\r"
     "The cursor changes its shape when it is over a point, a segment or a Bezier curve: the arrow's extremity "
@@ -28,13 +26,8 @@ constexpr const char* kPages[kNombrePagesAide] = {
     "MULTIPLE LABEL\r\rIt's possible to draw a multiple label. That means a label with several arrows and a single "
     "text.\rTo do this, you just have to click several times before dragging to create the multiple label.",
     // 4
-    "The label may have a number which is an integer (from 0 to 2 147 483 647. This number will be increased at "
-    "each creation of a label.\rThe increment may be other than 1: type it in the increment zone, at the right of "
-    "the text zone.\r\r"
-    "LETTRES\r\rLe texte peut aussi être fait de lettres (minuscules ou majuscules) qui changent à chaque "
-    "étiquette. Each letter keeps its case.\r\r"
-    "Exemples, avec un incrément de 1 :\ra, b, c … z, aa, ab …\rA, B, C … Z, AA, AB …\rAy, Az, Ba …\r"
-    "Avec un incrément de 2 : Aa, Ac, Ae …",
+    "NUMBERS\r\rThe number (0 to 2 147 483 647) grows by the increment, typed right of the text zone.\r\r"
+    "LETTERS\r\rLetters keep their case: a, b … z, aa …; A … Z, AA …; by 2: Aa, Ac …",
     // 5
     " MODIFICATION OF A LABEL\r\rNow, modifying a label is possible.\r"
     "Choose the new parameters in the panel, then click the label when the cursor shows an M: the label is drawn "

@@ -9,6 +9,7 @@
 
 #include "cli/Dump.h"
 #include "cli/Session.h"
+#include "dialogs/DisplayListPicture.h"
 #include "support/SessionScript.h"
 #include "support/TestFiles.h"
 
@@ -197,6 +198,29 @@ TEST_F(LabelFaultsTest, TheShapeEditorsGridPopupHoldsItsText) {
         if (number == "17" || !item["visible"].get<bool>() || width(r) <= 0) continue;
         const bool clear = r[2] <= popup[0] || r[0] >= popup[2] || r[3] <= popup[1] || r[1] >= popup[3];
         EXPECT_TRUE(clear) << "item " << number << " " << r;
+    }
+}
+
+// Every help page fits the help text's box (item 50) at its font, as the panel lays it out.
+TEST_F(LabelFaultsTest, EveryHelpPageFitsItsBox) {
+    constexpr std::int32_t kHelpText = 50, kNextPage = 51, kPages = 11;
+    emu::Session session(options_);
+    session.Launch();
+    ASSERT_EQ(zidede::testing::RunScript(session, "tool select \"Zidede Tool\"\npanel menu 15\n", folder_), "");
+    emu::DialogManager& dialogs = session.Core().Dialogs();
+    const host::DialogHandle panel = dialogs.LastFloating();
+    const std::string name = dialogs.Inspect(panel)->name;
+    for (int page = 1; page <= kPages; ++page) {
+        const std::optional<emu::DialogState> state = dialogs.Inspect(panel);
+        ASSERT_TRUE(state);
+        for (const emu::ItemState& item : state->items) {
+            if (item.number != kHelpText) continue;
+            const emu::BoxLines laid = emu::LinesInBox(item.text, item.rect, item.font, session.Core().Layout());
+            EXPECT_TRUE(laid.wrapped);
+            EXPECT_LE(double(laid.lines.size()) * laid.lineHeight, double(item.rect.bottom - item.rect.top))
+                << "page " << page << ": " << laid.lines.size() << " lines";
+        }
+        if (page < kPages) dialogs.Perform(emu::DialogAction::Click(kNextPage).In(name));
     }
 }
 

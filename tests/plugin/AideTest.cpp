@@ -55,6 +55,14 @@ TEST(PagesDAide, TheTextsKeepTheirExactWording) {
          "MULTIPLE LABEL\r\rIt's possible to draw a multiple label. That means a label with several arrows and a "
          "single text.\rTo do this, you just have to click several times before dragging to create the multiple "
          "label."},
+        // Pages 1 and 4 are worded to fit the help text's box (LabelFaultsTest.EveryHelpPageFitsItsBox).
+        {1,
+         "ALT-CLICK on the workspace shows or hides the panel.\r\rSHIFT-CLICK: the next label shape (rectangle, "
+         "circle, triangle, none).\r\rQEV: the default values of the preferences.\r\rCOMMAND-QEV: the pending label "
+         "goes too."},
+        {4,
+         "NUMBERS\r\rThe number (0 to 2 147 483 647) grows by the increment, typed right of the text zone.\r\r"
+         "LETTERS\r\rLetters keep their case: a, b … z, aa …; A … Z, AA …; by 2: Aa, Ac …"},
         {6,
          "FREE TEXT\r\rIt's possible to use directly a memorised free text, using a pop-up menu at the right of the "
          "text zone in the panel. The prefered free text may be changed using the prefered free text dialog."},
@@ -77,11 +85,7 @@ TEST(PagesDAide, TheTextsKeepTheirExactWording) {
     for (const Page& page : entieres) EXPECT_STREQ(PageDAide(page.numero), page.texte) << "page " << page.numero;
 
     const Page debuts[] = {
-        {1, "ALT-CLICK\r\rALT-click on the workspace to show or hide the panel."},
         {2, "SIMPLE LABEL\r\rDrawing a label is simple, you just have to click and drag."},
-        {4,
-         "The label may have a number which is an integer (from 0 to 2 147 483 647. This number will be increased "
-         "at each creation of a label."},
         {5, " MODIFICATION OF A LABEL\r\rNow, modifying a label is possible."},
         {7,
          "COLORS\r\rClicking the color zone (at the left of the line weight zone), or choosing Colors… in the "
@@ -92,13 +96,6 @@ TEST(PagesDAide, TheTextsKeepTheirExactWording) {
         EXPECT_EQ(texte.rfind(page.texte, 0), 0u) << "page " << page.numero;
         EXPECT_GT(texte.size(), std::string(page.texte).size()) << "page " << page.numero;
     }
-    const std::string premiere = PageDAide(1);
-    for (const char* partie :
-         {"SHIFT-CLIC", "SHIFT-CLICK",
-          "A click on the QEV button applies immediately the default values settings definied in the preferences.",
-          "QEV-COMMANDE", "QEV-COMMAND",
-          "Clicking the QEV button, with the COMMAND key pressed, destroy the pending label."})
-        EXPECT_NE(premiere.find(partie), std::string::npos) << partie;
 }
 
 }  // namespace
