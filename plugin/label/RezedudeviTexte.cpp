@@ -113,9 +113,9 @@ Forme FormeCourante() {
     }
 }
 
-// Where the text's anchor goes in a label of w × h attached at `attache`; false where the text
-// stays where it is (an equilateral triangle on vertical poles with a tie of 0 or less).
-bool CibleTexte(const Attache& attache, float w, float h, host::RealPoint* cible) {
+// Where the text's anchor goes in a label of w × h attached at `attache`: on the shape's axis, on
+// the side of A the shape is drawn (Placement.cpp), in every pole mode and for either tie sign.
+host::RealPoint CibleTexte(const Attache& attache, float w, float h) {
     const host::RealPoint A = attache.A;
     const float dh = reglages.DecalageHorizTexteEtiquette;
     const float dv = reglages.DecalageVertiTexteEtiquette;
@@ -128,61 +128,59 @@ bool CibleTexte(const Attache& attache, float w, float h, host::RealPoint* cible
     const float k = forme == Forme::Trapeze ? w / 2 - h / (2 * kRacine3) : forme == Forme::Triangle ? w / 4 : w / 2;
     const float demiTriangle = h * kRacine3 / 4;
 
-    *cible = {A.x, A.y + dv};
+    host::RealPoint cible = {A.x, A.y + dv};
     switch (reglages.TypeHampes) {
         case kHampesHorizontales:
             switch (forme) {
                 case Forme::Rectangle:
                 case Forme::Trapeze:
-                    *cible = {A.x - u * dh, A.y + u * h / 2 + dv};
+                    cible = {A.x - u * dh, A.y + u * h / 2 + dv};
                     break;
                 case Forme::Triangle:
-                    *cible = {A.x + F * dh, A.y + (L > 0 ? -F : F) * demiTriangle + dv};
+                    // Centred on the triangle, which lies on the pole's side of A as the rectangle does.
+                    cible = {A.x + F * dh, A.y + u * demiTriangle + dv};
                     break;
                 case Forme::Aucune:
                     if (L > 0)
-                        *cible = {A.x - u * dh, A.y + u * h + dv};
+                        cible = {A.x - u * dh, A.y + u * h + dv};
                     else if (L < 0)
-                        cible->x = A.x - s * w / 2 + s * dh;
+                        cible.x = A.x - s * w / 2 + s * dh;
                     else
-                        *cible = {A.x + dh, A.y + u * h / 2 + dv};
+                        cible = {A.x + dh, A.y + u * h / 2 + dv};
                     break;
             }
-            return true;
+            return cible;
         case kHampesVerticales:
             switch (forme) {
                 case Forme::Rectangle:
                     // On the side TraceEtiquette puts the shape: it turns over with the tie's sign.
-                    cible->x = A.x + (L > 0 ? F : -F) * w / 2 + F * dh;
-                    return true;
+                    cible.x = A.x + (L > 0 ? F : -F) * w / 2 + F * dh;
+                    return cible;
                 case Forme::Trapeze:
-                    cible->x = A.x + (L > 0 ? F : -F) * k + F * dh;
-                    return true;
                 case Forme::Triangle:
-                    if (L <= 0) return false;
-                    cible->x = A.x + F * k + F * dh;
-                    return true;
+                    cible.x = A.x + (L > 0 ? F : -F) * k + F * dh;
+                    return cible;
                 case Forme::Aucune:
                     if (L > 0) {
-                        cible->x = A.x + F * w / 2 + F * dh;
+                        cible.x = A.x + F * w / 2 + F * dh;
                     } else if (L < 0) {
-                        cible->x = A.x - s * w / 2 + s * dh;
+                        cible.x = A.x - s * w / 2 + s * dh;
                     } else {
                         const float q = A.x < etiquette.Clic[0].x ? -1.0f : 1.0f;
-                        cible->x = A.x + q * w / 2 + q * dh;
+                        cible.x = A.x + q * w / 2 + q * dh;
                     }
-                    return true;
+                    return cible;
             }
-            return true;
+            return cible;
         default:
             if (forme == Forme::Aucune && L == 0) {
                 const host::RealPoint bout =
                     PointPolaire(etiquette.Clic[0], etiquette.LongueurHampe[0] + reglages.MargeHoriz, angle);
-                *cible = {bout.x + dh, bout.y + dv};
+                cible = {bout.x + dh, bout.y + dv};
             } else {
-                cible->x = A.x + (L > 0 ? s : -s) * k + s * dh;
+                cible.x = A.x + (L > 0 ? s : -s) * k + s * dh;
             }
-            return true;
+            return cible;
     }
 }
 
@@ -271,9 +269,8 @@ ErrCode MettreTexteEnPlace() {
     host::RealPoint ancre;
     if (ErrCode e = hote.TextFrame->GetTextAnchor(texte, &ancre)) return e;
     Attache attache;
-    host::RealPoint cible;
-    if (!PointAttache(&attache) || !CibleTexte(attache, w, h, &cible)) return kNoErr;
-    const host::RealPoint pas = Difference(cible, ancre);
+    if (!PointAttache(&attache)) return kNoErr;
+    const host::RealPoint pas = Difference(CibleTexte(attache, w, h), ancre);
     return hote.Transform->TransformArt(texte, Translation(pas.x, pas.y), 0);
 }
 

@@ -2,6 +2,7 @@
 // commands a person's actions send, on the real plug-in with a first-launch preference file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -221,6 +222,56 @@ TEST_F(LabelFaultsTest, EveryHelpPageFitsItsBox) {
                 << "page " << page << ": " << laid.lines.size() << " lines";
         }
         if (page < kPages) dialogs.Perform(emu::DialogAction::Click(kNextPage).In(name));
+    }
+}
+
+// A triangle label's text lies inside its triangle in every pole mode, for either tie side and
+// with two arrows whose label point lies between them: the centre of the text's box is inside the
+// triangle and the box inside the triangle's bounds.
+TEST_F(LabelFaultsTest, ATriangleLabelsTextLiesInsideItsTriangle) {
+    struct Case {
+        const char* what;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"normal poles", "drag 250 400 350 500\n"},
+        {"normal poles, tie on the other side", "drag 250 400 350 500 ctrl\n"},
+        {"vertical poles", "panel menu 4\ndrag 250 400 350 500\n"},
+        {"vertical poles, tie of 0 or less", "panel menu 4\ndrag 250 400 350 500 ctrl\n"},
+        {"vertical poles, two arrows", "panel menu 4\nclick 100 100\ndrag 300 120 200 200\n"},
+        {"horizontal poles", "panel menu 5\ndrag 100 100 200 250\n"},
+        {"horizontal poles, tie of 0 or less", "panel menu 5\ndrag 100 100 200 250 ctrl\n"},
+        {"horizontal poles, two arrows", "panel menu 5\nclick 100 100\ndrag 120 300 200 200\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const json label = DumpAfter(std::string("tool select \"Zidede Tool\"\npanel click 9\n") +
+                                     c.lines)["document"]["layers"][0]["art"][0];
+        json text, corners;
+        for (const json& member : label["children"]) {
+            if (member["kind"] == "text") text = member;
+            if (member["name"] == "Label") corners = member["segments"];
+        }
+        ASSERT_EQ(corners.size(), 3u) << label.dump();
+        const json& box = text["bounds"];  // left, bottom, right, top
+        const double cx = (box[0].get<double>() + box[2].get<double>()) / 2;
+        const double cy = (box[1].get<double>() + box[3].get<double>()) / 2;
+        double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        int sides = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const json& p = corners[i]["p"];
+            const json& q = corners[(i + 1) % corners.size()]["p"];
+            const double px = p[0].get<double>(), py = p[1].get<double>();
+            const double qx = q[0].get<double>(), qy = q[1].get<double>();
+            sides += (qx - px) * (cy - py) - (qy - py) * (cx - px) > 0 ? 1 : -1;
+            left = std::min(left, px), right = std::max(right, px);
+            bottom = std::min(bottom, py), top = std::max(top, py);
+        }
+        EXPECT_EQ(std::abs(sides), 3) << "text centre " << cx << "," << cy << " outside " << corners.dump();
+        EXPECT_GE(box[0].get<double>(), left);
+        EXPECT_LE(box[2].get<double>(), right);
+        EXPECT_GE(box[1].get<double>(), bottom);
+        EXPECT_LE(box[3].get<double>(), top);
     }
 }
 
