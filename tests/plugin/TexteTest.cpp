@@ -434,7 +434,9 @@ TEST_F(TexteTest, WithoutShapeOrTieTheTextGoesBeyondThePoleByTheMargin) {
     ExpectPoint(Ancre(etiquette.AHTexte), {10 + 2, 20 + 50 + reglages.MargeHoriz + 1}, kTolerance);
 }
 
-TEST_F(TexteTest, AnEquilateralTriangleOnVerticalPolesWithoutTieLeavesTheText) {
+// With a tie of 0 or less the triangle turns over to the other side of A, and the text with it
+// (it used to stay where it was made, at the page's origin).
+TEST_F(TexteTest, AnEquilateralTriangleOnVerticalPolesWithoutTieTakesItsText) {
     ASSERT_EQ(ParametresTexte(), host::kNoErr);
     reglages.TypeHampes = kHampesVerticales;
     reglages.NumeroEtiq = kFormeTrapeze;
@@ -443,9 +445,12 @@ TEST_F(TexteTest, AnEquilateralTriangleOnVerticalPolesWithoutTieLeavesTheText) {
     for (const float attache : {0.0f, -10.0f}) {
         reglages.LongueurAttache = attache;
         ASSERT_EQ(MettreTexteEnPlace(), host::kNoErr);
-        ExpectPoint(Ancre(etiquette.AHTexte), {0, 0});
         EXPECT_GT(etiquette.LongueurEtiquette, 0);
         EXPECT_FLOAT_EQ(etiquette.HauteurEtiquette, etiquette.LongueurEtiquette);
+        const float quart = etiquette.LongueurEtiquette / 4;
+        ExpectPoint(Ancre(etiquette.AHTexte),
+                    {100 - quart + reglages.DecalageHorizTexteEtiquette, 50 + reglages.DecalageVertiTexteEtiquette},
+                    kTolerance);
     }
 }
 
