@@ -92,15 +92,36 @@ RealPoint PointeLue(ArtHandle bout, ArtHandle hampe, RealPoint secours) {
     return DebutPole(hampe, secours);
 }
 
-// The label group of a hit pole, or null when the pole does not sit in a label's "Poles" group.
-ArtHandle GroupeEtiquette(const host::HitData& hit, ArtHandle* traits) {
-    const ArtHandle hampe = hit.object;
-    if (!hit.hit || !EstDeSorte(hampe, ArtKind::Path) || !PorteTag(hampe, kTagHampe)) return nullptr;
+// Whether `groupe`'s members are a label's own, top to bottom: its text, its path named "Label",
+// `traits` (the "Poles" group, of paths tagged "lab"), a group named "Arrows" of paths. The text,
+// the shape and the arrows may be missing (the take-up makes them again); any other member, or
+// one out of its place, makes the group the user's.
+bool MembresEtiquette(ArtHandle groupe, ArtHandle traits) {
+    ArtHandle membre = PremierEnfant(groupe);
+    if (EstDeSorte(membre, ArtKind::Text)) membre = Dessous(membre);
+    if (EstDeSorte(membre, ArtKind::Path) && Nomme(membre, kNomTraceEtiquette)) membre = Dessous(membre);
+    if (membre != traits) return false;
+    for (ArtHandle hampe = PremierEnfant(traits); hampe != nullptr; hampe = Dessous(hampe))
+        if (!EstDeSorte(hampe, ArtKind::Path) || !PorteTag(hampe, kTagHampe)) return false;
+    membre = Dessous(traits);
+    if (EstDeSorte(membre, ArtKind::Group) && Nomme(membre, kNomGroupePointes)) {
+        for (ArtHandle bout = PremierEnfant(membre); bout != nullptr; bout = Dessous(bout))
+            if (!EstDeSorte(bout, ArtKind::Path)) return false;
+        membre = Dessous(membre);
+    }
+    return membre == nullptr;
+}
+
+// The label group of a pole, or null when the pole is not a pole of a label laid out as the tool
+// lays it out (MembresEtiquette).
+ArtHandle GroupeEtiquette(ArtHandle hampe, ArtHandle* traits) {
+    if (!EstDeSorte(hampe, ArtKind::Path) || !PorteTag(hampe, kTagHampe)) return nullptr;
     const ArtHandle poles = Parent(hampe);
     if (!EstDeSorte(poles, ArtKind::Group) || !Nomme(poles, kNomGroupeTraits)) return nullptr;
     const ArtHandle groupe = Parent(poles);
     // A layer's top-level group holds the user's art, never a label's members.
     if (!EstDeSorte(groupe, ArtKind::Group) || Parent(groupe) == nullptr) return nullptr;
+    if (!MembresEtiquette(groupe, poles)) return nullptr;
     *traits = poles;
     return groupe;
 }
@@ -130,7 +151,7 @@ void LitHampesNormales(int n) {
 
 ErrCode RecuperationTraces(const host::HitData& hit, const host::ToolMessage&) {
     ArtHandle traits = nullptr;
-    const ArtHandle groupe = GroupeEtiquette(hit, &traits);
+    const ArtHandle groupe = hit.hit ? GroupeEtiquette(hit.object, &traits) : nullptr;
     if (groupe == nullptr) return kNoErr;
 
     Etiquette& e = etiquette;

@@ -2,6 +2,7 @@
 // by hand.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OutilTestSupport.h"
@@ -276,6 +277,24 @@ public:
         EXPECT_EQ(hote.Path->SetPathSegmentCount(chemin, ancres), kNoErr);
     }
     static RealPoint Debut(ArtHandle hampe) { return Ancres(hampe)[0]; }
+    // `art` and what it holds as they stand: kinds, names, anchors, texts, top to bottom.
+    static std::string Releve(ArtHandle art) {
+        std::string releve = std::to_string(static_cast<int>(Sorte(art))) + " \"" + Nom(art) + "\"";
+        switch (Sorte(art)) {
+            case host::ArtKind::Path:
+                for (RealPoint p : Ancres(art)) releve += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+                break;
+            case host::ArtKind::Text:
+                releve +=
+                    " \"" + Contenu(art) + "\" at " + std::to_string(Ancre(art).x) + "," + std::to_string(Ancre(art).y);
+                break;
+            default:
+                break;
+        }
+        releve += " {";
+        for (ArtHandle enfant : Enfants(art)) releve += Releve(enfant) + "; ";
+        return releve + "}";
+    }
 };
 
 TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
@@ -374,47 +393,6 @@ TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
              EXPECT_EQ(Enfants(membres[3]).size(), 3u);
              ExpectClics({Debut(m.hampes[2]), Debut(m.hampes[1]), Debut(m.hampes[0])}, 1e-3f);
          }},
-        {"a user's group in place of the arrowheads: kept, arrowheads made anew",
-         [&](Abime& t, const Membres& m) {
-             DetruitTrace(m.pointes);
-             t.Chemin(host::PaintOrder::InsideOnTop, t.Groupe(host::PaintOrder::InsideOnBottom, m.groupe, "Mine"),
-                      {{450, 50}, {480, 50}, {480, 80}});
-             return milieu(m);
-         },
-         [&](const Membres& m) {
-             const auto membres = Enfants(m.groupe);
-             ASSERT_EQ(membres.size(), 5u);
-             EXPECT_EQ(Nom(membres[3]), "Mine");
-             EXPECT_EQ(Enfants(membres[3]).size(), 1u);
-             EXPECT_EQ(membres[4], etiquette.AHGroupePointes);
-             EXPECT_EQ(Enfants(membres[4]).size(), 3u);
-             ExpectClics({Debut(m.hampes[2]), Debut(m.hampes[1]), Debut(m.hampes[0])}, 1e-3f);
-         }},
-        {"a group in place of a pole",
-         [&](Abime& t, const Membres& m) {
-             DetruitTrace(m.hampes[1]);
-             t.Groupe(host::PaintOrder::Below, m.hampes[2]);
-             return milieu(m);
-         },
-         [&](const Membres& m) {
-             ASSERT_EQ(etiquette.NombrePointesMultiples, 2);
-             EXPECT_EQ(etiquette.AHHampe[0], m.hampes[2]);
-             EXPECT_EQ(etiquette.AHHampe[1], m.hampes[0]);
-             EXPECT_EQ(etiquette.AHBout[1], m.bouts[0]) << "paired by place";
-             ExpectClics({tips[0], tips[2]}, 1e-3f);
-         }},
-        {"a group in place of an arrowhead",
-         [&](Abime& t, const Membres& m) {
-             DetruitTrace(m.bouts[1]);
-             t.Groupe(host::PaintOrder::Below, m.bouts[2]);
-             return milieu(m);
-         },
-         [&](const Membres& m) {
-             ASSERT_EQ(etiquette.NombrePointesMultiples, 3);
-             EXPECT_EQ(etiquette.AHBout[1], nullptr);
-             EXPECT_EQ(etiquette.AHBout[2], m.bouts[0]);
-             ExpectClics({tips[0], Debut(m.hampes[1]), tips[2]}, 1e-3f);
-         }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -430,6 +408,69 @@ TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
         EXPECT_EQ(host_->MouseUp({320, 380}, 0), kNoErr);
         for (int k = 1; k < etiquette.NombrePointesMultiples; ++k)
             ExpectPoint(Ancres(etiquette.AHHampe[k]).back(), {320, 380}, 1e-3f);
+    }
+}
+
+// A group holding art that is not a label's own member, in its place, is the user's: a press on
+// its pole takes nothing and changes nothing, and the drag that follows draws nothing.
+TEST_F(Abime, GroupsHoldingTheUsersOwnArtAreNotTakenUp) {
+    struct Cas {
+        const char* nom;
+        // Adds the user's art; answers the group to keep as it is and the pole to press on.
+        std::function<std::pair<ArtHandle, ArtHandle>(Abime&, const Membres&)> fait;
+    };
+    const auto dans = [](const Membres& m) { return std::pair{m.groupe, m.hampes[0]}; };
+    const std::vector<Cas> cas = {
+        {"a user's path on top of a label",
+         [&](Abime& t, const Membres& m) {
+             t.Chemin(host::PaintOrder::InsideOnTop, m.groupe, {{450, 50}, {480, 50}, {480, 80}});
+             return dans(m);
+         }},
+        {"a user's group in place of the arrowheads",
+         [&](Abime& t, const Membres& m) {
+             DetruitTrace(m.pointes);
+             t.Chemin(host::PaintOrder::InsideOnTop, t.Groupe(host::PaintOrder::InsideOnBottom, m.groupe, "Mine"),
+                      {{450, 50}, {480, 50}, {480, 80}});
+             return dans(m);
+         }},
+        {"a group in place of a pole",
+         [&](Abime& t, const Membres& m) {
+             DetruitTrace(m.hampes[1]);
+             t.Groupe(host::PaintOrder::Below, m.hampes[2]);
+             return dans(m);
+         }},
+        {"a group in place of an arrowhead",
+         [&](Abime& t, const Membres& m) {
+             DetruitTrace(m.bouts[1]);
+             t.Groupe(host::PaintOrder::Below, m.bouts[2]);
+             return dans(m);
+         }},
+        {"a user's group of a text, a rectangle and a \"Poles\" group",
+         [&](Abime& t, const Membres&) {
+             const ArtHandle groupe = t.Groupe(host::PaintOrder::InsideOnTop, t.Haut(t.CalqueCourant()), "Mine");
+             const ArtHandle traits = t.Groupe(host::PaintOrder::InsideOnTop, groupe, "Poles");
+             const ArtHandle pole = t.Chemin(host::PaintOrder::InsideOnTop, traits, {{400, 600}, {500, 600}});
+             Tague(pole, "lab");
+             t.Chemin(host::PaintOrder::InsideOnTop, groupe, {{380, 580}, {520, 580}, {520, 640}, {380, 640}});
+             ArtHandle texte = nullptr;
+             EXPECT_EQ(hote.TextFrame->NewPointText(host::PaintOrder::InsideOnTop, groupe, host::kHorizontalText,
+                                                    {400, 610}, &texte),
+                       kNoErr);
+             return std::pair{groupe, pole};
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        host_->NewDocument(host::kDocumentRgb);
+        const Membres m = Base();
+        const auto [groupe, pole] = c.fait(*this, m);
+        const std::string avant = Releve(groupe);
+        const RealPoint ici = MilieuPole(pole);
+        ASSERT_EQ(Clique(ici), kNoErr);
+        EXPECT_EQ(etiquette.NombrePointesMultiples, 0) << "nothing taken";
+        EXPECT_EQ(host_->MouseDrag({320, 380}, 0), kNoErr);
+        EXPECT_EQ(host_->MouseUp({320, 380}, 0), kNoErr);
+        EXPECT_EQ(Releve(groupe), avant);
     }
 }
 
