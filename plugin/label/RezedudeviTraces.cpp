@@ -303,6 +303,43 @@ ErrCode TraceHampeNormale(std::int8_t k, host::ArtHandle hampe) {
     return EcritHampe(hampe, points);
 }
 
+bool FinHampeLue(const host::PathSegment* points, int n, RealPoint* fin) {
+    constexpr int kHampeEtAttache = 3, kHampeDroite = 2;
+    const RealPoint clic = etiquette.Clic[0];
+    if (n == kHampeEtAttache) {
+        *fin = points[1].p;
+        return true;
+    }
+    if (n != kHampeDroite) return false;
+    const RealPoint bout = points[1].p;
+    const float angle = AngleVers(clic, bout);
+    const float distance = std::hypot(bout.x - clic.x, bout.y - clic.y);
+    float longueur = distance;
+    if (angle == kDroite || angle == kGauche) {
+        longueur -= reglages.LongueurAttache;
+    } else if (!((angle == kHaut || angle == kBas) && reglages.LongueurAttache == 0)) {
+        return false;
+    }
+    if (!(longueur > 0)) return false;
+    *fin = PointPolaire(clic, longueur, angle);
+    return true;
+}
+
+bool EpineAuDernier(RealPoint curseur) {
+    const int n = NombreFleches();
+    if (n == 0) return false;
+    const RealPoint premier = etiquette.Clic[0];
+    const RealPoint dernier = etiquette.Clic[n - 1];
+    switch (reglages.TypeHampes) {
+        case kHampesVerticales:
+            return premier.x > dernier.x ? curseur.x > dernier.x : dernier.x > curseur.x;
+        case kHampesHorizontales:
+            return dernier.y > premier.y ? dernier.y > curseur.y : curseur.y > dernier.y;
+        default:
+            return false;
+    }
+}
+
 ErrCode TraceHampeHorizontale(std::int8_t k, host::ArtHandle hampe) { return TraceHampeEpine(k, hampe, true); }
 
 ErrCode TraceHampeVerticale(std::int8_t k, host::ArtHandle hampe) { return TraceHampeEpine(k, hampe, false); }

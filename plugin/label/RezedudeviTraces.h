@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/HostTypes.h"
+#include "host/PathSuites.h"
 
 // The arrowhead kinds of each set, numbered from 0; the customised arrowhead is kind 3 of the
 // arrows set.
@@ -54,6 +55,18 @@ host::ErrCode TraceHampeAttache(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeNormale(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeHorizontale(std::int8_t k, host::ArtHandle hampe);
 host::ErrCode TraceHampeVerticale(std::int8_t k, host::ArtHandle hampe);
+
+// The end of pole 0 (FinHampe) from which TraceHampeNormale, with the tip Clic[0] and the current
+// tie length, drew the `n` anchors `points`: the second of three; of two (a straight pole), the
+// last less the tie when the pole is horizontal, the last when it is vertical without a tie. False
+// for anything TraceHampeNormale would not draw so (another count, a straight pole it would bend,
+// a tie longer than the pole), leaving `fin` as it was.
+bool FinHampeLue(const host::PathSegment* points, int n, host::RealPoint* fin);
+
+// Horizontal and vertical poles: whether the spine belongs to the last arrow rather than the first
+// (FlagOrientation) for the label point `curseur`, as the drag sets it from the first and last
+// tips. False with normal poles.
+bool EpineAuDernier(host::RealPoint curseur);
 
 // The direction of arrow k's arrowhead, in degrees, for the pole mode of TypeHampes: `angle` for
 // normal poles (and any other mode); on horizontal poles 0 when PosCurseur lies right of Clic[k],

@@ -225,13 +225,11 @@ ErrCode GlisseOutil(const host::ToolMessage& message) {
 
     const RealPoint curseur = message.cursor;
     const RealPoint premier = e.Clic[0];
-    const RealPoint dernier = e.Clic[n - 1];
+    e.FlagOrientation = EpineAuDernier(curseur);
     if (r.TypeHampes == kHampesVerticales) {
-        e.FlagOrientation = premier.x > dernier.x ? curseur.x > dernier.x : dernier.x > curseur.x;
         r.LongueurAttache = std::fabs(premier.x - curseur.x);
         MontreReel(item::Attache, r.LongueurAttache);
     } else if (r.TypeHampes == kHampesHorizontales) {
-        e.FlagOrientation = dernier.y > premier.y ? dernier.y > curseur.y : curseur.y > dernier.y;
         r.LongueurAttache = std::fabs(premier.y - curseur.y);
         MontreReel(item::Attache, r.LongueurAttache);
     }

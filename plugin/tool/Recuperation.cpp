@@ -1,5 +1,6 @@
 #include "tool/Recuperation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -126,25 +127,41 @@ ArtHandle GroupeEtiquette(ArtHandle hampe, ArtHandle* traits) {
     return groupe;
 }
 
-// A pole drawn with its tie line: its start, the end of the pole, the end of the tie.
-constexpr std::int32_t kPointsHampeEtAttache = 3;
+// The most anchors a pole has: the spine's owner and pole 0 with its tie have three.
+constexpr std::int32_t kAncresHampeMax = 3;
 
-// With normal poles, the taken-up label's geometry read back from its poles, so that the next
-// redraw changes only what the panel changes: pole 0's end (the label point), its angle and length
-// from its arrow's point, and each other pole's angle to that end. A pole 0 without its tie (a
-// straight pole) leaves them as they were.
-void LitHampesNormales(int n) {
+// The taken-up label's geometry read back from its poles, so that the next redraw changes only
+// what the panel changes. Normal poles: pole 0's end (the label point), its angle and length from
+// its arrow's point (FinHampeLue), and each other pole's angle to that end. Horizontal and
+// vertical poles: the label point is the end of the spine's owner (pole 0 or the last, the one
+// of three anchors), and the owner follows from it as the drag sets it. Poles that are not as the
+// tool draws them leave the values as they were.
+void LitHampes(int n) {
     Etiquette& e = etiquette;
-    if (reglages.TypeHampes != kHampesNormales || n < 1 || e.AHHampe[0] == nullptr) return;
-    std::int32_t points = 0;
-    if (hote.Path->GetPathSegmentCount(e.AHHampe[0], &points) != kNoErr || points != kPointsHampeEtAttache) return;
-    host::PathSegment segments[kPointsHampeEtAttache];
-    if (hote.Path->GetPathSegments(e.AHHampe[0], 0, kPointsHampeEtAttache, segments) != kNoErr) return;
-    const host::RealPoint fin = segments[1].p;
-    e.FinHampe = fin;
-    e.AngleHampe[0] = AngleVers(e.Clic[0], fin);
-    e.LongueurHampe[0] = std::hypot(fin.x - e.Clic[0].x, fin.y - e.Clic[0].y);
-    for (int k = 1; k < n; ++k) e.AngleHampe[k] = AngleVers(e.Clic[k], fin);
+    if (n < 1) return;
+    const auto lit = [](ArtHandle hampe, host::PathSegment(&segments)[kAncresHampeMax]) {
+        std::int32_t points = 0;
+        if (hampe == nullptr || hote.Path->GetPathSegmentCount(hampe, &points) != kNoErr || points < 1 ||
+            points > kAncresHampeMax)
+            return 0;
+        return hote.Path->GetPathSegments(hampe, 0, points, segments) == kNoErr ? static_cast<int>(points) : 0;
+    };
+    host::PathSegment segments[kAncresHampeMax];
+    if (reglages.TypeHampes == kHampesNormales) {
+        host::RealPoint fin;
+        if (!FinHampeLue(segments, lit(e.AHHampe[0], segments), &fin)) return;
+        e.FinHampe = fin;
+        e.AngleHampe[0] = AngleVers(e.Clic[0], fin);
+        e.LongueurHampe[0] = std::hypot(fin.x - e.Clic[0].x, fin.y - e.Clic[0].y);
+        for (int k = 1; k < n; ++k) e.AngleHampe[k] = AngleVers(e.Clic[k], fin);
+        return;
+    }
+    for (const int k : {0, n - 1}) {
+        if (lit(e.AHHampe[k], segments) != kAncresHampeMax) continue;
+        e.PosCurseur = segments[kAncresHampeMax - 1].p;
+        e.FlagOrientation = EpineAuDernier(e.PosCurseur);
+        return;
+    }
 }
 
 }  // namespace
@@ -243,7 +260,12 @@ ErrCode RecuperationTraces(const host::HitData& hit, const host::ToolMessage&) {
         }
     }
 
-    LitHampesNormales(n);
+    // The arrays in the order the arrows were made (the first at the bottom of its group), as
+    // the drawing left them: pole 0 carries the tie, and the spine's owner is where it was.
+    std::reverse(e.AHHampe, e.AHHampe + n);
+    std::reverse(e.AHBout, e.AHBout + n);
+    std::reverse(e.Clic, e.Clic + n);
+    LitHampes(n);
     e.AncienClic = e.Clic[0];
     e.FlagSurSegment = false;
     r.LongueurAttacheEnCours = r.LongueurAttache;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -157,26 +158,49 @@ TEST_F(LabelFaultsTest, CommandDragWithTheAddOrDeleteToolMovesThePoint) {
     EXPECT_EQ(items["11"]["text"], "-3");
 }
 
-// A label taken up by a click keeps its own poles when a panel setting then changes: its pole's
-// angle, length and end are read back from the document, so only the line weight changes.
+// A label taken up by a click keeps its own geometry when a panel setting then changes: its
+// poles, label point and spine are read back from the document, so only the line weight changes,
+// in every pole mode and with several arrows.
 TEST_F(LabelFaultsTest, ATakenUpLabelKeepsItsPolesWhenThePanelChanges) {
-    const std::string script = "tool select \"Zidede Tool\"\ndrag 100 100 200 150\ndrag 300 500 300 600\n";
-    const auto firstPole = [](const json& dump) {
-        const json& label = dump["document"]["layers"][0]["art"].back();  // the bottom one, drawn first
-        for (const json& member : label["children"])
-            if (member["name"] == "Poles") return member["children"][0];
-        return json();
+    struct Case {
+        const char* what;
+        const char* first;  // the label to take up, then the press on its pole
+        const char* press;
     };
-    const json before = firstPole(DumpAfter(script));
-    const json after = firstPole(DumpAfter(script + "mouse move 150 125\nclick 150 125\npanel set 16 3\n"));
-    ASSERT_EQ(after["segments"].size(), before["segments"].size());
-    constexpr double kSlack = 1e-3;
-    for (std::size_t i = 0; i < before["segments"].size(); ++i)
-        for (int axis = 0; axis < 2; ++axis)
-            EXPECT_NEAR(after["segments"][i]["p"][axis].get<double>(), before["segments"][i]["p"][axis].get<double>(),
-                        kSlack)
-                << i;
-    EXPECT_NE(after.dump(), before.dump());  // the weight did change
+    const Case cases[] = {
+        {"normal poles", "drag 100 100 200 150\n", "150 125"},
+        {"normal poles, two arrows", "click 100 100\ndrag 100 200 250 150\n", "175 125"},
+        {"a horizontal pole, its tie in line", "drag 100 100 200 100\n", "150 100"},
+        {"vertical poles", "panel menu 4\ndrag 100 100 200 150\n", "100 125"},
+        {"vertical poles, two arrows", "panel menu 4\nclick 100 100\ndrag 300 100 200 150\n", "100 125"},
+        {"horizontal poles", "panel menu 5\ndrag 100 100 200 150\n", "150 100"},
+        {"horizontal poles, two arrows", "panel menu 5\nclick 100 100\ndrag 100 300 200 200\n", "150 100"},
+    };
+    // The places of the bottom label's members (drawn first): anchors and the text's anchor.
+    const auto geometry = [](const json& dump) {
+        std::string places;
+        const std::function<void(const json&)> walk = [&](const json& art) {
+            places += art.value("name", "") + ":";
+            if (art.contains("anchor")) places += art["anchor"].dump();
+            if (art.contains("segments"))
+                for (const json& s : art["segments"]) places += s["p"].dump();
+            if (art.contains("children"))
+                for (const json& child : art["children"]) walk(child);
+            places += ";";
+        };
+        walk(dump["document"]["layers"][0]["art"].back());
+        return places;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string script = std::string("tool select \"Zidede Tool\"\n") + c.first + "drag 300 500 400 600\n";
+        const std::string press = std::string("mouse move ") + c.press + "\nclick " + c.press + "\n";
+        const json before = DumpAfter(script);
+        const json after = DumpAfter(script + press + "panel set 16 3\n");
+        EXPECT_EQ(geometry(after), geometry(before));
+        EXPECT_NE(after["document"]["layers"][0]["art"].back().dump(),
+                  before["document"]["layers"][0]["art"].back().dump());  // the weight did change
+    }
 }
 
 // The shape editor's grid pop-up is as wide as the arrows editor's, so its whole text shows, and

@@ -36,20 +36,20 @@ TEST_F(OutilPresse, TakesUpALabelDrawnInTheSameRun) {
     EXPECT_EQ(etiquette.AHEtiquette, premiere.forme);
     EXPECT_EQ(etiquette.AHGroupeTraits, premiere.traits);
     EXPECT_EQ(etiquette.AHGroupePointes, premiere.pointes);
-    // Read from the top of each group: the arrow pressed last comes first.
+    // In the order the arrows were made: pole 0, the one with the tie, first.
     ASSERT_EQ(etiquette.NombrePointesMultiples, 2);
-    EXPECT_EQ(etiquette.AHHampe[0], premiere.hampes[1]);
-    EXPECT_EQ(etiquette.AHBout[0], premiere.bouts[1]);
-    EXPECT_EQ(etiquette.AHHampe[1], premiere.hampes[0]);
-    ExpectClics({{100, 160}, {100, 100}}, 1e-3f);
+    EXPECT_EQ(etiquette.AHHampe[0], premiere.hampes[0]);
+    EXPECT_EQ(etiquette.AHBout[0], premiere.bouts[0]);
+    EXPECT_EQ(etiquette.AHHampe[1], premiere.hampes[1]);
+    ExpectClics({{100, 100}, {100, 160}}, 1e-3f);
 
     // The drag rebuilds it towards the cursor; ALT finds no segment of this label's to use.
     ASSERT_EQ(host_->MouseDrag({350, 200}, kAlt), kNoErr);
     ASSERT_EQ(host_->MouseUp({350, 200}, kAlt), kNoErr);
-    ExpectClics({{100, 160}, {100, 100}}, 1e-3f);
-    ExpectPoint(Ancres(premiere.hampes[1])[1], {350, 200}, 1e-3f);
-    ExpectPoint(Ancres(premiere.hampes[1])[2], {370, 200}, 1e-3f);
-    ExpectPoint(Ancres(premiere.hampes[0]).back(), {350, 200}, 1e-3f);
+    ExpectClics({{100, 100}, {100, 160}}, 1e-3f);
+    ExpectPoint(Ancres(premiere.hampes[0])[1], {350, 200}, 1e-3f);
+    ExpectPoint(Ancres(premiere.hampes[0])[2], {370, 200}, 1e-3f);
+    ExpectPoint(Ancres(premiere.hampes[1]).back(), {350, 200}, 1e-3f);
     ExpectAncres(seconde.hampes[0], poleSeconde);
 }
 
@@ -86,11 +86,11 @@ TEST_F(OutilPresse, TakesUpALabelFromAReopenedSvgDocument) {
         EXPECT_EQ(etiquette.AHGroupe, haut[0]);
         EXPECT_EQ(etiquette.AHTexte, membres[0]);
         EXPECT_EQ(etiquette.AHEtiquette, membres[1]);
-        ExpectClics({{140, 60}, {100, 100}}, 1e-3f);
+        ExpectClics({{100, 100}, {140, 60}}, 1e-3f);
 
         ASSERT_EQ(host_->MouseDrag({320, 280}, 0), kNoErr);
         ASSERT_EQ(host_->MouseUp({320, 280}, 0), kNoErr);
-        ExpectPoint(Ancres(poles[1]).back(), {320, 280}, 1e-3f);
+        ExpectPoint(Ancres(poles[0]).back(), {320, 280}, 1e-3f);
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(OutilPresse, ArrowheadsGoAtSizeZeroAndComeBackAtTheTips) {
     ASSERT_EQ(Clique(MilieuPole(m.hampes[0])), kNoErr);
     EXPECT_FALSE(ArtVivant(m.pointes)) << "the arrowheads are disposed of";
     EXPECT_EQ(Enfants(m.groupe).size(), 3u);
-    ExpectClics({{100, 160}, {100, 100}}, 1e-3f);
+    ExpectClics({{100, 100}, {100, 160}}, 1e-3f);
     ASSERT_EQ(host_->MouseDrag({300, 420}, 0), kNoErr);
     ASSERT_EQ(host_->MouseUp({300, 420}, 0), kNoErr);
     ExpectPoint(Ancres(m.hampes[0])[0], {100, 100}, 1e-3f);
@@ -158,17 +158,17 @@ TEST_F(OutilPresse, ArrowheadsGoAtSizeZeroAndComeBackAtTheTips) {
     EXPECT_EQ(Nom(membres[3]), "Arrows");
     const auto pointes = Enfants(membres[3]);
     ASSERT_EQ(pointes.size(), 2u);
-    EXPECT_EQ(pointes[0], etiquette.AHBout[0]);
-    EXPECT_EQ(pointes[1], etiquette.AHBout[1]);
+    EXPECT_EQ(pointes[0], etiquette.AHBout[1]);  // the last made on top
+    EXPECT_EQ(pointes[1], etiquette.AHBout[0]);
     for (ArtHandle pointe : pointes) EXPECT_TRUE(ATag(pointe, "FlEl"));
-    ExpectClics({{100, 160}, {100, 100}}, 1e-3f);
+    ExpectClics({{100, 100}, {100, 160}}, 1e-3f);
     ASSERT_EQ(host_->MouseDrag({300, 400}, 0), kNoErr);
     ASSERT_EQ(host_->MouseUp({300, 400}, 0), kNoErr);
     for (int k = 0; k < 2; ++k) ExpectPoint(Ancres(etiquette.AHBout[k])[0], etiquette.Clic[k], 1e-3f);
 
     // Each new arrowhead sits at its pole's place: a third take-up reads the same tips.
     ASSERT_EQ(Clique(MilieuPole(m.hampes[0])), kNoErr);
-    ExpectClics({{100, 160}, {100, 100}}, 1e-3f);
+    ExpectClics({{100, 100}, {100, 160}}, 1e-3f);
 }
 
 TEST_F(OutilPresse, PressAfterATakeUpAddsAnArrowToThatLabel) {
@@ -185,7 +185,7 @@ TEST_F(OutilPresse, PressAfterATakeUpAddsAnArrowToThatLabel) {
     EXPECT_EQ(membres[3], etiquette.AHGroupePointes);
     EXPECT_EQ(Enfants(membres[3]), std::vector<ArtHandle>{etiquette.AHBout[2]});
     ASSERT_EQ(host_->MouseDrag({250, 380}, 0), kNoErr);
-    ExpectClics({{100, 160}, {100, 100}, {400, 120}}, 1e-3f);
+    ExpectClics({{100, 100}, {100, 160}, {400, 120}}, 1e-3f);
     for (int k = 1; k < 3; ++k) ExpectPoint(Ancres(etiquette.AHHampe[k]).back(), {250, 380}, 1e-3f);
 }
 
@@ -221,7 +221,7 @@ TEST_F(OutilPresse, TakenUpArrowheadsAreTaggedForTheKindTheyAreRedrawnIn) {
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE("take-up " + std::to_string(fois + 1));
         ASSERT_EQ(Clique(MilieuPole(m.hampes[0])), kNoErr);
-        ExpectClics({{100, 160}, {100, 100}}, 1e-3f);
+        ExpectClics({{100, 100}, {100, 160}}, 1e-3f);
         ASSERT_EQ(host_->MouseDrag({300, 400}, 0), kNoErr);
         ASSERT_EQ(host_->MouseUp({300, 400}, 0), kNoErr);
         for (ArtHandle pointe : m.bouts) EXPECT_FALSE(ATag(pointe, "FlEl"));
@@ -298,7 +298,7 @@ public:
 };
 
 TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
-    const std::vector<RealPoint> tips = {{100, 200}, {100, 150}, {100, 100}};  // read from the top
+    const std::vector<RealPoint> tips = {{100, 100}, {100, 150}, {100, 200}};  // in the order made
     struct Cas {
         const char* nom;
         // Damages the label; answers where to press (the middle of arrow 0's pole by default).
@@ -317,13 +317,17 @@ TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
              return milieu(m);
          },
          [&](const Membres& m) {
+             // The thirty on top, in the order they stand from the bottom up: the three drawn last.
              ASSERT_EQ(etiquette.NombrePointesMultiples, kMaxFleches);
              const auto poles = Enfants(m.traits);
-             for (int k = 0; k < kMaxFleches; ++k) EXPECT_EQ(etiquette.AHHampe[k], poles[static_cast<std::size_t>(k)]);
-             for (int k = 0; k < 3; ++k) ExpectPoint(etiquette.Clic[k], tips[static_cast<std::size_t>(k)], 1e-3f);
-             for (int k = 3; k < kMaxFleches; ++k) {
+             for (int k = 0; k < kMaxFleches; ++k)
+                 EXPECT_EQ(etiquette.AHHampe[k], poles[static_cast<std::size_t>(kMaxFleches - 1 - k)]);
+             constexpr int kAjoutes = kMaxFleches - 3;
+             for (int k = 0; k < 3; ++k)
+                 ExpectPoint(etiquette.Clic[kAjoutes + k], tips[static_cast<std::size_t>(k)], 1e-3f);
+             for (int k = 0; k < kAjoutes; ++k) {
                  EXPECT_EQ(etiquette.AHBout[k], nullptr);
-                 ExpectPoint(etiquette.Clic[k], {500.0f + 10 * (k - 3), 50});
+                 ExpectPoint(etiquette.Clic[k], {500.0f + 10 * (kAjoutes - 1 - k), 50});
              }
          }},
         {"a notched arrowhead without anchors",
@@ -332,8 +336,8 @@ TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
              return milieu(m);
          },
          [&](const Membres& m) {
-             ExpectClics({tips[0], tips[1], Debut(m.hampes[0])}, 1e-3f);
-             EXPECT_EQ(etiquette.AHBout[2], m.bouts[0]);
+             ExpectClics({Debut(m.hampes[0]), tips[1], tips[2]}, 1e-3f);
+             EXPECT_EQ(etiquette.AHBout[0], m.bouts[0]);
          }},
         {"a point with two anchors",
          [&](Abime&, const Membres& m) {
@@ -352,7 +356,7 @@ TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
              return milieu(m);
          },
          [&](const Membres& m) {
-             ExpectClics({Debut(m.hampes[2]), tips[1], tips[2]}, 1e-3f);
+             ExpectClics({tips[0], tips[1], Debut(m.hampes[2])}, 1e-3f);
          }},
         {"the text deleted: a new one on top",
          [&](Abime&, const Membres& m) {
@@ -391,7 +395,7 @@ TEST_F(Abime, DamagedLabelsAreTakenUpAsFarAsTheyAreValid) {
              const auto membres = Enfants(m.groupe);
              ASSERT_EQ(membres.size(), 4u);
              EXPECT_EQ(Enfants(membres[3]).size(), 3u);
-             ExpectClics({Debut(m.hampes[2]), Debut(m.hampes[1]), Debut(m.hampes[0])}, 1e-3f);
+             ExpectClics({Debut(m.hampes[0]), Debut(m.hampes[1]), Debut(m.hampes[2])}, 1e-3f);
          }},
     };
     for (const Cas& c : cas) {
