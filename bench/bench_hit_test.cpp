@@ -1,7 +1,9 @@
 // Hit testing at random points of a page holding 100 000 or 1 000 000 path segments, straight and
-// curved, through the hit-test suite as the plug-in calls it at every mouse move.
+// curved, through the hit-test suite as the plug-in calls it at every mouse move; after a path is
+// moved or added; and as layers are added one by one.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <random>
@@ -83,7 +85,7 @@ void BM_MovePathThenHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_MovePathThenHitTest)->Arg(kFewSegments)->Arg(kManySegments)->Unit(benchmark::kMicrosecond);
 
-// A new path on top, then a hit test: the paint ranks of the whole page are numbered again.
+// A new path on top, then a hit test: the path takes a paint rank between its neighbours'.
 void BM_NewPathThenHitTest(benchmark::State& state) {
     Page& page = SharedPage(state.range(0));
     emu::Art* top = page.document.Layers()[0]->group;
@@ -102,6 +104,33 @@ void BM_NewPathThenHitTest(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_NewPathThenHitTest)->Arg(kFewSegments)->Arg(kManySegments)->Unit(benchmark::kMicrosecond);
+
+// Layers added one at a time on top of a new document, as the layers panel adds them, each with a
+// path, and a hit test after each (a hover): the whole run's time, and each step's.
+void BM_AddLayersThenHitTest(benchmark::State& state) {
+    const auto layers = static_cast<int>(state.range(0));
+    const host::PathSegment from{{10, 10}, {10, 10}, {10, 10}, true}, to{{30, 20}, {30, 20}, {30, 20}, true};
+    for (auto _ : state) {
+        emu::FontCatalogue fonts;
+        emu::TextLayout layout{fonts};
+        emu::Document document{layout, host::kDocumentRgb, kPageWidth, kPageHeight};
+        bench::CallTimes times;
+        const auto start = bench::CallTimes::Clock::now();
+        for (int i = 0; i < layers; ++i) {
+            const auto stepStart = bench::CallTimes::Clock::now();
+            emu::Layer* layer = document.InsertLayer(nullptr, host::PaintOrder::Above);
+            emu::Art* path = document.NewArt(host::ArtKind::Path, host::PaintOrder::InsideOnTop, layer->group);
+            document.SetSegments(*path, {from, to});
+            benchmark::DoNotOptimize(document.HitTest(nullptr, from.p, kTolerance, kRequest));
+            times.Add(stepStart, bench::CallTimes::Clock::now());
+        }
+        state.counters["total_s"] = std::chrono::duration<double>(bench::CallTimes::Clock::now() - start).count();
+        times.Report(state);
+    }
+}
+constexpr int kSomeLayers = 20'000;
+constexpr int kManyLayers = 200'000;
+BENCHMARK(BM_AddLayersThenHitTest)->Arg(kSomeLayers)->Arg(kManyLayers)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

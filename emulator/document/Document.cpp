@@ -7,6 +7,7 @@
 
 #include "base/Handles.h"
 #include "document/Geometry.h"
+#include "document/OrderLabels.h"
 #include "document/TextCodec.h"
 #include "document/UserSpace.h"
 
@@ -39,9 +40,6 @@ host::RealMatrix Concat(const host::RealMatrix& m, const host::RealMatrix& n) {
             m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
-// Paint ranks are numbered this far apart, so that art placed later can take a rank between two.
-constexpr std::uint32_t kRankGap = 1 << 12;
-
 // Entries of the list of stale art kept between hit tests; a longer list is let go.
 constexpr std::size_t kStaleKept = 1024;
 
@@ -54,6 +52,42 @@ host::RealRect PointRect(host::RealPoint p) { return {p.x, p.y, p.x, p.y}; }
 
 double Distance(host::RealPoint a, host::RealPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
 
+// `distance` from `point` and the rounding of float coordinates there (a few units in the last
+// place): what lies farther is not within `distance`.
+double Reach(host::RealPoint point, double distance) {
+    constexpr double kUlps = 4 * std::numeric_limits<float>::epsilon();
+    return distance + kUlps * (std::max(std::fabs(point.x), std::fabs(point.y)) + distance + 1);
+}
+
+// True when `box` lies beyond `reach` of `point`.
+bool Farther(host::RealPoint point, const host::RealRect& box, double reach) {
+    const double dx = std::max({double(box.left) - point.x, 0.0, double(point.x) - box.right});
+    const double dy = std::max({double(box.bottom) - point.y, 0.0, double(point.y) - box.top});
+    return dx * dx + dy * dy > reach * reach;
+}
+
+// True when the whole curve (and so its anchors) lies beyond `reach` of `point`, across its chord
+// or along it. Across, the curve keeps within its fat line: the control points' distances from
+// the chord's line times 3/4 when they lie on one side, 4/9 when on both; along it, within the
+// control points' span.
+bool BeyondHull(const host::Bezier& b, host::RealPoint point, double reach) {
+    const double cx = double(b.p3.x) - b.p0.x, cy = double(b.p3.y) - b.p0.y;
+    const double length = std::sqrt(cx * cx + cy * cy);
+    if (!(length > 0)) return false;
+    const auto across = [&](host::RealPoint q) {
+        return (cx * (double(q.y) - b.p0.y) - cy * (double(q.x) - b.p0.x)) / length;
+    };
+    const auto along = [&](host::RealPoint q) {
+        return (cx * (double(q.x) - b.p0.x) + cy * (double(q.y) - b.p0.y)) / length;
+    };
+    const double d1 = across(b.p1), d2 = across(b.p2), at = across(point);
+    const double narrowing = d1 * d2 > 0 ? 3.0 / 4 : 4.0 / 9;
+    if (at > narrowing * std::max({0.0, d1, d2}) + reach || at < narrowing * std::min({0.0, d1, d2}) - reach)
+        return true;
+    const double s1 = along(b.p1), s2 = along(b.p2), on = along(point);
+    return on > std::max({length, s1, s2}) + reach || on < std::min({0.0, s1, s2}) - reach;
+}
+
 // The art after `art` in paint order from the top within the subtree of `root` (a group before
 // its content, the top child first); null after the last.
 const Art* NextInPaintOrder(const Art* art, const Art* root) {
@@ -61,6 +95,41 @@ const Art* NextInPaintOrder(const Art* art, const Art* root) {
     while (art != root && art->below == nullptr) art = art->parent;
     return art == root ? nullptr : art->below;
 }
+
+// A layer's art in paint order from the top, its group first, labelled by paint rank: the order
+// its indexed art's slots carry.
+struct LayerArt {
+    SpatialIndex* index;
+    static bool Valid(const Art* art) { return art != nullptr; }
+    static const Art* Prev(const Art* art) {
+        if (art->parent == nullptr) return nullptr;
+        if (art->above == nullptr) return art->parent;
+        const Art* last = art->above;
+        while (last->bottom != nullptr) last = last->bottom;
+        return last;
+    }
+    static const Art* Next(const Art* art) { return NextInPaintOrder(art, nullptr); }
+    static std::uint64_t Label(const Art* art) { return art->paintRank; }
+    void SetLabel(const Art* art, std::uint64_t rank) const {
+        art->paintRank = rank;
+        index->SetOrder(art->indexSlot, rank);
+    }
+};
+
+// The layers top first, labelled by paint rank: the order of their tiers in the index.
+struct LayerList {
+    const LayerStack* layers;
+    SpatialIndex* index;
+    bool Valid(std::ptrdiff_t at) const { return at >= 0 && static_cast<std::size_t>(at) < layers->size(); }
+    static std::ptrdiff_t Prev(std::ptrdiff_t at) { return at - 1; }
+    static std::ptrdiff_t Next(std::ptrdiff_t at) { return at + 1; }
+    std::uint64_t Label(std::ptrdiff_t at) const { return (*layers)[static_cast<std::size_t>(at)]->paintRank; }
+    void SetLabel(std::ptrdiff_t at, std::uint64_t rank) const {
+        const Layer& layer = *(*layers)[static_cast<std::size_t>(at)];
+        layer.paintRank = rank;
+        index->SetTierOrder(layer.id, rank);
+    }
+};
 
 }  // namespace
 
@@ -161,7 +230,10 @@ Layer* Document::InsertLayer(Layer* prep, host::PaintOrder order) {
     layer->group = group;
     Layer* result = layer.get();
     layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(at), std::move(layer));
-    ranksStale_ = true;
+    LayerArt art{&index_};
+    labels::Number(art, static_cast<const Art*>(group), 1);
+    result->artRanked = true;
+    RankLayer(at);
     current_ = result;
     return result;
 }
@@ -181,7 +253,8 @@ bool Document::MoveLayer(Layer* layer, std::size_t index) {
     std::unique_ptr<Layer> moving = std::move(layers_[static_cast<std::size_t>(at)]);
     layers_.erase(layers_.begin() + at);
     layers_.insert(layers_.begin() + static_cast<std::ptrdiff_t>(index), std::move(moving));
-    ranksStale_ = true;  // paint order across layers changed
+    RankLayer(index);
+    index_.TiersMoved();
     return true;
 }
 
@@ -382,11 +455,13 @@ void Document::Index(const Art& art) {
 // The hit-test index holds each path's curves by their tight bounds (one point box for a lone
 // anchor) and each text's bounds.
 void Document::IndexStale() const {
+    const std::size_t held = index_.Size();
     for (const Art* art : stale_) {
         if (!art->stale) continue;  // disposed, or already taken
         art->stale = false;
         IndexNow(*art);
     }
+    if (index_.Size() > 2 * held + kStaleKept) index_.Trim();  // most of it came in at once
     stale_.clear();
     if (stale_.capacity() > kStaleKept) stale_.shrink_to_fit();  // after reading a file, say
 }
@@ -405,9 +480,8 @@ void Document::IndexNow(const Art& art) const {
     } else if (art.kind == host::ArtKind::Text) {
         boxes.push_back(Bounds(art));
     }
-    const SpatialIndex::Slot slot = index_.Replace(art.indexSlot, &art, boxes);
-    if (slot != art.indexSlot) index_.SetOrder(slot, art.paintRank);
-    art.indexSlot = slot;
+    const SpatialIndex::Place place{art.layer->id, art.layer->paintRank, art.paintRank};
+    art.indexSlot = index_.Replace(art.indexSlot, &art, place, boxes);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,63 +595,44 @@ bool Document::IsShielded(const Art& art) const {
     return false;
 }
 
-// A walk of each layer's tree, top first and each group before its content, which is the paint
-// order from the top: O(art), once after a layer was added or art placed where there was no room.
 void Document::Ranks() const {
     if (!ranksStale_) return;
-    const std::size_t arts = handles_.size() - disposedHandles_ + 1;
-    const std::uint32_t gap = static_cast<std::uint32_t>(
-        std::clamp<std::size_t>(std::numeric_limits<std::uint32_t>::max() / arts, 1, kRankGap));
-    std::uint32_t rank = 0;
+    LayerList list{&layers_, &index_};
+    labels::Number(list, std::ptrdiff_t{0}, layers_.size());
     for (const auto& layer : layers_) {
-        for (const Art* art = layer->group; art != nullptr; art = NextInPaintOrder(art, layer->group)) {
-            art->paintRank = rank;
-            index_.SetOrder(art->indexSlot, rank);
-            rank += gap;
-        }
+        if (layer->artRanked) continue;
+        LayerArt art{&index_};
+        std::size_t count = 0;
+        for (const Art* a = layer->group; a != nullptr; a = LayerArt::Next(a)) ++count;
+        labels::Number(art, static_cast<const Art*>(layer->group), count);
+        layer->artRanked = true;
     }
+    index_.TiersMoved();
     ranksStale_ = false;
 }
 
 void Document::RankBetween(const Art& art) {
-    if (ranksStale_) return;
-    // Before it: the last of its upper sibling's subtree, else its parent.
-    const Art* before = art.above != nullptr ? art.above : art.parent;
-    if (art.above != nullptr)
-        while (before->bottom != nullptr) before = before->bottom;
-    // After it: the next sibling of it or of a group holding it, else the next layer's group.
-    const Art* after = nullptr;
-    for (const Art* at = &art; at != nullptr && after == nullptr; at = at->parent) {
-        if (at->below != nullptr) {
-            after = at->below;
-        } else if (at->parent == nullptr) {
-            const std::int32_t index = LayerIndex(at->layer);
-            if (index >= 0 && static_cast<std::size_t>(index) + 1 < layers_.size())
-                after = layers_[static_cast<std::size_t>(index) + 1]->group;
-            break;
-        }
-    }
-    std::uint64_t count = 0;
-    for (const Art* a = &art; a != nullptr; a = NextInPaintOrder(a, &art)) ++count;
-    const std::uint64_t low = before->paintRank;
-    const std::uint64_t high = after != nullptr ? after->paintRank : low + (count + 1) * kRankGap;
-    if (high - low <= count || high > std::numeric_limits<std::uint32_t>::max()) {
-        ranksStale_ = true;
-        return;
-    }
-    // Spread evenly between the two, in paint order.
-    const std::uint64_t step = (high - low) / (count + 1);
-    std::uint64_t rank = low;
+    if (art.layer == nullptr || !art.layer->artRanked) return;
+    std::size_t count = 0;
     for (const Art* a = &art; a != nullptr; a = NextInPaintOrder(a, &art)) {
-        rank += step;
-        a->paintRank = static_cast<std::uint32_t>(rank);
-        index_.SetOrder(a->indexSlot, a->paintRank);
+        ++count;
+        if (a->indexSlot == SpatialIndex::kNoSlot) continue;
+        index_.Remove(a->indexSlot);
+        a->indexSlot = SpatialIndex::kNoSlot;
+        Index(*a);
     }
+    LayerArt sequence{&index_};
+    labels::Place(sequence, &art, count);
 }
 
-// Candidates come from the index and are taken topmost art first (each art's parts in order) from
-// a heap keyed by paint rank, so that only those down to the first art hit are ordered; that art
-// wins, and on it an anchor beats a segment, a segment a text, and the nearer beats the farther.
+void Document::RankLayer(std::size_t index) {
+    LayerList list{&layers_, &index_};
+    labels::Place(list, static_cast<std::ptrdiff_t>(index), 1);
+}
+
+// Candidates come from the index topmost art first (each art's parts in order), read only down to
+// the first art hit; that art wins, and on it an anchor beats a segment, a segment a text, and the
+// nearer beats the farther.
 host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float tolerance, std::int32_t request) const {
     host::HitData best;
     best.point = point;
@@ -587,17 +642,11 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
         request == host::kHitRequestAll ? host::kHitRequestKnownKinds : request & host::kHitRequestKnownKinds;
     if (kinds == 0) return best;
 
-    static thread_local std::vector<SpatialIndex::Entry> candidates;
-    candidates.clear();
     const host::RealRect area{point.x - tolerance, point.y + tolerance, point.x + tolerance, point.y - tolerance};
+    Ranks();  // first: the index takes art at its rank
     IndexStale();
-    Ranks();
-    index_.Query(area, &candidates);
-    // A heap with the topmost art's first part on top.
-    const auto lower = [](const SpatialIndex::Entry& x, const SpatialIndex::Entry& y) {
-        return x.order != y.order ? x.order > y.order : x.part > y.part;
-    };
-    std::make_heap(candidates.begin(), candidates.end(), lower);
+    static thread_local SpatialIndex::Walk candidates;
+    candidates.Start(index_, area);
 
     auto within = [scope](const Art& art) {
         if (scope == nullptr) return true;
@@ -619,19 +668,26 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
         bestDistance = distance;
     };
 
-    while (!candidates.empty()) {
-        std::pop_heap(candidates.begin(), candidates.end(), lower);
-        const SpatialIndex::Entry candidate = candidates.back();
-        candidates.pop_back();
+    const double reach = Reach(point, tolerance);
+    SpatialIndex::Entry candidate;
+    while (candidates.Next(&candidate)) {
         const Art& art = *static_cast<const Art*>(index_.Owner(candidate.slot));
         if (best.hit && best.object != Handle(&art)) break;  // everything left lies below
+        if (!art.layer->visible || !art.layer->editable) {
+            candidates.SkipTier();  // the rest of its layer
+            continue;
+        }
         if (IsShielded(art) || !within(art)) continue;
+        if (Farther(point, candidates.Bounds(), reach)) continue;  // and so is all it holds
         if (art.kind == host::ArtKind::Text) {
             if (!(kinds & host::kHitRequestTexts)) continue;
             const double distance = geom::DistanceToRect(point, Bounds(art));
             if (distance <= tolerance) offer(art, host::kHitText, -1, 0, Apply(art.text->matrix, {0, 0}), distance);
             continue;
         }
+        host::Bezier bezier;
+        const bool curve = Bezier(art, candidate.part, &bezier);
+        if (curve && !geom::IsStraight(bezier) && BeyondHull(bezier, point, reach)) continue;
         const auto n = static_cast<std::int32_t>(art.segments.size());
         if (kinds & host::kHitRequestAnchors) {
             for (std::int32_t k : {candidate.part, (candidate.part + 1) % std::max(n, 1)}) {
@@ -640,8 +696,12 @@ host::HitData Document::HitTest(const Art* scope, host::RealPoint point, float t
                 if (distance <= tolerance) offer(art, host::kHitAnchor, k, 0, anchor, distance);
             }
         }
-        host::Bezier bezier;
-        if ((kinds & host::kHitRequestSegments) && Bezier(art, candidate.part, &bezier)) {
+        // On the art hit already, a segment wins only over a segment or a text, and only nearer.
+        const double nearer = best.hit ? Reach(point, bestDistance) : reach;
+        const bool better = !best.hit || best.type == host::kHitText ||
+                            (best.type == host::kHitSegment && !Farther(point, candidates.Bounds(), nearer) &&
+                             (geom::IsStraight(bezier) || !BeyondHull(bezier, point, nearer)));
+        if ((kinds & host::kHitRequestSegments) && curve && better) {
             const geom::Nearest nearest = geom::NearestPoint(bezier, point);
             if (nearest.distance <= tolerance)
                 offer(art, host::kHitSegment, candidate.part, static_cast<float>(nearest.t), nearest.point,

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <deque>
 #include <vector>
 
 #include "document/SpatialIndex.h"
@@ -266,11 +267,10 @@ struct Art {
     bool locked = false;
     bool closed = false;         // paths
     mutable bool stale = false;  // the document's: changed since the hit-test index took its boxes
-    // The document's: the art's slot in the hit-test index, which carries its paint rank, and that
-    // rank: its place in paint order over the whole tree (smaller above), valid while the ranks
-    // are (Document::Ranks).
-    mutable SpatialIndex::Slot indexSlot = SpatialIndex::kNoSlot;
-    mutable std::uint32_t paintRank = 0;
+    // The document's: the art's place in paint order within its layer (smaller above;
+    // OrderLabels.h), valid while its layer's are (Layer::artRanked); its slot in the hit-test
+    // index (indexSlot, below) carries it.
+    mutable std::uint64_t paintRank = 0;
     std::string name;
     // The `id` the art had in the SVG file it was read from, written back when saved; empty when
     // none. A layer's is its group's.
@@ -282,6 +282,8 @@ struct Art {
     host::PathStyle style;
     // Any art: the art composited as a whole at this alpha (0..1).
     float opacity = 1;
+    // The document's: the art's slot in the hit-test index (here, where it costs no room).
+    mutable SpatialIndex::Slot indexSlot = SpatialIndex::kNoSlot;
     // Paths: opacities, gradients and long dashes; null for plain paint.
     std::shared_ptr<const PathPaint> paint;
 
@@ -305,6 +307,10 @@ struct Layer {
     bool visible = true;
     host::RGBColour16 colour{0x4F4F, 0x8080, 0xFFFF};
     Art* group = nullptr;  // the top-level group
+    // The document's: the layer's place among the layers in paint order (smaller above), the
+    // order of its tier in the hit-test index; and whether its art's paint ranks are numbered.
+    mutable std::uint64_t paintRank = 0;
+    mutable bool artRanked = false;
 };
 
 struct View {
@@ -325,6 +331,9 @@ struct ViewPixel {
 // turned downwards. One the inverse of the other.
 ViewPixel ArtworkToView(const View& view, host::RealPoint artwork);
 host::RealPoint ViewToArtwork(const View& view, ViewPixel pixel);
+
+// A document's layers, top first; one added on top moves none of the others.
+using LayerStack = std::deque<std::unique_ptr<Layer>>;
 
 class Document {
 public:
@@ -352,7 +361,7 @@ public:
     // Puts `layer` at `index` among the layers (0 the top), the others keeping their order; false,
     // changing nothing, for a layer not of this document or an index past the last.
     bool MoveLayer(Layer* layer, std::size_t index);
-    const std::vector<std::unique_ptr<Layer>>& Layers() const { return layers_; }
+    const LayerStack& Layers() const { return layers_; }
     Layer* CurrentLayer() const { return current_; }
     void SetCurrentLayer(Layer* layer) { current_ = layer; }
     std::int32_t LayerIndex(const Layer* layer) const;  // 0 for the top; -1 when not found
@@ -436,12 +445,16 @@ private:
     void Index(const Art& art);
     void IndexStale() const;
     void IndexNow(const Art& art) const;
-    // Numbers every art's paintRank in paint order, kRankGap apart (or less when the art is
-    // many), and gives each indexed art its rank as its index order key, when the ranks are stale.
+    // When the ranks are stale: numbers the layers' ranks in their order, and the art's of each
+    // layer whose art is not numbered; O(layers) and the art numbered.
     void Ranks() const;
-    // Ranks for `art`, just placed in the tree, and what it holds, spread between those of the
-    // art before and after them in paint order; marks the ranks stale when there is no room.
+    // Ranks for `art`, just placed in the tree, and what it holds, between those of the art before
+    // and after them in its layer's paint order (some neighbours may be numbered again, keeping
+    // their order); what of it the index held goes in again at its new rank. Nothing for a layer
+    // whose art is not numbered.
     void RankBetween(const Art& art);
+    // Ranks for the layer at `index`, just placed among the layers.
+    void RankLayer(std::size_t index);
     void Forget(Art* art);
 
     // A new art in the store, with a fresh id; its handle finds it.
@@ -486,14 +499,14 @@ private:
     std::vector<Art*> freeArts_;
     std::vector<ArtHandleEntry> handles_;
     std::size_t disposedHandles_ = 0;
-    std::vector<std::unique_ptr<Layer>> layers_;  // top first
+    LayerStack layers_;  // top first
     std::vector<std::unique_ptr<View>> views_;
     Layer* current_ = nullptr;
     mutable SpatialIndex index_;
     // Art whose `stale` was set since the last hit test; a slot may come twice or be free again.
     mutable std::vector<const Art*> stale_;
-    // A layer was added, or art placed where its neighbours' ranks left no room, since the ranks
-    // were numbered. Taking art or layers away keeps the order of the rest.
+    // Layers were put back in another order, or made afresh without their art's ranks, since the
+    // ranks were numbered. Taking art or layers away keeps the order of the rest.
     mutable bool ranksStale_ = true;
 
     // Snapshots: the last taken or restored (null before the first), and what changed since: the

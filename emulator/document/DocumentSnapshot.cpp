@@ -286,7 +286,7 @@ bool Document::Restore(const std::shared_ptr<const DocumentSnapshot>& snapshot) 
         if (snapshot->FindLayer(layer->id) != nullptr) kept.push_back(layer->id);
         live.emplace(layer->id, std::move(layer));
     }
-    std::vector<std::unique_ptr<Layer>> layers;
+    LayerStack layers;
     std::vector<std::uint64_t> keptThen;  // and in the snapshot's order
     for (const auto& record : snapshot->layers) {
         const auto found = live.find(record->id);

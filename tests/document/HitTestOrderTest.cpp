@@ -1,11 +1,15 @@
 // Hit testing through the index answers what a walk of every art in paint order answers, on a
 // random document of layers, nested and locked groups, compound paths and texts, before and after
-// edits that move art, add it between others, dispose of it and add layers, and restores of
-// snapshots.
+// edits that move art, add it between others (many at one place), dispose of it, regroup it, add,
+// move, hide and remove layers, and restores of snapshots. Edits keep the paint ranks of the art
+// they do not place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "document/Document.h"
@@ -268,6 +272,125 @@ TEST_F(HitTestOrderTest, ArtPlacedByAGroupGoesBelowOrAboveAllOfItsContent) {
     EXPECT_EQ(document_.HitTest(nullptr, {50, 50}, 1, host::kHitRequestAll).object, emu::Document::Handle(deepest));
     emu::Art* over = line(group, PaintOrder::Above);
     EXPECT_EQ(document_.HitTest(nullptr, {50, 50}, 1, host::kHitRequestAll).object, emu::Document::Handle(over));
+}
+
+// Random edits of every kind, one after another, each followed by hit tests compared with the
+// walk; a table of the edits, drawn at random.
+TEST_F(HitTestOrderTest, EveryEditKeepsTheIndexInPaintOrder) {
+    Fill(document_.Layers()[0]->group, 3);
+    Fill(document_.InsertLayer(document_.Layers()[0].get(), PaintOrder::Below)->group, 2);
+    Fill(document_.InsertLayer(nullptr, PaintOrder::Above)->group, 2);
+    ExpectSameAsReference();
+    const auto pick = [&](const std::vector<emu::Art*>& arts) {
+        return arts[static_cast<std::size_t>(Below(static_cast<int>(arts.size())))];
+    };
+    const auto layer = [&] {
+        return document_.Layers()[static_cast<std::size_t>(Below(static_cast<int>(document_.Layers().size())))].get();
+    };
+    // Art that may have art put above or below it: not a compound's path.
+    const auto placeable = [&] {
+        std::vector<emu::Art*> arts = AllArt();
+        std::erase_if(arts, [](const emu::Art* art) { return emu::InCompound(*art); });
+        return arts;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> edits = {
+        {"move",
+         [&] {
+             document_.Transform(*pick(AllArt()), {1, 0, 0, 1, Step(), Step()}, false);
+         }},
+        {"add by art",
+         [&] {
+             const std::vector<emu::Art*> arts = placeable();
+             if (!arts.empty())
+                 FillPath(
+                     document_.NewArt(ArtKind::Path, Below(2) ? PaintOrder::Above : PaintOrder::Below, pick(arts)));
+         }},
+        {"add inside",
+         [&] {
+             emu::Art* group = layer()->group;
+             for (emu::Art* art : AllArt())
+                 if (art->kind == ArtKind::Group && Below(4) == 0) group = art;
+             FillPath(document_.NewArt(ArtKind::Path, Below(2) ? PaintOrder::InsideOnTop : PaintOrder::InsideOnBottom,
+                                       group));
+         }},
+        {"many at one place",
+         [&] {
+             const std::vector<emu::Art*> arts = placeable();
+             if (arts.empty()) return;
+             emu::Art* by = pick(arts);
+             const PaintOrder order = Below(2) ? PaintOrder::Above : PaintOrder::Below;
+             for (int i = 0; i < 100; ++i) FillPath(document_.NewArt(ArtKind::Path, order, by));
+         }},
+        {"dispose",
+         [&] {
+             const std::vector<emu::Art*> arts = AllArt();
+             if (!arts.empty()) document_.Dispose(pick(arts));
+         }},
+        // As the host regroups: a new group by some art, copies of paths put in it, the paths gone.
+        {"regroup",
+         [&] {
+             std::vector<emu::Art*> paths = placeable();
+             std::erase_if(paths, [](const emu::Art* art) { return art->kind != ArtKind::Path; });
+             if (paths.empty()) return;
+             emu::Art* group = document_.NewArt(ArtKind::Group, PaintOrder::Above, pick(paths));
+             for (int i = 0; i < 3; ++i) {
+                 emu::Art* path = pick(paths);
+                 if (path == nullptr) continue;
+                 emu::Art* copy = document_.NewArt(ArtKind::Path, PaintOrder::InsideOnBottom, group);
+                 document_.SetSegments(*copy, path->segments);
+                 document_.SetClosed(*copy, path->closed);
+                 document_.Dispose(path);
+                 std::replace(paths.begin(), paths.end(), path, static_cast<emu::Art*>(nullptr));
+             }
+         }},
+        {"move layer",
+         [&] {
+             ASSERT_TRUE(document_.MoveLayer(
+                 layer(), static_cast<std::size_t>(Below(static_cast<int>(document_.Layers().size())))));
+         }},
+        {"add layer",
+         [&] {
+             emu::Layer* added = document_.InsertLayer(layer(), Below(2) ? PaintOrder::Above : PaintOrder::Below);
+             Fill(added->group, 1);
+         }},
+        {"remove layer", [&] { document_.RemoveLayer(layer()); }},
+        {"hide or lock a layer",
+         [&] {
+             emu::Layer* which = layer();
+             (Below(2) ? which->visible : which->editable) ^= true;
+         }},
+    };
+    for (int i = 0; i < 80; ++i) {
+        const auto& [name, edit] = edits[static_cast<std::size_t>(Below(static_cast<int>(edits.size())))];
+        SCOPED_TRACE(name);
+        edit();
+        ExpectSameAsReference();
+        EXPECT_EQ(zidede::testing::TreeFault(document_), "");
+    }
+}
+
+// Layers added, on top, at the bottom and between, and moved, leave the paint ranks of the art
+// that was there as they were: only the layers' own places are numbered.
+TEST_F(HitTestOrderTest, LayersAddedOrMovedLeaveTheArtsRanks) {
+    Fill(document_.Layers()[0]->group, 2);
+    Fill(document_.InsertLayer(nullptr, PaintOrder::Above)->group, 2);
+    const auto ranks = [&] {
+        document_.HitTest(nullptr, {0, 0}, 1, host::kHitRequestAll);  // the ranks are numbered
+        std::vector<std::pair<const emu::Art*, std::uint64_t>> out;
+        for (const emu::Art* art : AllArt()) out.emplace_back(art, art->paintRank);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto before = ranks();
+    document_.InsertLayer(nullptr, PaintOrder::Above);
+    EXPECT_EQ(ranks(), before);
+    document_.InsertLayer(document_.Layers().back().get(), PaintOrder::Below);
+    EXPECT_EQ(ranks(), before);
+    document_.InsertLayer(document_.Layers()[1].get(), PaintOrder::Below);
+    EXPECT_EQ(ranks(), before);
+    ASSERT_TRUE(document_.MoveLayer(document_.Layers()[1].get(), document_.Layers().size() - 1));
+    EXPECT_EQ(ranks(), before);
+    ExpectSameAsReference();
 }
 
 }  // namespace
