@@ -85,6 +85,11 @@ Host::Host(HostOptions options)
       dialogs_(std::make_unique<DialogManager>(*dialogEnvironment_)),
       basic_(std::make_unique<BasicSuiteImpl>(*this)) {
     dialogs_->SetModalDriver(&modalDriver_);
+    // What a plug-in's dialog changed outside a message (a dialog opened from its panel) lands on
+    // disk when the user's action ends, as after a message.
+    dialogs_->SetAfterAction([this] {
+        if (messageDepth_ == 0 && preferences_->Dirty()) preferences_->Flush();
+    });
     NewDocument();
     menuGroups_.push_back({host::kAboutMenuGroup, 0, -1});
     menuGroups_.push_back({host::kToolPalettesMenuGroup, 0, -1});

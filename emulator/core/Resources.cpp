@@ -1,10 +1,13 @@
 #include "core/Resources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 namespace emu {
 
@@ -28,11 +31,56 @@ const json& Section(const json& manifest, const char* name) {
     return *found;
 }
 
-std::filesystem::path File(const std::filesystem::path& folder, const json& value) {
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinks = 40;  // symbolic links followed in one name, as the system does
+
+// `path` made absolute with every symbolic link in it followed, dangling ones too (a missing
+// part is taken as it is written). Throws on a loop of links.
+fs::path RealPath(const fs::path& path) {
+    fs::path real = "/";
+    std::vector<fs::path> rest;  // the parts still to walk, the next one last
+    for (const fs::path& part : fs::absolute(path).relative_path()) rest.insert(rest.begin(), part);
+    int links = 0;
+    while (!rest.empty()) {
+        const fs::path part = std::move(rest.back());
+        rest.pop_back();
+        if (part == "." || part.empty()) continue;
+        if (part == "..") {
+            real = real.parent_path();
+            continue;
+        }
+        const fs::path next = real / part;
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(next, error))) {
+            real = next;
+            continue;
+        }
+        if (++links > kMaxLinks) throw std::runtime_error("too many symbolic links in \"" + path.string() + "\"");
+        const fs::path target = fs::read_symlink(next);
+        if (target.is_absolute()) real = "/";
+        const fs::path parts = target.relative_path();
+        const std::vector<fs::path> walked(parts.begin(), parts.end());
+        rest.insert(rest.end(), walked.rbegin(), walked.rend());
+    }
+    return real;
+}
+
+// True when `path` lies inside `folder`, both real paths.
+bool Inside(const fs::path& path, const fs::path& folder) {
+    const auto [end, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end() && inPath != path.end();
+}
+
+// A resource file's name, relative to the folder, which neither the name nor a symbolic link on
+// its way may leave.
+fs::path File(const fs::path& folder, const fs::path& realFolder, const json& value) {
     const std::string relative = value.get<std::string>();
-    const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
+    const fs::path path = fs::path(relative).lexically_normal();
     if (path.is_absolute() || path.empty() || *path.begin() == "..")
         throw std::runtime_error("file \"" + relative + "\" leaves the folder");
+    if (!Inside(RealPath(folder / path), realFolder))
+        throw std::runtime_error("file \"" + relative + "\" leads out of the folder through a symbolic link");
     return folder / path;
 }
 
@@ -54,15 +102,16 @@ Resources Resources::Load(const std::filesystem::path& folder, Diagnostics& diag
         content << in.rdbuf();
         const json manifest = json::parse(content.str());
         if (!manifest.is_object()) throw std::runtime_error("not an object");
-        for (const auto& [key, value] : Section(manifest, "icons").items())
-            resources.icons_[Number(key)] = File(folder, value);
+        const fs::path realFolder = RealPath(folder);
+        const auto file = [&](const json& value) { return File(folder, realFolder, value); };
+        for (const auto& [key, value] : Section(manifest, "icons").items()) resources.icons_[Number(key)] = file(value);
         for (const auto& [key, value] : Section(manifest, "pictures").items())
-            resources.pictures_[Number(key)] = File(folder, value);
+            resources.pictures_[Number(key)] = file(value);
         for (const auto& [key, value] : Section(manifest, "sounds").items())
-            resources.sounds_[Number(key)] = File(folder, value);
+            resources.sounds_[Number(key)] = file(value);
         for (const auto& [key, value] : Section(manifest, "cursors").items()) {
             const json& hotSpot = value.at("hotSpot");
-            resources.cursors_[Number(key)] = {File(folder, value.at("file")), hotSpot.at(0).get<std::int32_t>(),
+            resources.cursors_[Number(key)] = {file(value.at("file")), hotSpot.at(0).get<std::int32_t>(),
                                                hotSpot.at(1).get<std::int32_t>()};
         }
         for (const auto& [key, value] : Section(manifest, "dialogs").items())

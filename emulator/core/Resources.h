@@ -27,7 +27,9 @@ class Resources {
 public:
     Resources() = default;
     // Reads `folder`/resources.json; a missing folder means no resources, a damaged manifest is
-    // reported as one warning to `diagnostics` and gives no resources.
+    // reported as one warning to `diagnostics` and gives no resources. A file name that leaves
+    // the folder, by itself or through a symbolic link of the folder's (followed to where it
+    // really leads as the manifest is read), damages the manifest.
     static Resources Load(const std::filesystem::path& folder, Diagnostics& diagnostics);
 
     const std::filesystem::path* Icon(std::int32_t id) const { return Find(icons_, id); }

@@ -45,7 +45,12 @@ host::DrawerSuite& DialogManager::Drawers() { return *impl_->drawerSuite; }
 
 void DialogManager::SetModalDriver(ModalDriver* driver) { impl_->driver = driver; }
 
-host::ErrCode DialogManager::Perform(const DialogAction& action) { return impl_->Perform(action); }
+host::ErrCode DialogManager::Perform(const DialogAction& action) {
+    ++performing_;
+    const host::ErrCode result = impl_->Perform(action);
+    if (--performing_ == 0 && afterAction_) afterAction_();
+    return result;
+}
 
 host::DialogHandle DialogManager::FrontModal() const {
     return impl_->modalStack.empty() ? nullptr : HandleOfNumber<host::DialogHandle>(impl_->modalStack.back());

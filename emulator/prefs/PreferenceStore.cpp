@@ -265,15 +265,17 @@ Reading ReadStore(const fs::path& file) {
     }
 }
 
-// Renames a damaged file to "<file>.damaged", replacing an older one; answers what was done,
-// as a report says it.
-std::string SetAside(const fs::path& file) {
+// Renames a damaged file to "<file>.damaged", replacing an older file. False when it could not
+// (a folder of that name, no permission), and the file stays where it is; *done says which, as
+// a report says it.
+bool SetAside(const fs::path& file, std::string* done) {
     fs::path aside = file;
     aside += ".damaged";
     std::error_code error;
     fs::rename(file, aside, error);
-    return error ? "could not set it aside as " + QuotedPath(aside) + ": " + error.message()
-                 : "set aside as " + QuotedPath(aside);
+    *done = error ? "could not set it aside as " + QuotedPath(aside) + ": " + error.message()
+                  : "set aside as " + QuotedPath(aside);
+    return !error;
 }
 
 // An exclusive advisory lock on `path`, created when missing, held while the object lives; the
@@ -304,6 +306,12 @@ bool SameEntry(const std::optional<Value>& a, const std::optional<Value>& b) {
     return a.has_value() == b.has_value() && (!a || Same(*a, *b));
 }
 
+// The entry of `name`, none when it has none.
+std::optional<Value> Entry(const std::map<PreferenceStore::Key, Value>& entries, const PreferenceStore::Key& name) {
+    const auto found = entries.find(name);
+    return found != entries.end() ? std::optional<Value>(found->second) : std::nullopt;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Diagnostics& diagnostics)
@@ -325,12 +333,18 @@ void PreferenceStore::Load() {
             return;
         case Found::Sound:
             entries_ = std::move(reading.entries);
+            seen_ = entries_;
             return;
-        case Found::Damaged:
-            diagnostics_->Report(DiagnosticLevel::Warning, "preferences file " + QuotedPath(file_) + ' ' +
-                                                               reading.wrong + "; " + SetAside(file) +
-                                                               "; starting with empty preferences");
+        case Found::Damaged: {
+            // A damaged file that cannot be set aside is the user's only copy: it is left as it is.
+            std::string done;
+            leftAlone_ = !SetAside(file, &done);
+            diagnostics_->Report(DiagnosticLevel::Warning,
+                                 "preferences file " + QuotedPath(file_) + ' ' + reading.wrong + "; " + done +
+                                     (leftAlone_ ? "; left alone and not written in this session" : "") +
+                                     "; starting with empty preferences");
             return;
+        }
         case Found::NotRegular:
         case Found::Unreadable:
             leftAlone_ = true;
@@ -364,10 +378,19 @@ std::optional<PreferenceStore::Value> PreferenceStore::HostDefault(std::string_v
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view prefix, std::string_view key) const {
-    if (auto it = entries_.find(Key{std::string(prefix), std::string(key)}); it != entries_.end()) return &it->second;
+    Key name{std::string(prefix), std::string(key)};
+    const auto it = entries_.find(name);
+    // What a read answers is what this host has seen of the file, unless it is its own change.
+    if (!changes_.contains(name)) {
+        if (it != entries_.end())
+            seen_.insert_or_assign(std::move(name), it->second);
+        else
+            seen_.erase(name);
+    }
+    if (it != entries_.end()) return &it->second;
     if (prefix.empty()) {
         const auto& defaults = HostDefaults();
-        if (auto it = defaults.find(key); it != defaults.end()) return &it->second;
+        if (auto fallback = defaults.find(key); fallback != defaults.end()) return &fallback->second;
     }
     return nullptr;
 }
@@ -433,12 +456,30 @@ host::ErrCode PreferenceStore::Put(std::string_view prefix, std::string_view key
     if (!ValidNames(prefix, key)) return host::kBadParameterErr;
     try {
         Key name{std::string(prefix), std::string(key)};
-        const auto it = entries_.find(name);
-        if (it != entries_.end() && Same(it->second, value)) return host::kNoErr;
-        // The value the key had when the file was last read is kept by its first change.
-        changes_.try_emplace(name, it != entries_.end() ? std::optional<Value>(it->second) : std::nullopt);
+        const auto held = entries_.find(name);
+        const auto change = changes_.find(name);
+        const auto seen = seen_.find(name);
+        const bool wasSeen = seen != seen_.end() && Same(seen->second, value);
+        if (change == changes_.end()) {
+            // The entry as the file had it when last read: this host now knows that value.
+            if (held != entries_.end() && Same(held->second, value)) {
+                seen_.insert_or_assign(std::move(name), std::move(value));
+                return host::kNoErr;
+            }
+            // A copy of what this host saw is no change: a newer entry of another host stays.
+            if (wasSeen) return host::kNoErr;
+            // The value the key had when the file was last read is kept by its first change.
+            changes_.emplace(name, held != entries_.end() ? std::optional<Value>(held->second) : std::nullopt);
+        } else if (wasSeen) {
+            // Back to what this host saw: its change is withdrawn, the entry is the file's again.
+            if (change->second)
+                entries_.insert_or_assign(name, *change->second);
+            else
+                entries_.erase(name);
+            changes_.erase(change);
+            return host::kNoErr;
+        }
         entries_.insert_or_assign(std::move(name), std::move(value));
-        dirty_ = true;
         return host::kNoErr;
     } catch (const std::bad_alloc&) {
         return host::kOutOfMemoryErr;
@@ -467,7 +508,7 @@ host::ErrCode PreferenceStore::PutString(std::string_view prefix, std::string_vi
 }
 
 host::ErrCode PreferenceStore::Flush() {
-    if (!dirty_) return host::kNoErr;
+    if (!Dirty()) return host::kNoErr;
     host::ErrCode result = kPrefsWriteErr;  // a file left alone at load: reported then
     if (!leftAlone_) {
         try {
@@ -487,7 +528,6 @@ host::ErrCode PreferenceStore::Flush() {
     }
     unsaved_ = result != host::kNoErr;
     if (result != host::kNoErr) return result;
-    dirty_ = false;
     reportedFailure_.clear();
     return host::kNoErr;
 }
@@ -511,23 +551,27 @@ host::ErrCode PreferenceStore::Write(const fs::path& target) {
         case Found::NotRegular:
         case Found::Unreadable:
             return fail(disk.wrong + notWritten);
-        case Found::Damaged:
+        case Found::Damaged: {
+            std::string done;
+            if (!SetAside(target, &done)) return fail(disk.wrong + "; " + done + notWritten);
             diagnostics_->Report(DiagnosticLevel::Warning, "preferences file " + QuotedPath(file_) + ' ' + disk.wrong +
-                                                               "; " + SetAside(target) +
+                                                               "; " + done +
                                                                "; this host's preferences are written whole");
             merged = entries_;
             break;
+        }
         case Found::Missing:
         case Found::Sound:
+            // Only this host's changes go over the file; every other key stays as the file has it.
             merged = std::move(disk.entries);
             for (const auto& [name, before] : changes_) {
                 const auto mine = entries_.find(name);
-                if (mine == entries_.end()) continue;
-                auto onDisk = merged.find(name);
-                const std::optional<Value> now =
-                    onDisk != merged.end() ? std::optional<Value>(onDisk->second) : std::nullopt;
-                if (!SameEntry(now, before) && !SameEntry(now, mine->second)) overridden.push_back(name);
-                merged.insert_or_assign(name, mine->second);
+                const std::optional<Value> now = Entry(merged, name);
+                if (!SameEntry(now, before) && !SameEntry(now, Entry(entries_, name))) overridden.push_back(name);
+                if (mine != entries_.end())
+                    merged.insert_or_assign(name, mine->second);
+                else
+                    merged.erase(name);
             }
             break;
     }
@@ -547,6 +591,13 @@ host::ErrCode PreferenceStore::Write(const fs::path& target) {
         &error, Holding::Never);  // the host's own file: written as it changes, whatever a run's outcome
     if (!written) return fail(error);
 
+    // What this host wrote it has seen; what others wrote it has not, until it reads it.
+    for (const auto& change : changes_) {
+        if (const auto put = merged.find(change.first); put != merged.end())
+            seen_.insert_or_assign(change.first, put->second);
+        else
+            seen_.erase(change.first);
+    }
     entries_ = std::move(merged);
     changes_.clear();
     if (!overridden.empty()) {

@@ -335,22 +335,8 @@ void LitPrefs() {
     LitDrapeau(cle::FlecheCreuse, r.FlagFlecheCreuseDefaut, 1);
     PointesParDefaut(r.NumeroFlecheDefaut);
 
-    // A label shape outside 0..4 leaves the default as it was, which is written back.
-    std::int32_t etiquette = 0;
-    const Lecture lecture = Etat(LitEntier(cle::Etiquette, &etiquette));
-    if (lecture == Lecture::Lue && etiquette >= 0 && etiquette <= 4) {
-        r.NumeroEtiqDefaut = etiquette;
-    } else if (lecture == Lecture::Lue) {
-        Repare(cle::Etiquette, "holds " + std::to_string(etiquette) + ", outside 0..4",
-               "the default label shape keeps " + std::to_string(r.NumeroEtiqDefaut));
-        Ecrivain().Entier(cle::Etiquette, r.NumeroEtiqDefaut, false);
-    } else {
-        r.NumeroEtiqDefaut = usine::NumeroEtiq;
-        if (lecture == Lecture::AutreType) {
-            Repare(cle::Etiquette, "is not an integer", Nombre(usine::NumeroEtiq) + " is used");
-            Ecrivain().Entier(cle::Etiquette, r.NumeroEtiqDefaut, false);
-        }
-    }
+    // A label shape outside 0..4, as one of another kind, takes the factory shape.
+    LitEntierBorne(cle::Etiquette, r.NumeroEtiqDefaut, usine::NumeroEtiq, 0, 4);
 
     LitCouleur(LignesReglees(), 1, usine::RVBContour, usine::CMJNContour);
     // The text colour has fallbacks of its own for missing entries.

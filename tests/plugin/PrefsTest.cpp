@@ -408,9 +408,10 @@ TEST_F(PrefsTest, ACoordinateIsStoredPlusSix) {
     EXPECT_NEAR(reglages.PtsArrondiEditOutHDefaut[1], 2.5f, 1e-6f);
 }
 
-TEST_F(PrefsTest, ALabelShapeOutsideZeroToFourLeavesTheDefaultAsLoaded) {
+// Not "no shape" (0): a label shape out of range takes the factory one, and keeps it.
+TEST_F(PrefsTest, ALabelShapeOutsideZeroToFourTakesTheFactoryShape) {
     LitApres([](emu::PreferenceStore& store) { store.PutInteger("QEVEtiquette", "Etiquette", 7); });
-    EXPECT_EQ(reglages.NumeroEtiqDefaut, 0);
+    EXPECT_EQ(reglages.NumeroEtiqDefaut, usine::NumeroEtiq);
     ASSERT_EQ(reglages.Reparations.size(), 1u);
     EXPECT_NE(reglages.Reparations[0].find("Etiquette holds 7"), std::string::npos) << reglages.Reparations[0];
 }

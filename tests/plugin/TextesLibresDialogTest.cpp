@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "EtiquetteTestSupport.h"
 #include "RegardModal.h"
+#include "base/StreamDiagnostics.h"
 #include "panel/Items.h"
 #include "panel/RezedudeviDialogue.h"
 #include "settings/ModifTexteLibre.h"
@@ -213,6 +215,19 @@ TEST_F(TextesLibresDialogTest, OkAtOnceRewritesTheTenEntriesWithTheirTexts) {
     EXPECT_EQ(Stockes(), Usine());
     EXPECT_EQ(Textes(), Usine());
     EXPECT_EQ(Menu(), MenuDe(Usine()));
+}
+
+// Opened from the panel, not in a message of the plug-in: what OK stores is in the file as the
+// dialog closes, before any other message (a host killed then keeps it).
+TEST_F(TextesLibresDialogTest, OkWritesTheTextsToTheFileAsTheDialogCloses) {
+    Ouvre({DialogAction::TypeText(ItemChamp(4), "Quatre"), DialogAction::Click(kItemOKModifTexteLibre)});
+    std::ostringstream erreurs;
+    emu::StreamDiagnostics diagnostics(erreurs);
+    const emu::PreferenceStore fichier(dossier_.path() / "preferences.json", diagnostics);
+    char texte[64] = "";
+    ASSERT_EQ(fichier.GetString("QEVEtiquette", "TexteLibre4", texte, sizeof texte), kNoErr);
+    EXPECT_STREQ(texte, "Quatre");
+    EXPECT_FALSE(host_->Preferences().Dirty());
 }
 
 TEST_F(TextesLibresDialogTest, OkStoresTheTypedTextsAndThePanelMenuOffersThem) {

@@ -685,6 +685,45 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"BytesAfter", Valid("{}") + " x"}, DamagedCase{"SecondDocument", Valid("{}") + Valid("{}")}),
     [](const ::testing::TestParamInfo<DamagedCase>& param) { return std::string(param.param.name); });
 
+// A damaged file that cannot be set aside (a folder has its set-aside name) is the user's only
+// copy: found at load or when a flush reads it again, it is left as it is, in one line, and
+// nothing is written over it.
+TEST_F(PreferenceStoreTest, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
+    const std::string damaged = Truncated(Valid(R"({"P": {"n": {"integer": 1}}})"));
+    const std::string sound = Valid(R"({"P": {"n": {"integer": 1}}})");
+    struct Case {
+        const char* name;
+        bool damagedAtLoad;
+        const char* report;  // the one line's end
+    };
+    const Case cases[] = {
+        {"at load", true, "; left alone and not written in this session; starting with empty preferences"},
+        {"at a flush", false, "; nothing is written there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = folder_ / c.name, file = folder / "preferences.json";
+        fs::create_directories(folder / "preferences.json.damaged");
+        WriteBytes(file, c.damagedAtLoad ? damaged : sound);
+        std::ostringstream errors;
+        std::vector<std::string> kept;
+        StreamDiagnostics diagnostics(errors, &kept);
+        PreferenceStore store(file, diagnostics);
+        if (!c.damagedAtLoad) WriteBytes(file, damaged);
+        ASSERT_EQ(store.PutInteger("P", "m", 2), host::kNoErr);
+        EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+        EXPECT_EQ(store.Flush(), kPrefsWriteErr);
+        EXPECT_TRUE(store.Unsaved());
+        ASSERT_EQ(kept.size(), 1u) << errors.str();
+        EXPECT_NE(kept[0].find("is damaged"), std::string::npos) << kept[0];
+        EXPECT_NE(kept[0].find("could not set it aside as \"" + file.string() + ".damaged\""), std::string::npos)
+            << kept[0];
+        EXPECT_TRUE(kept[0].ends_with(c.report)) << kept[0];
+        EXPECT_EQ(ReadBytes(file), damaged);
+        EXPECT_TRUE(fs::is_empty(folder / "preferences.json.damaged"));
+    }
+}
+
 TEST_F(PreferenceStoreTest, MissingFileIsAnEmptyStoreWithoutMessage) {
     PreferenceStore store(folder_ / "none" / "preferences.json", diagnostics_);
     EXPECT_TRUE(store.Entries().empty());
