@@ -1,13 +1,14 @@
 # Entry points; the build itself is CMake's.
 BUILD    ?= build
 SANITIZE ?= build-sanitize
+TSAN     ?= build-tsan
 RELEASE  ?= build-release
 FUZZ     ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS     ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps build test release sanitize fuzz demo desktop screenshot bench corpus clean
+.PHONY: all deps build test release sanitize tsan fuzz demo desktop screenshot bench corpus clean
 
 all: build
 
@@ -31,6 +32,17 @@ sanitize: deps
 	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DZIDEDE_SANITIZE=ON -DZIDEDE_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZE) -j $(JOBS)
 	@cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
+
+# The text code under ThreadSanitizer: its tests (layouts on several threads beside Pango's font
+# thread) and the benchmark that makes and destroys a layout for each text it opens.
+TSAN_OPTIONS = suppressions=$(CURDIR)/tests/text/tsan-suppressions.txt
+tsan: deps
+	@cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=Debug -DZIDEDE_WERROR=ON -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+	  -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
+	@cmake --build $(TSAN) -j $(JOBS) --target text_tests bench_text_marks
+	@cd $(TSAN) && TSAN_OPTIONS=$(TSAN_OPTIONS) ctest --output-on-failure -j $(JOBS) -R '^text_tests\.'
+	@TSAN_OPTIONS=$(TSAN_OPTIONS) FONTCONFIG_FILE=$(CURDIR)/$(TSAN)/tests/fonts.conf $(TSAN)/bench/bench_text_marks \
+	  --benchmark_filter=OpenMarks --benchmark_min_time=0.01
 
 # The fuzz targets under libFuzzer with the sanitizers (Clang), each for FUZZ_SECONDS from its seeds;
 # what they find grows a corpus of their own in $(FUZZ)/corpus, the seeds stay as committed.

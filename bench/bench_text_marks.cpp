@@ -1,13 +1,18 @@
 // Opening an SVG text of many combining marks and measuring it, as a view does when it first
-// draws: the time must grow with the text's length, not with its square.
+// draws, and typing a long free text into the panel with a label pending, each keystroke laying
+// the label's text again: the time must grow with the text's length, not with its square.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "core/Host.h"
 #include "io/SvgReader.h"
 
 namespace {
@@ -69,6 +74,50 @@ BENCHMARK_CAPTURE(BM_OpenMarks, marks_at_limit, emu::kMaxCombiningMarks)
     ->Range(kFewClusters, kManyClusters / kRangeMultiplier)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// The panel's free text field and the labels tool.
+constexpr std::int32_t kFreeTextItem = 48;
+constexpr const char* kLabelsTool = "Zidede Tool";
+constexpr const char* kPanel = "Rededozuru";
+constexpr std::int64_t kShortText = 10'000, kLongText = 100'000;
+
+// Types the argument's number of characters into the panel's free text, keystroke by keystroke, a
+// label pending, in a host of its own with a first-launch preference file.
+void BM_TypeFreeText(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zidede-bench-free-text-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string text(static_cast<std::size_t>(state.range(0)), 'x');
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(folder / "preferences.json");
+        std::ostringstream errors;
+        emu::HostOptions options;
+        options.pluginsDir = ZIDEDE_PLUGINS_DIR;
+        options.preferencesFile = folder / "preferences.json";
+        options.errors = &errors;
+        auto host = std::make_unique<emu::Host>(options);
+        host->Launch();
+        if (host->SelectTool(kLabelsTool) != host::kNoErr) {
+            state.SkipWithError("no labels tool");
+            break;
+        }
+        host->MouseDown({100, 100}, 0);
+        host->MouseDrag({200, 150}, 0);
+        host->MouseUp({200, 150}, 0);
+        state.ResumeTiming();
+        const host::ErrCode typed =
+            host->Dialogs().Perform(emu::DialogAction::TypeText(kFreeTextItem, text).In(kPanel));
+        state.PauseTiming();
+        if (typed != host::kNoErr) state.SkipWithError("the panel refused the text");
+        host.reset();
+        state.ResumeTiming();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TypeFreeText)->Arg(kShortText)->Arg(kLongText)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -118,8 +118,12 @@ public:
     // The user-action API: acts on the dialog in front, the innermost running modal dialog, or
     // else the floating dialog named by the action. kNotFoundErr when there is no such dialog,
     // item or entry, kItemInactiveErr when it is hidden or disabled, kWrongKindErr when the
-    // item does not take that action.
+    // item does not take that action, kBadParameterErr for a text typed or edited that is not
+    // UTF-8 (nothing typed).
     host::ErrCode Perform(const DialogAction& action);
+    // Called when a user action returns that no other one is running (the modal dialogs it ran
+    // are closed by then); none by default.
+    void SetAfterAction(std::function<void()> after) { afterAction_ = std::move(after); }
 
     // The innermost running modal dialog; null when none runs.
     host::DialogHandle FrontModal() const;
@@ -148,6 +152,8 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    std::function<void()> afterAction_;
+    int performing_ = 0;  // user actions running, one inside another's modal dialog
 };
 
 }  // namespace emu

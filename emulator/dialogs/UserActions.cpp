@@ -6,6 +6,7 @@
 #include "dialogs/DialogModel.h"
 #include "dialogs/PixelGeometry.h"
 #include "dialogs/Units.h"
+#include "host/Utf8.h"
 
 namespace emu {
 
@@ -116,6 +117,7 @@ ErrCode DialogManager::Impl::ActionSetValue(DialogId itemId, float value) {
 }
 
 ErrCode DialogManager::Impl::ActionTypeText(DialogId itemId, const std::string& text, bool commit) {
+    if (!host::IsValidUtf8(text)) return host::kBadParameterErr;
     Item* item = FindItem(itemId);
     if (item == nullptr) return host::kStaleHandleErr;
     if (!IsTextField(item->kind)) return host::kWrongKindErr;
@@ -151,6 +153,7 @@ ErrCode DialogManager::Impl::ActionTypeText(DialogId itemId, const std::string& 
 }
 
 ErrCode DialogManager::Impl::ActionEditText(DialogId itemId, const std::string& text, std::int32_t caret) {
+    if (!host::IsValidUtf8(text)) return host::kBadParameterErr;
     Item* item = FindItem(itemId);
     if (item == nullptr) return host::kStaleHandleErr;
     if (!IsTextField(item->kind)) return host::kWrongKindErr;

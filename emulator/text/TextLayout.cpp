@@ -4,11 +4,12 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "text/FontMaps.h"
 
 namespace emu {
 namespace {
@@ -18,34 +19,6 @@ constexpr float kMaxSize = 4096;
 constexpr float kMinTracking = -1000;
 constexpr float kMaxTracking = 10000;
 constexpr float kMaxShift = 32768;
-
-// Each face is asked for by a family name of its own; the substitution below turns that name
-// back into the face's families and pins its file, so fontconfig answers that very face.
-constexpr std::string_view kFacePrefix = "zidede-face-";
-
-void PinFace(FcPattern* pattern, gpointer data) {
-    const auto* fonts = static_cast<const FontCatalogue*>(data);
-    FcChar8* requested = nullptr;
-    if (FcPatternGetString(pattern, FC_FAMILY, 0, &requested) != FcResultMatch) return;
-    const std::string_view family(reinterpret_cast<const char*>(requested));
-    if (!family.starts_with(kFacePrefix)) return;
-    std::int32_t index = -1;
-    const char* digits = family.data() + kFacePrefix.size();
-    const auto parsed = std::from_chars(digits, family.data() + family.size(), index);
-    if (parsed.ec != std::errc() || parsed.ptr != family.data() + family.size()) return;
-    const FcPattern* face = fonts->Pattern(index);
-    if (face == nullptr) return;
-
-    FcPatternRemove(pattern, FC_FAMILY, 0);
-    std::vector<FcValue> families;
-    FcValue value;
-    for (int i = 0; FcPatternGet(face, FC_FAMILY, i, &value) == FcResultMatch; ++i) families.push_back(value);
-    for (auto it = families.rbegin(); it != families.rend(); ++it) FcPatternAdd(pattern, FC_FAMILY, *it, FcFalse);
-    for (const char* object : {FC_FILE, FC_POSTSCRIPT_NAME}) {
-        FcPatternDel(pattern, object);
-        if (FcPatternGet(face, object, 0, &value) == FcResultMatch) FcPatternAdd(pattern, object, value, FcFalse);
-    }
-}
 
 // Every run is shaped at one reference size and scaled to its own size when placed. With hinting
 // off, advances are linear in the size, so this is exact, far finer than whole Pango units at the
@@ -120,23 +93,22 @@ bool MarkCount::Excess(char32_t c) {
 
 struct TextLayout::Impl {
     const FontCatalogue& fonts;
-    PangoFontMap* map = nullptr;
+    SharedFontMap shared;      // held while anything of it is made, used or freed
+    mutable std::mutex alone;  // held in its place without a map
     PangoContext* context = nullptr;
     mutable std::vector<PangoFontDescription*> faces;  // by face index, made when first used
     // Lines laid out lately, by their spans: labels are measured and drawn again at every redraw.
+    // At most kCachedLines lines and kCachedBytes of their texts and styles, so that a long text
+    // typed one keystroke at a time keeps only its last few layouts.
     mutable std::unordered_map<std::string, std::shared_ptr<const Line>> lines;
+    mutable std::size_t cachedBytes = 0;
     static constexpr std::size_t kCachedLines = 512;
+    static constexpr std::size_t kCachedBytes = std::size_t{1} << 20;
 
-    explicit Impl(const FontCatalogue& catalogue) : fonts(catalogue) {
-        if (fonts.Count() == 0) return;
-        map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        if (map == nullptr || !PANGO_IS_FC_FONT_MAP(map)) return;
-        PangoFcFontMap* fcMap = PANGO_FC_FONT_MAP(map);
-        pango_fc_font_map_set_config(fcMap, fonts.Config());
-        pango_fc_font_map_set_default_substitute(fcMap, PinFace, const_cast<FontCatalogue*>(&fonts), nullptr);
-        pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
-
-        context = pango_font_map_create_context(map);
+    explicit Impl(const FontCatalogue& catalogue) : fonts(catalogue), shared(FontMapFor(catalogue)) {
+        if (shared.map == nullptr) return;
+        const std::unique_lock<std::mutex> hold = Hold();
+        context = pango_font_map_create_context(shared.map);
         pango_cairo_context_set_resolution(context, 72);
         pango_context_set_language(context, pango_language_from_string("en"));
         pango_context_set_round_glyph_positions(context, FALSE);
@@ -149,27 +121,27 @@ struct TextLayout::Impl {
     }
 
     ~Impl() {
+        const std::unique_lock<std::mutex> hold = Hold();
         lines.clear();
         for (PangoFontDescription* face : faces)
             if (face) pango_font_description_free(face);
         if (context) g_object_unref(context);
-        if (map) {
-            if (PANGO_IS_FC_FONT_MAP(map))
-                pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map), nullptr, nullptr, nullptr);
-            g_object_unref(map);
-        }
+    }
+
+    // The shared map's lock (or the layout's own without a map), held.
+    std::unique_lock<std::mutex> Hold() const {
+        return std::unique_lock<std::mutex>(shared.lock ? *shared.lock : alone);
     }
 
     bool Usable() const { return context != nullptr && fonts.DefaultFace() >= 0; }
 
-    // The face's family, weight, slant and width under its own family name (see PinFace), at the
+    // The face's family, weight, slant and width under its own family name (FontMapFaceFamily), at the
     // reference size.
     const PangoFontDescription* Face(std::int32_t index) const {
         PangoFontDescription*& face = faces[static_cast<std::size_t>(index)];
         if (face == nullptr) {
             face = pango_fc_font_description_from_pattern(const_cast<FcPattern*>(fonts.Pattern(index)), FALSE);
-            const std::string family = std::string(kFacePrefix) + std::to_string(index);
-            pango_font_description_set_family(face, family.c_str());
+            pango_font_description_set_family(face, FontMapFaceFamily(index).c_str());
             pango_font_description_set_size(face, static_cast<int>(kReferenceUnits));
         }
         return face;
@@ -215,7 +187,11 @@ struct TextLayout::Impl {
         if (const auto found = lines.find(key); found != lines.end()) return found->second;
         auto line = std::make_shared<Line>();
         Lay(spans, *line);
-        if (lines.size() >= kCachedLines) lines.clear();
+        if (lines.size() >= kCachedLines || cachedBytes + key.size() > kCachedBytes) {
+            lines.clear();
+            cachedBytes = 0;
+        }
+        cachedBytes += key.size();
         lines.emplace(std::move(key), line);
         return line;
     }
@@ -344,13 +320,17 @@ TextLayout::Impl& TextLayout::Built() const {
 }
 
 LineMetrics TextLayout::Measure(std::span<const TextSpan> spans) const {
-    const std::shared_ptr<const Line> line = Built().Get(spans);
+    const Impl& impl = Built();
+    const std::unique_lock<std::mutex> hold = impl.Hold();
+    const std::shared_ptr<const Line> line = impl.Get(spans);
     return {static_cast<float>(line->width), static_cast<float>(line->ascent), static_cast<float>(line->descent)};
 }
 
 void TextLayout::Draw(cairo_t* cr, std::span<const TextSpan> spans) const {
     if (cr == nullptr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
-    const std::shared_ptr<const Line> line = Built().Get(spans);
+    const Impl& impl = Built();
+    const std::unique_lock<std::mutex> hold = impl.Hold();
+    const std::shared_ptr<const Line> line = impl.Get(spans);
     double x = 0, y = 0;
     if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x, &y);
     for (const Piece& piece : line->pieces) {

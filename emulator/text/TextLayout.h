@@ -1,5 +1,6 @@
 // Laying out a single line of styled text: the one path behind both measuring and drawing, so a
-// text's reported bounds and its ink always agree. The font map is built on the first text.
+// text's reported bounds and its ink always agree. Layouts over the same fonts share one font map
+// (FontMaps.h), reached on the first text.
 #pragma once
 
 #include <cairo.h>
@@ -65,9 +66,10 @@ struct LineMetrics {
 // The empty text (no span, or only empty spans) is 0 wide and has the ascent and descent of its
 // first span's font, size and baseline shift, or of the default face at 12 points without a span.
 // Hinting and metric rounding are off: widths and heights are proportional to the point size.
-// Not thread-safe: one layout serves one thread.
-// Making a layout asks nothing of its catalogue: the fonts are listed and the font map is built
-// on the first Measure or Draw.
+// Thread-safe: every use of a layout holds its font map's lock, so layouts, one or several, may
+// be used, made and destroyed on several threads at once, their uses taking turns.
+// Making a layout asks nothing of its catalogue: the fonts are listed and the font map is reached
+// on the first Measure or Draw. Destroying a layout leaves the font map to the process.
 class TextLayout {
 public:
     // `fonts` must outlive the layout.
@@ -86,7 +88,7 @@ public:
 
     const FontCatalogue& Fonts() const { return fonts_; }
 
-    // Whether the font map has been built: false until the first Measure or Draw.
+    // Whether the layout has reached its font map: false until the first Measure or Draw.
     bool IsBuilt() const { return impl_ != nullptr; }
 
 private:

@@ -15,6 +15,7 @@
 #include "label/Placement.h"
 #include "label/RezedudeviTraces.h"
 #include "label/Utilitaires.h"
+#include "settings/MarquesCombinantes.h"
 #include "settings/Reglages.h"
 #include "suites/Alerte.h"
 #include "suites/SuitesHote.h"
@@ -230,18 +231,33 @@ bool AssembleTexteAuto() {
     }
 }
 
+// The text `ancien` (the whole text) replaced by `contenu`, not empty: the new text goes in after
+// the old one (before it, where the old one's last marks would join the new one's first), and
+// only then does the old one go. A new text the host refuses (a character with too many marks)
+// leaves the old one, and the log says why in one line; kNoErr then, the refusal dealt with.
+ErrCode RemplaceContenu(const host::TextRange& ancien, const char* contenu) {
+    host::TextRange vieux = ancien;
+    ErrCode erreur = hote.TextRange->InsertAfter(ancien, contenu);
+    if (erreur == host::kOutOfRangeErr && ancien.end > 0) {
+        erreur = hote.TextRange->InsertBefore(ancien, contenu);
+        host::TextRange tout;
+        if (erreur == kNoErr && (erreur = hote.TextRange->GetTextRange(ancien.text, &tout)) == kNoErr)
+            vieux = {ancien.text, tout.end - ancien.end, tout.end};
+    }
+    if (erreur == host::kOutOfRangeErr) {
+        const std::string raison = std::string("the label keeps its text: the new one has ") + kRaisonTropDeMarques;
+        if (hote.Log != nullptr) hote.Log->ReportWarning(hote.Self, raison.c_str());
+        return kNoErr;
+    }
+    if (erreur != kNoErr) return erreur;
+    return hote.TextRange->RemoveText(vieux);
+}
+
 }  // namespace
 
 ErrCode ParametresTexte() {
     const host::ArtHandle texte = etiquette.AHTexte;
     if (!ArtVivant(texte)) return kNoErr;
-    host::TextRange plage;
-    if (ErrCode e = hote.TextRange->GetTextRange(texte, &plage)) return e;
-    if (ErrCode e = hote.TextRange->RemoveText(plage)) return e;
-    if (ErrCode e = hote.TextRange->GetTextRange(texte, &plage)) return e;
-    if (ErrCode e = hote.TextRange->SetCharFeatures(plage, Caracteres())) return e;
-    if (ErrCode e = hote.TextRange->SetParaFeatures(plage, Paragraphe())) return e;
-
     const char* contenu = nullptr;
     if (reglages.FlagAuto) {
         if (!AssembleTexteAuto()) {
@@ -252,8 +268,17 @@ ErrCode ParametresTexte() {
     } else {
         contenu = reglages.PtrTexteLibre.Chaine();
     }
-    if (contenu == nullptr || *contenu == '\0') return kNoErr;
-    return hote.TextRange->InsertAfter(plage, contenu);
+
+    host::TextRange plage;
+    if (ErrCode e = hote.TextRange->GetTextRange(texte, &plage)) return e;
+    if (contenu == nullptr || *contenu == '\0') {
+        if (ErrCode e = hote.TextRange->RemoveText(plage)) return e;
+    } else if (ErrCode e = RemplaceContenu(plage, contenu)) {
+        return e;
+    }
+    if (ErrCode e = hote.TextRange->GetTextRange(texte, &plage)) return e;
+    if (ErrCode e = hote.TextRange->SetCharFeatures(plage, Caracteres())) return e;
+    return hote.TextRange->SetParaFeatures(plage, Paragraphe());
 }
 
 ErrCode MettreTexteEnPlace() {

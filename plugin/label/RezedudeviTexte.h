@@ -23,7 +23,9 @@ std::int32_t IncrementMaxAuto(std::string_view valeur);
 // (before, value, after, assembled into PtrAvantTexteApresAuto) or the free text, in the size
 // Corps, the font NumeroPolice + KPOLICE of the host's list (kept when the list has no such
 // entry) and the text colour, centred. Nothing (kNoErr) when AHTexte is not live art; one beep
-// and kOutOfMemoryErr when the assembly has no buffer; else the host's first failing code.
+// and kOutOfMemoryErr when the assembly has no buffer, the old text kept. A new text the host
+// refuses (a character with too many combining marks) leaves the old one and says why in one line
+// of the host's log (kNoErr); else the host's first failing code.
 host::ErrCode ParametresTexte();
 
 // Measures AHTexte into LongueurEtiquette × HauteurEtiquette (the host's bounds of the text and

@@ -10,6 +10,7 @@
 #include "panel/Bulles.h"
 #include "panel/Controles.h"
 #include "panel/Items.h"
+#include "settings/EcritLitPrefs.h"
 #include "settings/ItemsDialogue.h"
 #include "settings/ModifTexteLibre.h"
 #include "suites/SuitesHote.h"
@@ -128,11 +129,11 @@ void InvisibleApresCBP(host::ItemHandle item, host::DialogNotifier notifier) {
 // --- The automatic text ----------------------------------------------------------------------
 
 void TexteAvantCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    if (ChangementTexte(item, notifier)) RemplaceParTexteItem(reglages.PtrTexteAvant, item);
+    if (ChangementTexte(item, notifier)) RemplaceParTexteItemCoupe(reglages.PtrTexteAvant, item, kLongueurTexteLu);
 }
 
 void TexteApresCBP(host::ItemHandle item, host::DialogNotifier notifier) {
-    if (ChangementTexte(item, notifier)) RemplaceParTexteItem(reglages.PtrTexteApres, item);
+    if (ChangementTexte(item, notifier)) RemplaceParTexteItemCoupe(reglages.PtrTexteApres, item, kLongueurTexteLu);
 }
 
 void ChoixDepartCBP(host::ItemHandle item, host::DialogNotifier notifier) {
@@ -149,7 +150,7 @@ void TexteLibreCBP(host::ItemHandle item, host::DialogNotifier notifier) {
     bool actif = false;
     if (hote.Item->IsEnabled(item, &actif) != kNoErr || !actif) return;
     if (!ChangementTexte(item, notifier)) return;
-    RemplaceParTexteItem(reglages.PtrTexteLibre, item);
+    RemplaceParTexteItemCoupe(reglages.PtrTexteLibre, item, kLongueurTexteLu);
     RetraceFleche0(true);
 }
 

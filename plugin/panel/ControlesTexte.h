@@ -41,15 +41,18 @@ void NomsPolicesCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 2
 // mode the increment and IncrementNbr are held to 1..26. Arrow 0 redrawn without text, also when
 // the kind was already in force (which changes nothing else).
 void ListeTypeTexteCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 37
-// Text change: the setting (PtrTexteAvant, PtrTexteApres) becomes a copy of the field's text.
+// Text change: the setting (PtrTexteAvant, PtrTexteApres) becomes a copy of the field's text, at
+// most kLongueurTexteLu characters (a longer text is cut to them, in the field too), as the
+// preferences dialog keeps it.
 void TexteAvantCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 39
 void TexteApresCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 43
 // User change: PtrTexteAuto becomes a copy of the field's whole text.
 void ChoixDepartCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 40
 // User change: IncrementNbr takes the field's integer value.
 void IncrementCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 45
-// Text change while the field is enabled: PtrTexteLibre becomes a copy of the field's text;
-// arrow 0 redrawn with its text.
+// Text change while the field is enabled: PtrTexteLibre becomes a copy of the field's text, at
+// most kLongueurTexteLu characters (a longer text is cut to them, in the field too, as the stored
+// free texts are); arrow 0 redrawn with its text.
 void TexteLibreCBP(host::ItemHandle item, host::DialogNotifier notifier);  // 48
 // Text change: entries 0 to 9 make PtrTexteLibre a copy of the entry's text, shown in item 48,
 // and redraw arrow 0 with its text; entry 11 "Modify…" opens the preferred texts dialog unless

@@ -6,6 +6,7 @@
 #include "host/Utf8.h"
 #include "settings/EcritLitPrefs.h"
 #include "settings/Ecrivain.h"
+#include "settings/MarquesCombinantes.h"
 #include "suites/SuitesHote.h"
 
 static_assert(kCaracteresNom >= kLongueurTexteLu);
@@ -173,8 +174,12 @@ void LitTexte(const char* cle, Texte& cible, std::string_view remplacement) {
         }
     } else if (texte.empty()) {
         texte = remplacement;
-    } else if (const std::string_view garde = host::Utf8FirstChars(texte, kLongueurTexteLu);
-               garde.size() < texte.size()) {
+    } else if (const std::string_view garde = host::Utf8FirstChars(texte, kLongueurTexteLu); TropDeMarques(garde)) {
+        // A text the host can never lay out.
+        texte = remplacement;
+        Repare(cle, std::string("has ") + kRaisonTropDeMarques, Cite(remplacement) + " is used");
+        Ecrivain().Chaine(cle, std::string(texte).c_str(), false);
+    } else if (garde.size() < texte.size()) {
         texte = garde;
         const std::string limite = std::to_string(kLongueurTexteLu) + " characters";
         Repare(cle, "is longer than " + limite, "cut to " + limite);

@@ -67,6 +67,6 @@ void LitReel(const char* cle, float& cible, float remplacement, float minimum = 
 // An outline coordinate, stored as the coordinate plus 6.
 void LitCoordonnee(const char* cle, float& cible, float remplacement, GroupeReparations& groupe);
 // A text, cut to its first kLongueurTexteLu characters (noted, the cut text written back). A
-// missing or empty entry takes `remplacement`, as does one of another kind or not valid UTF-8
-// (noted and written back).
+// missing or empty entry takes `remplacement`, as does one of another kind, not valid UTF-8 or
+// that the host can never lay out (TropDeMarques) (noted and written back).
 void LitTexte(const char* cle, Texte& cible, std::string_view remplacement);
