@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +72,32 @@ bool Replaceable(const std::filesystem::path& target, struct stat* info, std::st
     return false;
 }
 
+// SIGXFSZ held back in this thread while it lives: a write past the file size limit then fails
+// with EFBIG, reported as a full disk is, instead of ending the process. The signals such writes
+// raised are taken before it is let through again (all pending SIGXFSZ, one from another process too).
+class FileSizeSignalHeld {
+public:
+    FileSizeSignalHeld() {
+        sigemptyset(&signal_);
+        sigaddset(&signal_, SIGXFSZ);
+        sigset_t before;
+        held_ = ::pthread_sigmask(SIG_BLOCK, &signal_, &before) == 0 && sigismember(&before, SIGXFSZ) == 0;
+    }
+    ~FileSizeSignalHeld() {
+        if (!held_) return;  // the caller held it already: what is pending is the caller's
+        const timespec now{};
+        while (::sigtimedwait(&signal_, nullptr, &now) == SIGXFSZ) {
+        }
+        ::pthread_sigmask(SIG_UNBLOCK, &signal_, nullptr);
+    }
+    FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+    FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+private:
+    sigset_t signal_{};
+    bool held_ = false;
+};
+
 // Flushes the folder's entries to disk, so that a rename in it lasts.
 void SyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -113,6 +141,7 @@ bool ReplaceFile(const std::filesystem::path& target, const std::function<bool(i
 
     RemoveLeftovers(folder, name);
 
+    const FileSizeSignalHeld held;
     static std::atomic<std::uint64_t> calls{0};
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::mt19937_64 random(now ^ (static_cast<std::uint64_t>(::getpid()) << 40) ^ calls++);

@@ -29,6 +29,8 @@ inline constexpr std::string_view kTemporaryInfix = ".tmp-";
 // - While a StagedWrites holds back this process's writes (StagedWrites.h), the finished temporary
 //   file is handed to it instead of renamed, unless `holding` is Never: the target is replaced at
 //   its commit.
+// - A write past the file size limit (RLIMIT_FSIZE) fails with EFBIG as a full disk fails: the
+//   SIGXFSZ it raises is held back in the calling thread while the file is written, and taken.
 // On failure the temporary file is removed, `target` is left as it was, and *error says why in one
 // line naming the path.
 // Whether a StagedWrites may hold the write back: the outputs of a run, not the host's own files.

@@ -17,6 +17,7 @@
 #include "io/svg/WritePaths.h"
 #include "io/svg/WriteSource.h"
 #include "io/svg/WriteStyles.h"
+#include "io/svg/XmlText.h"
 
 namespace emu {
 
@@ -45,7 +46,8 @@ constexpr std::string_view kPolesGroupName = "Poles";
 struct Limits {
     int depth = 0;  // of elements below the root
     std::size_t art = 0, segments = 0, texts = 0, longestText = 0;
-    bool marksExceeded = false;  // a character carries more combining marks than a text may
+    std::size_t longestPath = 0;  // anchors of one path (a compound's child)
+    bool marksExceeded = false;   // a character carries more combining marks than a text may
 };
 
 // Calls `visit(art, layer)` for each layer's group (with its layer) and the art it holds (with
@@ -106,9 +108,22 @@ class Ids {
 public:
     explicit Ids(const Document& document) {
         // Ids inside opaque art are written as they are: none is made up or kept elsewhere again.
-        ForEachWritten(document, [this](const Art& art, const Layer*) {
-            if (art.kind == host::ArtKind::Unknown && art.kept)
-                svg::ScanOpaque(art.kept->xml, [this](std::string_view id) { used_.emplace(id); });
+        // No id is made up that the file names anywhere else either (an id of a text's content, a
+        // reference that finds nothing), which would give such a reference something to find.
+        const auto named = [this](std::string_view name) { named_.emplace(name); };
+        if (document.fileRoot)
+            for (const auto& [name, value] : document.fileRoot->attributes) svg::ForEachReferredName(value, named);
+        ForEachWritten(document, [&](const Art& art, const Layer*) {
+            if (!art.kept) return;
+            if (art.kind == host::ArtKind::Unknown)
+                svg::ScanOpaque(
+                    art.kept->xml, [this](std::string_view id) { used_.emplace(id); }, named);
+            for (const auto& [name, value] : art.kept->source) svg::ForEachReferredName(value, named);
+            for (const auto& [name, value] : art.kept->attributes) svg::ForEachReferredName(value, named);
+            // (Content that holds neither a '#' nor an "id" names nothing: it is not parsed.)
+            const std::string& content = art.kept->content;
+            if (content.find('#') != std::string::npos || content.find("id") != std::string::npos)
+                svg::ScanOpaque("<content>" + content + "</content>", named, named);
         });
         // Art read from a file whose root it is written back into keeps the id it had, as it was
         // (taken twice, or no valid name, as the user had it); other art read keeps a valid id
@@ -187,13 +202,14 @@ private:
         return {};
     }
 
-    // `base` when free, else the first free of base-2, base-3…; taken either way.
+    // `base` when free and not named by the file, else the first such of base-2, base-3…; taken
+    // either way.
     std::string Unique(std::string base) {
-        if (used_.insert(base).second) return base;
+        if (!named_.contains(base) && used_.insert(base).second) return base;
         int& next = next_.try_emplace(base, kFirstSuffix).first->second;
         std::string id;
         do id = base + '-' + std::to_string(next++);
-        while (!used_.insert(id).second);
+        while (named_.contains(id) || !used_.insert(id).second);
         return id;
     }
 
@@ -201,6 +217,7 @@ private:
     std::vector<const Gradient*> gradients_;
     std::unordered_map<const Gradient*, std::string> gradientIds_;
     std::unordered_set<std::string> used_;
+    std::unordered_set<std::string> named_;      // what the file names besides: no made-up id is one
     std::unordered_map<std::string, int> next_;  // per base, the suffix to try next
 };
 
@@ -295,10 +312,11 @@ public:
 private:
     void WriteGradients(const std::vector<const Gradient*>& gradients) {
         if (gradients.empty()) return;
-        out_ += "  <defs>\n";
-        for (const Gradient* gradient : gradients)
-            svg::AppendGradient(out_, *gradient, ids_.Of(*gradient), 2 * kIndentWidth);
-        out_ += "  </defs>\n";
+        // On one line, as the reader keeps it: saved again, it is the same.
+        Indent(1);
+        out_ += "<defs>";
+        for (const Gradient* gradient : gradients) svg::AppendGradient(out_, *gradient, ids_.Of(*gradient));
+        out_ += "</defs>\n";
     }
     // A gradient a written element paints with: its id, and it is written once.
     const std::string& Uses(const Gradient& gradient) {
@@ -634,6 +652,7 @@ private:
     // the session did not change it, else in its element's own user space (`placed` being the one
     // its element is written in), what still holds of its element kept.
     void WritePath(const Art& art, int depth, const svg::Affine& placed) {
+        limits_.longestPath = std::max(limits_.longestPath, MostAnchors(art));
         const svg::Changed changed = ChangesOf(art, nullptr, placed);
         const bool fromFile = root_ != nullptr && art.kept && !art.kept->element.empty();
         if (fromFile && !changed.Any()) {
@@ -701,6 +720,15 @@ private:
         } else {
             out_ += "/>\n";
         }
+    }
+
+    // The most anchors one path of `art` holds: its own, or those of a compound's largest child.
+    static std::size_t MostAnchors(const Art& art) {
+        if (art.kind == host::ArtKind::Path) return art.segments.size();
+        std::size_t most = 0;
+        for (const Art* piece = art.bottom; piece != nullptr; piece = piece->above)
+            most = std::max(most, piece->segments.size());
+        return most;
     }
 
     void PathPaintAttrs(const Art& art, const host::RealMatrix* space, double strokeScale) {
@@ -926,6 +954,8 @@ bool WriteSvg(const Document& document, std::string* text, SvgError* error) {
         if (reached.depth > kSvgMaxDepth)
             return fail("art is nested deeper than a file may hold (" + std::to_string(kSvgMaxDepth) + " elements)");
         if (reached.art > kSvgMaxArt) return fail("more than " + std::to_string(kSvgMaxArt) + " objects");
+        if (reached.longestPath > static_cast<std::size_t>(host::kMaxPathSegments))
+            return fail("a path with more than " + std::to_string(host::kMaxPathSegments) + " anchors");
         if (reached.segments > kSvgMaxSegments)
             return fail("more than " + std::to_string(kSvgMaxSegments) + " path anchors");
         if (reached.texts > kSvgMaxTexts) return fail("more than " + std::to_string(kSvgMaxTexts) + " texts");

@@ -24,7 +24,8 @@ bool SaveSvg(const Document& document, const std::filesystem::path& file, SvgErr
 
 // The text SaveSvg writes into *text; false with *error (which may be null) when the reader could
 // not open it again: a page size outside kSvgMinPageSize..kSvgMaxPageSize (SvgPageSizeError), art
-// nested too deep, too much of it. *text is then unspecified.
+// nested too deep, too much of it, a path of more anchors than one may hold (host::kMaxPathSegments).
+// *text is then unspecified.
 bool WriteSvg(const Document& document, std::string* text, SvgError* error);
 
 // The text as it is written, whatever the document holds (nothing refused): for tests.

@@ -2,10 +2,16 @@
 // kept, and only a regular file is replaced.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -128,6 +134,33 @@ TEST(AtomicFileTest, ReplacesOnlyARegularFile) {
     EXPECT_EQ(error, "cannot write " + late.string() + " (not a regular file)");
     EXPECT_TRUE(fs::is_fifo(late));
     EXPECT_THAT(Listing(temp.path()), ElementsAre("folder", "late", "pipe"));
+}
+
+// Writes more than `limit` bytes over `target` with the file size limit at `limit` and SIGXFSZ as
+// by default (it would end the process); ends the process with 0 when the write failed with the
+// one line `expected` (told on standard error), else 1.
+[[noreturn]] void WritePastTheLimit(const fs::path& target, rlim_t limit, const std::string& expected) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limited{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &limited) != 0) std::_Exit(2);
+    std::string error;
+    const bool written = emu::WriteFileAtomically(target, std::string(4 * limit, 'x'), &error);
+    std::cerr << error << std::endl;
+    std::_Exit(!written && error == expected ? 0 : 1);
+}
+
+// Past the file size limit a write fails as on a full disk, whatever the process does with
+// SIGXFSZ: the old file whole, no temporary file left, one line. Run in a child, whose limit and
+// signals are its own.
+TEST(AtomicFileTest, AWritePastTheFileSizeLimitFailsAsOnAFullDisk) {
+    constexpr rlim_t kLimit = 1024;
+    const TempFolder temp("atomic");
+    const fs::path target = temp / "doc.svg";
+    WriteBytes(target, "old");
+    const std::string expected = "cannot write " + target.string() + " (" + std::strerror(EFBIG) + ")";
+    EXPECT_EXIT(WritePastTheLimit(target, kLimit, expected), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_THAT(Listing(temp.path()), ElementsAre("doc.svg"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -289,6 +290,67 @@ TEST_F(SvgIdsTest, ReadIdsStayAsTheyWereAndNewOnesTakeNoneOfThem) {
     const std::string more = emu::WriteSvg(*read);
     EXPECT_THAT(IdsOf(more), ElementsAre("callout", "dup", "dup", "1 not a name", "two", "layer-notes", "a:b",
                                          "label-7", "label-7-2"));
+}
+
+// Made-up ids take none of the names a file gives, found or not: a gradient split under two
+// transforms (or painted anew) does not take the id a reference to nothing names, so the rect that
+// painted nothing still paints nothing, and saving again gives the same file.
+TEST_F(SvgIdsTest, MadeUpIdsTakeNoNameTheFileRefersTo) {
+    const std::string file =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'><defs>"
+        "<linearGradient id='g' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='10' y2='0'>"
+        "<stop offset='0' stop-color='red'/><stop offset='1' stop-color='blue'/></linearGradient></defs>"
+        "<rect id='a' width='10' height='10' fill='url(#g)'/>"
+        "<g transform='translate(20 0)'><rect id='b' width='10' height='10' fill='url(#g)'/></g>"
+        "<rect id='nothing' x='50' width='10' height='10' fill='url(#g-2)' stroke='url(#g-3)'/>"
+        "<text x='1' y='90'>x<tspan id='g-4'>y</tspan></text></svg>";
+    const auto withId = [](const emu::Document& document, std::string_view id) -> emu::Art* {
+        std::vector<emu::Art*> open{document.Layers().front()->group};
+        while (!open.empty()) {
+            emu::Art* art = open.back();
+            open.pop_back();
+            if (art->fileId == id) return art;
+            for (emu::Art* child = art->top; child != nullptr; child = child->below) open.push_back(child);
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* what;
+        bool newPage;  // the page changed, so the document is written anew
+    };
+    for (const Case c : {Case{"painted anew", false}, Case{"written anew", true}}) {
+        SCOPED_TRACE(c.what);
+        auto document = Parse(file);
+        ASSERT_NE(document, nullptr);
+        for (const char* id : {"a", "b"}) {
+            emu::Art* rect = withId(*document, id);
+            ASSERT_TRUE(rect != nullptr && rect->paint && rect->paint->fill) << id;
+            auto paint = std::make_shared<emu::PathPaint>(*rect->paint);
+            paint->fillOpacity = 0.5f;
+            rect->paint = paint;
+        }
+        ASSERT_NE(withId(*document, "a")->paint->fill, withId(*document, "b")->paint->fill) << "split in two";
+        if (c.newPage) document->width = 120;
+        const std::string saved = emu::WriteSvg(*document);
+        // The kept gradient and the two written anew, with ids past those the file names.
+        static const std::regex gradient("<linearGradient id=\"([^\"]*)\"");
+        std::vector<std::string> gradients;
+        for (auto m = std::sregex_iterator(saved.begin(), saved.end(), gradient); m != std::sregex_iterator(); ++m)
+            gradients.push_back((*m)[1]);
+        EXPECT_THAT(gradients, ::testing::UnorderedElementsAre("g", "g-5", "g-6")) << saved;
+        const auto again = Parse(saved);
+        ASSERT_NE(again, nullptr);
+        const emu::Art* nothing = withId(*again, "nothing");
+        ASSERT_NE(nothing, nullptr);
+        EXPECT_FALSE(nothing->style.fillPaint) << saved;
+        EXPECT_FALSE(nothing->style.strokePaint) << saved;
+        for (const char* id : {"a", "b"}) {
+            const emu::Art* rect = withId(*again, id);
+            ASSERT_NE(rect, nullptr) << id;
+            EXPECT_TRUE(rect->paint && rect->paint->fill) << id;
+        }
+        EXPECT_EQ(Resaved(saved), saved);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,60 @@ TEST_F(SvgStylesTest, GradientIdsStayUniqueWithTheArtsIds) {
     ASSERT_NE(Again(*document, &repainted), nullptr);
     EXPECT_THAT(repainted, HasSubstr("<linearGradient id=\"taken-2\""));
     EXPECT_THAT(repainted, HasSubstr("fill=\"url(#taken-2)\""));
+}
+
+// What a path's style draws, as one line to compare.
+std::string Look(const emu::Art& art) {
+    const host::PathStyle& s = art.style;
+    std::ostringstream look;
+    look << "fill " << s.fillPaint << " " << s.fill.colour.red << "," << s.fill.colour.green << ","
+         << s.fill.colour.blue << " rule " << s.evenOdd << " stroke " << s.strokePaint << " " << s.stroke.colour.red
+         << "," << s.stroke.colour.green << "," << s.stroke.colour.blue << " width " << s.stroke.width << " cap "
+         << s.stroke.cap << " join " << s.stroke.join << " dashes " << s.stroke.dash.count << " opacity "
+         << art.opacity;
+    if (art.paint) look << " refs " << art.paint->fillRef << "," << art.paint->strokeRef;
+    return look.str();
+}
+
+// A declaration whose value does not parse is dropped, in style="…" and in a sheet alike: the
+// presentation attribute (or the block's earlier valid declaration) holds, read and saved.
+TEST_F(SvgStylesTest, AnInvalidDeclarationIsDroppedAndTheWeakerValueHolds) {
+    struct Case {
+        const char* attributes;  // on the rect
+        const char* declarations;
+        const char* same;  // declarations that draw the same; empty: none
+    };
+    const Case cases[] = {
+        {"fill='#00ff00'", "fill: red blue", ""},
+        {"fill='#00ff00'", "fill: url(", ""},
+        {"fill='#00ff00'", "fill: url(#p) bogus", ""},
+        {"fill='#00ff00'", "fill: #0000ff; fill: red blue", "fill: #0000ff"},
+        {"fill-rule='evenodd'", "fill-rule: bogus", ""},
+        {"stroke='#ff0000' stroke-width='3'", "stroke-width: 5px 6px", ""},
+        {"stroke='#ff0000' stroke-width='3'", "stroke-width: -2", ""},
+        {"stroke='#ff0000' stroke-linecap='round'", "stroke-linecap: xyz", ""},
+        {"stroke='#ff0000' stroke-linejoin='bevel'", "stroke-linejoin: 1", ""},
+        {"stroke='#ff0000' stroke-dasharray='2 1'", "stroke-dasharray: 1 x", ""},
+        {"stroke='#ff0000' stroke-dasharray='2 1'", "stroke-dasharray: ", ""},
+        {"opacity='0.5'", "opacity: abc", ""},
+    };
+    const auto rect = [](const Case& c, const std::string& declarations, bool sheet) {
+        const std::string style = declarations.empty() ? "" : sheet ? "<style>rect{" + declarations + "}</style>" : "";
+        const std::string inline_ = declarations.empty() || sheet ? "" : " style='" + declarations + "'";
+        return style + "<rect width='10' height='10' " + c.attributes + inline_ + "/>";
+    };
+    for (const Case& c : cases)
+        for (const bool sheet : {false, true}) {
+            SCOPED_TRACE(std::string(c.declarations) + (sheet ? " in <style>" : " in style"));
+            auto bad = Points(rect(c, c.declarations, sheet));
+            auto same = Points(rect(c, c.same, sheet));
+            ASSERT_TRUE(bad && same);
+            EXPECT_EQ(Look(Top(*bad)), Look(Top(*same)));
+            std::string saved;
+            auto again = Again(*bad, &saved);
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(Look(Top(*again)), Look(Top(*same))) << saved;
+        }
 }
 
 }  // namespace

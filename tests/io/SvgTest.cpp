@@ -1100,6 +1100,51 @@ TEST_F(SvgTest, HugeCountsAndFilesAreRefused) {
     EXPECT_EQ(error.message, "cannot read it (No such file or directory)");
 }
 
+// The writer refuses a path the reader would refuse: one of more anchors than a path may hold,
+// alone or a compound path's child. Paths at the limit, closed or open, are saved and open again.
+TEST_F(SvgTest, APathOfMoreAnchorsThanAPathMayHoldIsNotSaved) {
+    constexpr std::size_t kLimit = host::kMaxPathSegments;
+    const auto anchors = [](std::size_t count) {
+        std::vector<PathSegment> segments(count);
+        for (std::size_t i = 0; i < count; ++i) segments[i] = Corner(static_cast<float>(i % 2), 1);
+        return segments;
+    };
+    const zidede::testing::TempFolder temp("svg");
+    const fs::path file = temp / "drawing.svg";
+    emu::SvgError error;
+
+    // At the limit: a closed path, and an open child of a compound path.
+    emu::Document document(layout_, host::kDocumentRgb, 100, 100);
+    emu::Art* layer = document.Layers().front()->group;
+    AddPath(document, layer, anchors(kLimit), true);
+    emu::Art* compound = document.NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, layer);
+    AddPath(document, compound, {Corner(0, 0), Corner(5, 5)}, false);
+    AddPath(document, compound, anchors(kLimit), false);
+    ASSERT_TRUE(emu::SaveSvg(document, file, &error)) << error.message;
+    const auto opened = emu::OpenSvg(file, layout_, &error);
+    ASSERT_NE(opened, nullptr) << error.message;
+    const emu::Art& top = *opened->Layers().front()->group->top;
+    ASSERT_EQ(top.kind, ArtKind::CompoundPath);
+    EXPECT_EQ(top.top->segments.size(), kLimit);
+    EXPECT_EQ(top.below->segments.size(), kLimit);
+
+    // One anchor more, alone or in a compound path: refused, the old file kept.
+    const std::string saved = zidede::testing::ReadBytes(file);
+    for (const bool inCompound : {false, true}) {
+        SCOPED_TRACE(inCompound ? "a compound's child" : "a path");
+        emu::Document over(layout_, host::kDocumentRgb, 100, 100);
+        emu::Art* parent = over.Layers().front()->group;
+        if (inCompound) {
+            parent = over.NewArt(ArtKind::CompoundPath, PaintOrder::InsideOnTop, parent);
+            AddPath(over, parent, {Corner(0, 0), Corner(5, 5)}, false);
+        }
+        AddPath(over, parent, anchors(kLimit + 1), false);
+        EXPECT_FALSE(emu::SaveSvg(over, file, &error));
+        EXPECT_EQ(error.message, "a path with more than 1048576 anchors");
+        EXPECT_EQ(zidede::testing::ReadBytes(file), saved);
+    }
+}
+
 TEST_F(SvgTest, OpensOnlyRegularFilesAndNeverWaitsOnAFifo) {
     const zidede::testing::TempFolder temp("svg");
     const fs::path drawing = temp / "drawing.svg";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,8 +79,17 @@ int PropertyOf(std::string_view name) {
     return -1;
 }
 
-// Applies one declaration; values that do not parse are ignored, as CSS does.
-void ApplyProperty(int property, std::string_view value, Style& s, const Style& parent, const Viewport& viewport) {
+// Whether `value` is one word or more of letters, digits and '-', as a keyword of display is.
+bool Keywords(std::string_view value) {
+    if (value.empty()) return false;
+    for (const char c : value)
+        if (!(IsSpace(c) || c == '-' || IsDigit(c) || (Lower(c) >= 'a' && Lower(c) <= 'z'))) return false;
+    return true;
+}
+
+// Applies one declaration and returns true; a value that does not parse changes nothing and is
+// false, so that CSS's rule holds: an invalid declaration is dropped.
+bool ApplyProperty(int property, std::string_view value, Style& s, const Style& parent, const Viewport& viewport) {
     value = Trim(value);
     if (value == "inherit") {
         switch (property) {
@@ -158,100 +168,120 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
                 s.stopOpacity = parent.stopOpacity;
                 break;
         }
-        return;
+        return true;
     }
     // An alpha: a number or a percentage, held to 0..1.
     const auto alpha = [&](double* target) {
         double a = 0;
         const bool percent = value.ends_with('%');
-        if (!ParseNumber(percent ? value.substr(0, value.size() - 1) : value, &a) || !std::isfinite(a)) return;
+        if (!ParseNumber(percent ? value.substr(0, value.size() - 1) : value, &a) || !std::isfinite(a)) return false;
         if (percent) a /= kPercent;
         *target = std::clamp(a, 0.0, 1.0);
+        return true;
     };
     const auto paint = [&](Paint* target) {
         if (value == "none" || IEquals(value, "transparent")) {
             *target = {};
-            return;
+            return true;
         }
         if (IEquals(value, "currentColor")) {
             *target = {Paint::Colour, s.colour};
-            return;
+            return true;
         }
         if (value.starts_with("url(")) {
             // A reference to a paint server, with its fallback colour, else none.
             const std::size_t close = value.find(')');
-            if (close == std::string_view::npos) return;
+            if (close == std::string_view::npos) return false;
             std::string_view ref = Trim(value.substr(4, close - 4));
             if (ref.size() >= 2 && (ref.front() == '"' || ref.front() == '\'') && ref.back() == ref.front())
                 ref = ref.substr(1, ref.size() - 2);
-            if (!ref.starts_with('#')) return;
+            if (!ref.starts_with('#')) return false;
             const std::string_view fallback = Trim(value.substr(close + 1));
             Paint server(Paint::Url, 0);
             server.url = ref.substr(1);
             if (IEquals(fallback, "currentColor")) {
                 server.fallback = Paint::Colour;
                 server.rgb = s.colour;
-            } else if (const auto rgb = fallback.empty() || fallback == "none" ? std::nullopt : ParseColour(fallback)) {
+            } else if (!fallback.empty() && fallback != "none") {
+                const auto rgb = ParseColour(fallback);
+                if (!rgb) return false;
                 server.fallback = Paint::Colour;
                 server.rgb = *rgb;
             }
             *target = server;
-            return;
+            return true;
         }
-        if (const auto rgb = ParseColour(value)) *target = {Paint::Colour, *rgb};
+        const auto rgb = ParseColour(value);
+        if (rgb) *target = {Paint::Colour, *rgb};
+        return rgb.has_value();
+    };
+    // The first of `keywords` that is `value`: its setting made, true; false when none is.
+    const auto keyword = [&]<typename T>(T* target, std::initializer_list<std::pair<std::string_view, T>> keywords) {
+        for (const auto& [name, setting] : keywords)
+            if (value == name) {
+                *target = setting;
+                return true;
+            }
+        return false;
     };
     double v = 0;
     switch (property) {
         case kColor:
-            if (const auto rgb = ParseColour(value)) s.colour = *rgb;
-            break;
+            if (const auto rgb = ParseColour(value)) {
+                s.colour = *rgb;
+                return true;
+            }
+            return false;
         case kFontSize: {
             static constexpr std::pair<std::string_view, double> kKeywords[] = {
                 {"xx-small", 9}, {"x-small", 10}, {"small", 13},   {"medium", 16},
                 {"large", 18},   {"x-large", 24}, {"xx-large", 32}};
             for (const auto& [name, px] : kKeywords)
-                if (value == name) s.fontSize = px;
-            if (value == "smaller") s.fontSize = parent.fontSize / kFontSizeStep;
-            if (value == "larger") s.fontSize = parent.fontSize * kFontSizeStep;
-            if (ParseLength(value, parent.fontSize, parent.fontSize, &v) && v >= 0) s.fontSize = v;
-            break;
+                if (value == name) {
+                    s.fontSize = px;
+                    return true;
+                }
+            if (value == "smaller" || value == "larger") {
+                s.fontSize = value == "smaller" ? parent.fontSize / kFontSizeStep : parent.fontSize * kFontSizeStep;
+                return true;
+            }
+            if (!ParseLength(value, parent.fontSize, parent.fontSize, &v) || v < 0) return false;
+            s.fontSize = v;
+            return true;
         }
         case kFill:
-            paint(&s.fill);
-            break;
+            return paint(&s.fill);
         case kStroke:
-            paint(&s.stroke);
-            break;
+            return paint(&s.stroke);
         case kFillRule:
-            if (value == "evenodd") s.evenOdd = true;
-            if (value == "nonzero") s.evenOdd = false;
-            break;
+            return keyword(&s.evenOdd, {{"evenodd", true}, {"nonzero", false}});
         case kStrokeWidth:
-            if (ParseLength(value, s.fontSize, viewport.Diagonal(), &v) && v >= 0) s.strokeWidth = v;
-            break;
+            if (!ParseLength(value, s.fontSize, viewport.Diagonal(), &v) || v < 0) return false;
+            s.strokeWidth = v;
+            return true;
         case kLinecap:
-            if (value == "butt") s.cap = host::kButtCap;
-            if (value == "round") s.cap = host::kRoundCap;
-            if (value == "square") s.cap = host::kProjectingCap;
-            break;
+            return keyword(&s.cap,
+                           {{"butt", host::kButtCap}, {"round", host::kRoundCap}, {"square", host::kProjectingCap}});
         case kLinejoin:
-            if (value == "miter" || value == "miter-clip" || value == "arcs") s.join = host::kMiterJoin;
-            if (value == "round") s.join = host::kRoundJoin;
-            if (value == "bevel") s.join = host::kBevelJoin;
-            break;
+            return keyword(&s.join, {{"miter", host::kMiterJoin},
+                                     {"miter-clip", host::kMiterJoin},
+                                     {"arcs", host::kMiterJoin},
+                                     {"round", host::kRoundJoin},
+                                     {"bevel", host::kBevelJoin}});
         case kMiterlimit: {
             double limit = 0;
-            if (ParseNumber(value, &limit) && limit >= 1) s.miterLimit = limit;
-            break;
+            if (!ParseNumber(value, &limit) || limit < 1) return false;
+            s.miterLimit = limit;
+            return true;
         }
         case kDasharray: {
             if (value == "none") {
                 s.dashes.clear();
-                break;
+                return true;
             }
             std::vector<double> dashes;
             std::string_view rest = value;
-            bool ok = true;
+            bool ok = !rest.empty();
             while (ok && !(rest = Trim(rest)).empty()) {
                 std::size_t end = 0;
                 while (end < rest.size() && rest[end] != ',' && !IsSpace(rest[end])) ++end;
@@ -264,21 +294,22 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
                 if (!rest.empty() && rest[0] == ',') rest.remove_prefix(1);
             }
             if (ok) s.dashes = std::move(dashes);
-            break;
+            return ok;
         }
         case kDashoffset:
-            if (ParseLength(value, s.fontSize, viewport.Diagonal(), &v)) s.dashOffset = v;
-            break;
+            if (!ParseLength(value, s.fontSize, viewport.Diagonal(), &v)) return false;
+            s.dashOffset = v;
+            return true;
         case kVisibility:
-            if (value == "visible") s.hidden = false;
-            if (value == "hidden" || value == "collapse") s.hidden = true;
-            break;
+            return keyword(&s.hidden, {{"visible", false}, {"hidden", true}, {"collapse", true}});
         case kDisplay:
+            if (!Keywords(value)) return false;
             s.displayNone = value == "none";
-            break;
+            return true;
         case kFontFamily:
-            if (!value.empty()) s.fontFamily = value;
-            break;
+            if (value.empty()) return false;
+            s.fontFamily = value;
+            return true;
         case kFontWeight:
             if (value == "normal")
                 s.fontWeight = 400;
@@ -290,51 +321,59 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
                 s.fontWeight = parent.fontWeight < 550 ? 100 : parent.fontWeight < 750 ? 400 : 700;
             else if (ParseNumber(value, &v) && v >= 1 && v <= 1000)
                 s.fontWeight = static_cast<int>(v);
-            break;
+            else
+                return false;
+            return true;
         case kFontStyle:
-            if (value == "normal") s.fontSlant = FontSlant::Normal;
-            if (value == "italic") s.fontSlant = FontSlant::Italic;
-            if (value.starts_with("oblique")) s.fontSlant = FontSlant::Oblique;
-            break;
+            if (value == "oblique" || value.starts_with("oblique ")) {  // with its angle
+                s.fontSlant = FontSlant::Oblique;
+                return true;
+            }
+            return keyword(&s.fontSlant, {{"normal", FontSlant::Normal}, {"italic", FontSlant::Italic}});
         case kFontStretch: {
             static constexpr std::pair<std::string_view, double> kKeywords[] = {
                 {"ultra-condensed", 50},  {"extra-condensed", 62.5}, {"condensed", 75},
                 {"semi-condensed", 87.5}, {"normal", 100},           {"semi-expanded", 112.5},
                 {"expanded", 125},        {"extra-expanded", 150},   {"ultra-expanded", 200}};
             for (const auto& [name, percent] : kKeywords)
-                if (value == name) s.fontStretch = percent;
-            if (value.ends_with('%') && ParseNumber(value.substr(0, value.size() - 1), &v) && v > 0) s.fontStretch = v;
-            break;
+                if (value == name) {
+                    s.fontStretch = percent;
+                    return true;
+                }
+            if (!value.ends_with('%') || !ParseNumber(value.substr(0, value.size() - 1), &v) || v <= 0) return false;
+            s.fontStretch = v;
+            return true;
         }
         case kLetterSpacing:
             if (value == "normal")
                 s.letterSpacing = 0;
             else if (ParseLength(value, s.fontSize, s.fontSize, &v))
                 s.letterSpacing = v;
-            break;
+            else
+                return false;
+            return true;
         case kTextAnchor:
-            if (value == "start") s.anchor = host::kJustifyLeft;
-            if (value == "middle") s.anchor = host::kJustifyCentre;
-            if (value == "end") s.anchor = host::kJustifyRight;
-            break;
+            return keyword(
+                &s.anchor,
+                {{"start", host::kJustifyLeft}, {"middle", host::kJustifyCentre}, {"end", host::kJustifyRight}});
         case kOpacity:
-            alpha(&s.opacity);
-            break;
+            return alpha(&s.opacity);
         case kFillOpacity:
-            alpha(&s.fillOpacity);
-            break;
+            return alpha(&s.fillOpacity);
         case kStrokeOpacity:
-            alpha(&s.strokeOpacity);
-            break;
+            return alpha(&s.strokeOpacity);
         case kStopColour:
-            if (IEquals(value, "currentColor"))
+            if (IEquals(value, "currentColor")) {
                 s.stopColour = s.colour;
-            else if (const auto rgb = ParseColour(value))
+                return true;
+            }
+            if (const auto rgb = ParseColour(value)) {
                 s.stopColour = *rgb;
-            break;
+                return true;
+            }
+            return false;
         case kStopOpacity:
-            alpha(&s.stopOpacity);
-            break;
+            return alpha(&s.stopOpacity);
         case kBaselineShift:
             if (value == "baseline")
                 s.baselineShift = parent.baselineShift;
@@ -344,8 +383,11 @@ void ApplyProperty(int property, std::string_view value, Style& s, const Style& 
                 s.baselineShift = parent.baselineShift + s.fontSize / kSubSuperDivisor;
             else if (ParseLength(value, s.fontSize, s.fontSize, &v))
                 s.baselineShift = parent.baselineShift + v;
-            break;
+            else
+                return false;
+            return true;
     }
+    return false;
 }
 
 }  // namespace
@@ -384,12 +426,18 @@ bool ParseLength(std::string_view s, double fontSize, double percentBase, double
 Style ComputeStyle(const pugi::xml_node& node, const Style& parent, const Viewport& viewport, StyleSheet& sheet) {
     std::array<std::string_view, kPropertyCount> values{};
     std::array<bool, kPropertyCount> given{};
+    // A declaration whose value does not parse is dropped: the weaker one it would override holds.
+    // So a value that overrides another is tried first, on a scratch style (the validity of a
+    // value does not depend on the style's state); the first of a property needs no trial, as it
+    // changes nothing when it does not parse.
+    Style scratch;
     const auto set = [&](std::string_view name, std::string_view value) {
         const int p = PropertyOf(name);
-        if (p >= 0) {
-            values[static_cast<std::size_t>(p)] = value;
-            given[static_cast<std::size_t>(p)] = true;
-        }
+        if (p < 0) return;
+        const auto at = static_cast<std::size_t>(p);
+        if (given[at] && !ApplyProperty(p, value, scratch, parent, viewport)) return;
+        values[at] = value;
+        given[at] = true;
     };
     for (pugi::xml_attribute attribute : node.attributes()) set(attribute.name(), attribute.value());
     sheet.Apply(node, set);

@@ -1,6 +1,7 @@
 // The computed style of an element: the properties the reader uses, from presentation
 // attributes, then style sheets, then style="…", in that order of strength, inherited from the
-// parent. A value that does not parse is ignored, as CSS does.
+// parent. A declaration whose value does not parse is dropped, as CSS does: a weaker one of the
+// same property (a presentation attribute under style="…") then holds.
 #pragma once
 
 #include <cmath>

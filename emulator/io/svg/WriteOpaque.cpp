@@ -18,7 +18,8 @@ constexpr double kIdentity[kCtmSize] = {1, 0, 0, 1, 0, 0};
 
 }  // namespace
 
-OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::string_view id)>& id) {
+OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::string_view id)>& id,
+                       const std::function<void(std::string_view name)>& referred) {
     OpaqueFacts facts;
     pugi::xml_document fragment;
     if (!fragment.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8)) return facts;
@@ -32,9 +33,15 @@ OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::strin
         ++facts.elements;
         facts.depth = std::max(facts.depth, depth);
         if (const pugi::xml_attribute attribute = node.attribute("id")) id(attribute.value());
+        if (referred)
+            for (const pugi::xml_attribute attribute : node.attributes())
+                ForEachReferredName(attribute.value(), referred);
         const std::size_t at = open.size();
-        for (pugi::xml_node child : node.children())
+        for (pugi::xml_node child : node.children()) {
             if (child.type() == pugi::node_element) open.emplace_back(child, depth + 1);
+            if (referred && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata))
+                ForEachReferredName(child.value(), referred);
+        }
         std::reverse(open.begin() + static_cast<std::ptrdiff_t>(at), open.end());
     }
     return facts;

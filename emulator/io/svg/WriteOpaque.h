@@ -21,9 +21,11 @@ struct OpaqueFacts {
     int depth = 0;
 };
 
-// Calls `id` with each id an element of the fragment `xml` carries, in document order; the
-// facts of the fragment. A fragment that does not parse holds nothing.
-OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::string_view id)>& id);
+// Calls `id` with each id an element of the fragment `xml` carries, in document order, and
+// `referred` (when given) with each name its attribute values and texts refer to
+// (ForEachReferredName); the facts of the fragment. A fragment that does not parse holds nothing.
+OpaqueFacts ScanOpaque(std::string_view xml, const std::function<void(std::string_view id)>& id,
+                       const std::function<void(std::string_view name)>& referred = {});
 
 // Appends opaque art at `indent` spaces: its XML as read, inside a group that gives it its user
 // space when that is not the one it is written in (the group the reader reads through again).

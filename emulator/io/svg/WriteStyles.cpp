@@ -16,17 +16,15 @@ bool IsIdentity(const host::RealMatrix& m) {
 
 }  // namespace
 
-void AppendGradient(std::string& out, const Gradient& g, const std::string& id, std::size_t indent) {
+void AppendGradient(std::string& out, const Gradient& g, const std::string& id) {
     const bool radial = g.kind == Gradient::Kind::Radial;
-    out.append(indent, ' ');
     out += radial ? "<radialGradient" : "<linearGradient";
     AppendAttribute(out, "id", id);
     if (!g.boundingBox) AppendAttribute(out, "gradientUnits", "userSpaceOnUse");
     if (g.spread == Gradient::Spread::Reflect) AppendAttribute(out, "spreadMethod", "reflect");
     if (g.spread == Gradient::Spread::Repeat) AppendAttribute(out, "spreadMethod", "repeat");
     const host::RealMatrix& m = g.matrix;
-    if (!IsIdentity(m))
-        AppendAttribute(out, "gradientTransform", MatrixText(m));
+    if (!IsIdentity(m)) AppendAttribute(out, "gradientTransform", MatrixText(m));
     // Every coordinate is written: SVG's defaults are percentages of the viewport in user space.
     if (radial) {
         AppendAttribute(out, "cx", Shortest(g.cx));
@@ -40,18 +38,16 @@ void AppendGradient(std::string& out, const Gradient& g, const std::string& id, 
         AppendAttribute(out, "x2", Shortest(g.x2));
         AppendAttribute(out, "y2", Shortest(g.y2));
     }
-    out += ">\n";
+    out += '>';
     for (const GradientStop& stop : g.stops) {
-        out.append(indent + 2, ' ');
         out += "<stop";
         AppendAttribute(out, "offset", Shortest(std::clamp(stop.offset, 0.0f, 1.0f)));
         AppendAttribute(out, "stop-color", HexColour(stop.rgb));
         if (const std::string alpha = AlphaText(stop.opacity); !alpha.empty())
             AppendAttribute(out, "stop-opacity", alpha);
-        out += "/>\n";
+        out += "/>";
     }
-    out.append(indent, ' ');
-    out += radial ? "</radialGradient>\n" : "</linearGradient>\n";
+    out += radial ? "</radialGradient>" : "</linearGradient>";
 }
 
 std::string AlphaText(float alpha) {

@@ -28,9 +28,10 @@ std::vector<const Gradient*> UsedGradients(Walk walk) {
     return used;
 }
 
-// Appends a <linearGradient> or <radialGradient> element with `id` and its stops, at `indent`
-// spaces; attributes equal to SVG's defaults are left out.
-void AppendGradient(std::string& out, const Gradient& gradient, const std::string& id, std::size_t indent);
+// Appends a <linearGradient> or <radialGradient> element with `id` and its stops, without white
+// space between its tags: as the reader keeps the <defs> it stands in, so that a file saved again
+// is the same; attributes equal to SVG's defaults are left out.
+void AppendGradient(std::string& out, const Gradient& gradient, const std::string& id);
 
 // An alpha as an attribute value; empty when it is 1 (SVG's default), so nothing is written.
 // Values outside 0..1 (never in the model) are held to it.
