@@ -35,7 +35,8 @@ inline constexpr int kExitUsage = 2;   // a usage error
 
 // Parses the arguments into *invocation and answers nothing when a command is to run. Otherwise
 // answers the exit status, having printed the help or the version on `out` (kExitDone) or one
-// usage error line on `errors` (kExitUsage).
+// usage error line on `errors` (kExitUsage): an unknown option is named, with the option of the
+// command it is nearest to when one is near. `help [COMMAND]` prints what `[COMMAND] --help` does.
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, Invocation* invocation, std::ostream& out,
                                     std::ostream& errors);
 

@@ -1,6 +1,9 @@
 #include "cli/Demo.h"
 
+#include <optional>
+
 #include "cli/Outputs.h"
+#include "cli/PrivateFolder.h"
 
 namespace emu {
 
@@ -155,8 +158,10 @@ bool RunDemo(const std::filesystem::path& out, const std::filesystem::path* pref
     }
     HostOptions options;
     options.pluginsDir = plugins;
-    options.preferencesFile = preferences ? *preferences : out / "demo-preferences.json";
-    if (!preferences) std::filesystem::remove(options.preferencesFile, failed);
+    // Fresh preferences of the run's own, with their lock, outside the user's folders.
+    std::optional<PrivateFolder> fresh;
+    if (!preferences) fresh.emplace("demo");
+    options.preferencesFile = preferences ? *preferences : fresh->Path() / "preferences.json";
     Outputs outputs;
     outputs.svg = out / "demo.svg";
     outputs.png = out / "demo.png";

@@ -10,10 +10,11 @@
 namespace emu {
 
 // Runs the demo script into `out` (made when missing) and tells `report` what it wrote, one
-// "wrote FILE" line a file. The preferences are a fresh file in `out` unless `preferences` names
-// one. False with a one-line *error (without the program's name) when the folder cannot be made,
-// the plug-in does not load or a file cannot be written; false with *error empty when its files
-// are written but the preferences could not be saved (the host has reported it).
+// "wrote FILE" line a file; nothing else is left in `out`. The preferences are fresh ones in a
+// private temporary folder, removed afterwards, unless `preferences` names a file. False with a
+// one-line *error (without the program's name) when the folder cannot be made, the plug-in does
+// not load or a file cannot be written; false with *error empty when its files are written but
+// the preferences could not be saved (the host has reported it).
 bool RunDemo(const std::filesystem::path& out, const std::filesystem::path* preferences,
              const std::filesystem::path& plugins, std::ostream& report, std::string* error);
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Host.h"
+#include "prefs/PreferenceSuiteImpl.h"
 
 namespace emu {
 
@@ -59,6 +63,25 @@ bool PrintListing(Host& host, std::string_view what, std::ostream& out) {
         PrintPanel(host, out);
     else
         return false;
+    return true;
+}
+
+bool ListWithoutWriting(const HostOptions& options, std::string_view what, std::ostream& out) {
+    if (std::find(std::begin(kListings), std::end(kListings), what) == std::end(kListings)) return false;
+    // The plug-ins' preferences go to a copy of the host's store, never written; the host's own
+    // store stays unchanged, so it writes nothing either. Both outlive the host, which they serve.
+    std::optional<PreferenceStore> inMemory;
+    std::optional<PreferenceSuiteImpl> suite;
+    // Nor does it keep a record of the font names.
+    HostOptions reading = options;
+    reading.fontNamesFile.clear();
+    auto core = std::make_unique<Host>(reading);
+    inMemory.emplace(core->Preferences());
+    suite.emplace(*inMemory);
+    core->Suites().Offer<host::PreferenceSuite>(&*suite);
+    core->Launch();
+    PrintListing(*core, what, out);
+    core->Quit();
     return true;
 }
 

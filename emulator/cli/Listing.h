@@ -7,6 +7,7 @@
 namespace emu {
 
 class Host;
+struct HostOptions;
 
 // The things a listing can show, as the command line names them.
 inline constexpr std::string_view kListings[] = {"menus", "tools", "panel"};
@@ -20,5 +21,11 @@ inline constexpr std::string_view kListings[] = {"menus", "tools", "panel"};
 //   "menu N" (as `panel menu N` takes it), a tab and its text.
 // False, printing nothing, for another `what`; an empty listing prints nothing.
 bool PrintListing(Host& host, std::string_view what, std::ostream& out);
+
+// Launches a host with `options`, prints the listing `what` as PrintListing does and quits, writing
+// no file: the plug-ins start with the preferences of options.preferencesFile when it can be read,
+// what they store stays in memory, and no record of the font names is kept (options.fontNamesFile
+// is left out). False, printing nothing, for another `what`.
+bool ListWithoutWriting(const HostOptions& options, std::string_view what, std::ostream& out);
 
 }  // namespace emu

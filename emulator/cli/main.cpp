@@ -1,10 +1,13 @@
 // zidede-host: runs sessions of the plug-in headless and writes what came out.
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "base/SafeText.h"
 #include "base/StreamDiagnostics.h"
@@ -32,18 +35,27 @@ bool ReadScript(std::istream& in, std::string* text) {
     return !in.bad();
 }
 
+// The whole script of `file` (a pipe or a device too, as a shell's <(...) gives), or false with
+// why it cannot be read.
+bool ReadScriptFile(const std::string& file, std::string* text, std::string* why) {
+    std::error_code failed;
+    if (std::filesystem::is_directory(file, failed)) {
+        *why = "not a regular file";
+        return false;
+    }
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (in && ReadScript(in, text)) return true;
+    *why = "cannot read the script (" + std::generic_category().message(errno != 0 ? errno : EIO) + ")";
+    return false;
+}
+
 int Run(const emu::Invocation& invocation, const emu::HostOptions& options) {
     const bool standardInput = invocation.script == emu::kStandardInput;
     const std::string name = standardInput ? kStandardInputName : invocation.script;
-    std::string text;
-    bool read = false;
-    if (standardInput) {
-        read = ReadScript(std::cin, &text);
-    } else {
-        std::ifstream in(invocation.script, std::ios::binary);
-        read = in && ReadScript(in, &text);
-    }
-    if (!read) return Failed(name + ": cannot read the script");
+    std::string text, why = "cannot read the script";
+    const bool read = standardInput ? ReadScript(std::cin, &text) : ReadScriptFile(invocation.script, &text, &why);
+    if (!read) return Failed(name + ": " + why);
     std::string error;
     if (!emu::RunScript(text, name, invocation.open, options, invocation.outputs, &error))
         return error.empty() ? emu::kExitFailed : Failed(error);
@@ -51,10 +63,7 @@ int Run(const emu::Invocation& invocation, const emu::HostOptions& options) {
 }
 
 int List(const emu::Invocation& invocation, const emu::HostOptions& options) {
-    emu::Session session(options);
-    session.Launch();
-    emu::PrintListing(session.Core(), invocation.listing, std::cout);
-    return session.Quit() ? emu::kExitDone : emu::kExitFailed;
+    return emu::ListWithoutWriting(options, invocation.listing, std::cout) ? emu::kExitDone : emu::kExitFailed;
 }
 
 // The whole program; its failures are lines, its exceptions the caller's.
@@ -66,6 +75,13 @@ int Main(int argc, char** argv) {
     std::filesystem::path program = emu::RunningProgram();
     if (program.empty()) program = std::filesystem::absolute(argv[0]);
     options.pluginsDir = invocation.plugins ? *invocation.plugins : emu::DefaultPluginsFolder(program);
+    // Named or found, a plug-ins folder that cannot be read fails the run; an empty one warns.
+    if (const std::string problem = emu::PluginsFolderError(options.pluginsDir); !problem.empty())
+        return Failed(problem);
+    if (emu::HoldsNoPlugin(options.pluginsDir))
+        std::cerr << emu::kProgramPrefix
+                  << emu::TerminalSafe(options.pluginsDir.string() + ": warning: no plug-in in the plug-ins folder")
+                  << '\n';
     if (invocation.prefs) options.preferencesFile = *invocation.prefs;
     options.fontNamesFile = emu::DefaultFontNamesFile();
     switch (invocation.command) {
@@ -87,6 +103,8 @@ int Main(int argc, char** argv) {
 
 // Out of memory, or any other exception, is one line and exit status 1, never an abort.
 int main(int argc, char** argv) {
+    // A write past the file size limit fails with EFBIG and is reported, as a full disk is.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return Main(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -9,6 +9,8 @@ namespace {
 
 // The build folder's plug-ins, beside the host.
 constexpr const char* kBuildPlugins = "plugins";
+// What a plug-in module's file name ends in, as the host loads them.
+constexpr const char* kModuleExtension = ".so";
 
 }  // namespace
 
@@ -19,6 +21,21 @@ std::filesystem::path DefaultPluginsFolder(const std::filesystem::path& program)
     std::error_code ignored;
     if (std::filesystem::is_directory(folder / kBuildPlugins, ignored)) return folder / kBuildPlugins;
     return (folder / kInstalledPluginsFolder).lexically_normal();
+}
+
+std::string PluginsFolderError(const std::filesystem::path& folder) {
+    std::error_code failed;
+    std::filesystem::directory_iterator entries(folder, failed);
+    if (!failed) return {};
+    return folder.string() + ": cannot read the plug-ins folder (" + failed.message() + ")";
+}
+
+bool HoldsNoPlugin(const std::filesystem::path& folder) {
+    std::error_code failed;
+    for (std::filesystem::directory_iterator entry(folder, failed), end; !failed && entry != end;
+         entry.increment(failed))
+        if (entry->path().extension() == kModuleExtension) return false;
+    return !failed;
 }
 
 std::filesystem::path RunningProgram() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace emu {
 
@@ -17,6 +18,13 @@ inline constexpr const char* kInstalledPluginsFolder = ZIDEDE_PLUGINS_FROM_PROGR
 // (kInstalledPluginsFolder). Never empty; the folder
 // answered may not exist, which the host then reports.
 std::filesystem::path DefaultPluginsFolder(const std::filesystem::path& program);
+
+// Why `folder` cannot be the plug-ins folder, as "FOLDER: why" (it is missing, not a folder, or
+// cannot be read); empty when it can. A host run on such a folder would run without plug-ins.
+std::string PluginsFolderError(const std::filesystem::path& folder);
+
+// True when `folder` holds no file named like a plug-in module (*.so); false when it cannot be read.
+bool HoldsNoPlugin(const std::filesystem::path& folder);
 
 // This process's executable, absolute; empty when the system does not say.
 std::filesystem::path RunningProgram();

@@ -1,6 +1,5 @@
 #include "io/RenderOpaque.h"
 
-#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -25,30 +24,6 @@ constexpr std::array<std::string_view, 10> kDefinitionHolders = {
 constexpr std::string_view kMetadata = "metadata";
 // How a link within the file begins in opaque art's text, which quotes attributes with ".
 constexpr std::string_view kLink = "href=\"#";
-
-// librsvg, loaded on first use so that a host that never meets opaque art never maps it.
-struct Rsvg {
-    decltype(&rsvg_handle_new_from_data) load = nullptr;
-    decltype(&rsvg_handle_render_document) render = nullptr;
-    decltype(&g_object_unref) unref = nullptr;
-    decltype(&g_error_free) freeError = nullptr;
-    bool Ready() const { return load != nullptr && render != nullptr && unref != nullptr && freeError != nullptr; }
-};
-constexpr const char* kRsvgLibrary = "librsvg-2.so.2";
-
-const Rsvg& Library() {
-    static const Rsvg library = [] {
-        Rsvg found;
-        void* handle = dlopen(kRsvgLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (handle == nullptr) return found;
-        found.load = reinterpret_cast<decltype(found.load)>(dlsym(handle, "rsvg_handle_new_from_data"));
-        found.render = reinterpret_cast<decltype(found.render)>(dlsym(handle, "rsvg_handle_render_document"));
-        found.unref = reinterpret_cast<decltype(found.unref)>(dlsym(handle, "g_object_unref"));
-        found.freeError = reinterpret_cast<decltype(found.freeError)>(dlsym(handle, "g_error_free"));
-        return found;
-    }();
-    return library;
-}
 
 // The element's name without an SVG prefix; empty for a foreign element (editors' own).
 std::string_view SvgName(const ArtKept& kept) {
@@ -159,21 +134,20 @@ void OpaquePainter::DrawFragment(std::string_view fragment, cairo_t* cr) {
     text += fragment;
     text += "</svg>";
 
-    const Rsvg& rsvg = Library();
-    if (!rsvg.Ready()) return;
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg.load(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), &error);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), &error);
     if (handle == nullptr) {
-        if (error != nullptr) rsvg.freeError(error);
+        if (error != nullptr) g_error_free(error);
         return;
     }
     cairo_save(cr);
     cairo_translate(cr, 0, height);
     cairo_scale(cr, 1, -1);  // the page in points, y down, as the fragment's document takes it
     const RsvgRectangle viewport{0, 0, width, height};
-    if (!rsvg.render(handle, cr, &viewport, &error) && error != nullptr) rsvg.freeError(error);
+    if (!rsvg_handle_render_document(handle, cr, &viewport, &error) && error != nullptr) g_error_free(error);
     cairo_restore(cr);
-    rsvg.unref(handle);
+    g_object_unref(handle);
 }
 
 }  // namespace emu

@@ -11,6 +11,8 @@
 #include <set>
 #include <string_view>
 
+#include "text/SystemFontConfig.h"
+
 namespace emu {
 
 namespace {
@@ -36,9 +38,9 @@ constexpr const char* kEnvironment[] = {"FONTCONFIG_FILE",
                                         "LANG",
                                         "LC_ALL",
                                         "LC_CTYPE"};
-// fontconfig's own configuration folder as this platform builds it, one more place a file named
-// without a folder may be looked for (the folder of every file it read is another).
-constexpr const char* kConfigFolder = "/etc/fonts";
+// fontconfig's own configuration folder, one more place a file named without a folder may be
+// looked for (the folder of every file it read is another).
+const std::string kConfigFolder = FontConfigFolder().string();
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);

@@ -16,6 +16,8 @@ bool NamesACacheFolder(FcConfig* config) {
 
 }  // namespace
 
+std::filesystem::path FontConfigFolder() { return ZIDEDE_FONTCONFIG_FOLDER; }
+
 FcConfig* LoadFontConfig() {
     FcConfig* config = FcConfigCreate();
     if (config == nullptr) return nullptr;

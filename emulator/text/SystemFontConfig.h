@@ -4,7 +4,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
+
 namespace emu {
+
+// fontconfig's own configuration folder, where it looks for a file named without a folder after
+// FONTCONFIG_PATH's folders: the one the installed fontconfig declares (its pkg-config confdir,
+// taken at build time). Never empty.
+std::filesystem::path FontConfigFolder();
 
 // A new configuration as fontconfig's initialisation loads it: the file FONTCONFIG_FILE names
 // (else fonts.conf) under FONTCONFIG_PATH and the sysroot, with every file it includes (the

@@ -179,6 +179,11 @@ TEST_F(DemoTest, WritesTheDocumentAndItsPicturesAndSaysSo) {
     for (const char* file : kDocumentFiles) EXPECT_GT(fs::file_size(Out() / file), 100u) << file;
     for (const ExpectedPicture& picture : kPictures)
         EXPECT_EQ(PngSize(Out() / picture.name), picture.size) << picture.name;
+    // Nothing else: no preferences nor a lock beside them.
+    std::vector<std::string> written(std::begin(kDocumentFiles), std::end(kDocumentFiles));
+    for (const ExpectedPicture& picture : kPictures) written.push_back(picture.name);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(zidede::testing::Listing(Out()), written);
     // The last hover was over a label's pole: the tool's "M" cursor stands.
     const auto dump = nlohmann::json::parse(Read(Out() / "demo.json"));
     EXPECT_EQ(dump["host"]["cursor"]["id"], kCursorModify);

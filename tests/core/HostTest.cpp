@@ -59,6 +59,13 @@ protected:
         return lines;
     }
 
+    // Ends a death test's child, which never runs the fixture's destructor, removing its folder.
+    [[noreturn]] void ExitChild(int status) {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        std::exit(status);
+    }
+
     static const emu::Tool* ToolTitled(emu::Host& host, const std::string& title) {
         for (const emu::Tool& tool : host.Tools())
             if (tool.title == title) return &tool;
@@ -253,7 +260,7 @@ TEST_F(HostTest, ALaunchBuildsOnlyTheTextStackItsPluginsAskFor) {
                 auto host = Launch(plugins);
                 const int status = (host->Fonts().IsListed() ? kListed : 0) | (host->Layout().IsBuilt() ? kBuilt : 0);
                 host.reset();
-                std::exit(status);
+                ExitChild(status);
             },
             ::testing::ExitedWithCode(expected), "")
             << plugins;
@@ -279,7 +286,7 @@ TEST_F(HostTest, ALaunchTakesTheFontNamesFromTheirRecord) {
         const bool listed = host.Fonts().IsListed();
         const bool named = host.Fonts().Count() > 0 && host.Fonts().Name(0) != nullptr;
         host.Quit();
-        std::exit((listed ? kListed : 0) | (named && fs::exists(record) ? kRecorded : 0));
+        ExitChild((listed ? kListed : 0) | (named && fs::exists(record) ? kRecorded : 0));
     };
     const fs::path record = recordOf(::getpid());
     EXPECT_EXIT(launch(), ::testing::ExitedWithCode(kListed | kRecorded), "");
