@@ -375,6 +375,8 @@ void Document::Dispose(Art* art) {
 
 void Document::SetSegments(Art& path, std::vector<host::PathSegment> segments) {
     path.segments = std::move(segments);
+    // A path made whole is kept at its size: a vector grown by appending holds up to twice it.
+    path.segments.shrink_to_fit();
     Index(path);
     Touch(path);
 }
