@@ -39,4 +39,14 @@ inline void AddRandomWalks(emu::Document& document, int segments) {
     }
 }
 
+// Gives every path of the first layer a plain black stroke of `width` points and no fill.
+inline void StrokeRandomWalks(emu::Document& document, float width) {
+    for (emu::Art* walk = document.Layers()[0]->group->top; walk != nullptr; walk = walk->below) {
+        host::PathStyle style;
+        style.strokePaint = true;
+        style.stroke.width = width;
+        document.SetStyle(*walk, style);
+    }
+}
+
 }  // namespace bench

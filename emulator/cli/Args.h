@@ -26,7 +26,7 @@ struct HeldModifiers {
 class Args {
 public:
     // Reads `line`'s words from position `first`.
-    Args(const ScriptLine& line, std::size_t first) : words_(line.words), next_(first) {}
+    Args(const LineWords& line, std::size_t first) : words_(line.words), next_(first) {}
 
     // A finite decimal number of magnitude at most 1e7.
     bool Number(float* value);

@@ -291,7 +291,7 @@ const std::vector<CommandRow>& CommandTable() {
     return table;
 }
 
-bool ParseCommand(const ScriptLine& line, Command* command, std::string* error) {
+bool ParseCommand(const LineWords& line, Command* command, std::string* error) {
     const std::string& verb = line.words.front();
     const CommandRow* row = nullptr;
     std::vector<const CommandRow*> family;  // the rows named by `verb` and a second word
@@ -321,18 +321,12 @@ bool ParseCommand(const ScriptLine& line, Command* command, std::string* error) 
     return true;
 }
 
-bool ParseScript(const std::vector<ScriptLine>& lines, std::vector<Command>* commands, ScriptError* error) {
-    commands->clear();
-    std::string message;
-    for (const ScriptLine& line : lines) {
-        Command command;
-        if (!ParseCommand(line, &command, &message)) {
-            *error = {line.number, message};
-            return false;
-        }
-        commands->push_back(std::move(command));
-    }
-    return true;
+bool ParseLine(const ScriptLine& line, Command* command, ScriptError* error) {
+    LineWords words{line.Number(), line.Words()};
+    std::string message = "a line without words";
+    if (!words.words.empty() && ParseCommand(words, command, &message)) return true;
+    *error = {line.Number(), message};
+    return false;
 }
 
 }  // namespace emu::cmd

@@ -41,9 +41,9 @@ struct Command {
 
 // Parses `line` (whose words are not empty) into *command. False with the message: an unknown
 // leading word, a family's missing or unknown word, a reserved word, or the parser's error.
-bool ParseCommand(const ScriptLine& line, Command* command, std::string* error);
+bool ParseCommand(const LineWords& line, Command* command, std::string* error);
 
-// Parses every line in order into *commands; false at the first that fails, with its number.
-bool ParseScript(const std::vector<ScriptLine>& lines, std::vector<Command>* commands, ScriptError* error);
+// Parses a script's line into *command as ParseCommand does; false with the line's number.
+bool ParseLine(const ScriptLine& line, Command* command, ScriptError* error);
 
 }  // namespace emu::cmd

@@ -1,19 +1,27 @@
 #include "cli/Script.h"
 
+#include <utility>
+
 namespace emu {
 
 namespace {
 
-bool SplitLine(std::string_view line, std::vector<std::string>* words, std::string* error) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Calls `word` with each word of `line`, quotes taken off; false with *error at the first fault.
+template <typename Word>
+bool SplitLine(std::string_view line, Word word, std::string* error) {
     std::size_t i = 0;
     while (i < line.size()) {
         const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
+        if (Blank(c)) {
             ++i;
         } else if (c == '#') {
             break;
         } else if (c == '"') {
-            std::string word;
+            std::string quoted;
             for (++i;; ++i) {
                 if (i >= line.size()) {
                     *error = "unterminated quote";
@@ -27,47 +35,75 @@ bool SplitLine(std::string_view line, std::vector<std::string>* words, std::stri
                     }
                     ++i;
                 }
-                word += line[i];
+                quoted += line[i];
             }
             ++i;
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+            if (i < line.size() && !Blank(line[i]) && line[i] != '#') {
                 *error = "a quoted word must be followed by a space";
                 return false;
             }
-            words->push_back(std::move(word));
+            word(std::move(quoted));
         } else {
             const std::size_t start = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
+            while (i < line.size() && !Blank(line[i]) && line[i] != '#') {
                 if (line[i] == '"') {
                     *error = "a quote inside a word";
                     return false;
                 }
                 ++i;
             }
-            words->emplace_back(line.substr(start, i - start));
+            word(line.substr(start, i - start));
         }
     }
     return true;
 }
 
+// Calls `visit` with each line of `text` and its number, from 1, up to the last (an empty text
+// is one empty line); stops when `visit` answers false, and answers false then.
+template <typename Visit>
+bool EachLine(std::string_view text, Visit visit) {
+    for (int number = 1;; ++number) {
+        const std::size_t end = text.find('\n');
+        if (!visit(text.substr(0, end), number)) return false;
+        if (end == std::string_view::npos || end + 1 == text.size()) return true;
+        text.remove_prefix(end + 1);
+    }
+}
+
 }  // namespace
 
+std::vector<std::string> ScriptLine::Words() const {
+    std::vector<std::string> words;
+    std::string error;
+    if (!SplitLine(
+            Text(), [&](auto&& word) { words.emplace_back(std::forward<decltype(word)>(word)); }, &error))
+        words.clear();
+    return words;
+}
+
 bool SplitScript(std::string_view text, std::vector<ScriptLine>* lines, ScriptError* error) {
-    int number = 0;
-    while (!text.empty() || number == 0) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ScriptLine parsed{number, {}};
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // Checked and counted first, so that the lines are kept in one block of their size.
+    std::size_t count = 0;
+    const bool checked = EachLine(text, [&](std::string_view line, int number) {
         std::string message;
-        if (!SplitLine(line, &parsed.words, &message)) {
-            *error = {number, message};
-            return false;
+        bool words = false;
+        if (line.size() > kMaxScriptLine) message = "a line longer than " + std::to_string(kMaxScriptLine) + " bytes";
+        if (message.empty() && SplitLine(
+                                   line, [&](auto&&) { words = true; }, &message)) {
+            count += words ? 1 : 0;
+            return true;
         }
-        if (!parsed.words.empty()) lines->push_back(std::move(parsed));
-        if (end == std::string_view::npos) break;
-    }
+        *error = {number, message};
+        return false;
+    });
+    if (!checked) return false;
+    lines->reserve(lines->size() + count);
+    EachLine(text, [&](std::string_view line, int number) {
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos && line[first] != '#') lines->emplace_back(line, number);
+        return true;
+    });
     return true;
 }
 

@@ -33,28 +33,47 @@ void Session::Restart() {
 }
 
 bool Session::Check(const std::vector<ScriptLine>& lines, ScriptError* error) {
-    std::vector<cmd::Command> commands;
-    return cmd::ParseScript(lines, &commands, error);
+    cmd::Command command;
+    for (const ScriptLine& line : lines)
+        if (!cmd::ParseLine(line, &command, error)) return false;
+    return true;
 }
 
 bool Session::Run(const std::vector<ScriptLine>& lines, const cmd::ScriptPlace& place, ScriptError* error) {
-    std::vector<cmd::Command> commands;
-    if (!cmd::ParseScript(lines, &commands, error)) return false;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const cmd::Command& command = commands[i];
+    if (!Check(lines, error)) return false;
+    // Each line is parsed again as it comes; only the dialog lines after it are held, and the line
+    // after those, read ahead.
+    std::vector<cmd::Command> modal;
+    cmd::Command next;
+    bool ahead = false;  // `next` holds the line at i, parsed
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        cmd::Command command;
+        if (ahead)
+            command = std::move(next);
+        else if (!cmd::ParseLine(lines[i], &command, error))
+            return false;
+        ahead = false;
         if (command.row->modal) {
             *error = {command.line, "no command before this line opened a modal dialog"};
             return false;
         }
         // The dialog lines that follow drive the modal dialog this command may open: they are
         // queued first, which cannot fail.
-        std::size_t last = i;
-        while (last + 1 < commands.size() && commands[last + 1].row->modal) ++last;
+        modal.clear();
+        while (i + 1 < lines.size()) {
+            if (!cmd::ParseLine(lines[i + 1], &next, error)) return false;
+            if (!next.row->modal) {
+                ahead = true;
+                break;
+            }
+            modal.push_back(std::move(next));
+            ++i;
+        }
         host_->ModalActions().Clear();
         host_->Dialogs().ClearErrors();
-        for (std::size_t d = i + 1; d <= last; ++d) {
-            cmd::Context queued(*this, place, commands[d].line);
-            commands[d].Run(queued);
+        for (const cmd::Command& queued : modal) {
+            cmd::Context context(*this, place, queued.line);
+            queued.Run(context);
         }
         const int launches = launches_;
         cmd::Context context(*this, place, command.line);
@@ -69,13 +88,12 @@ bool Session::Run(const std::vector<ScriptLine>& lines, const cmd::ScriptPlace& 
         // What the line changed is one step (while the mouse is down, the gesture goes on).
         host_->CommitStep();
         // A restart leaves the queued lines with the host that quit.
-        const std::size_t pending = launches_ == launches ? host_->ModalActions().Pending() : last - i;
+        const std::size_t pending = launches_ == launches ? host_->ModalActions().Pending() : modal.size();
         if (pending > 0) {
-            const std::size_t unused = last + 1 - pending;
-            *error = {commands[unused].line, "no modal dialog was open for this line"};
+            const int line = pending <= modal.size() ? modal[modal.size() - pending].line : command.line;
+            *error = {line, "no modal dialog was open for this line"};
             return false;
         }
-        i = last;
     }
     return true;
 }

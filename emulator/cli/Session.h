@@ -27,7 +27,8 @@ public:
     // Parses every line as a command (CommandTable.h) without running any; false with the first
     // line that fails.
     bool Check(const std::vector<ScriptLine>& lines, ScriptError* error);
-    // Checks every line, then runs them in order; stops at the first error. The `dialog` lines
+    // Checks every line, then runs them in order, each parsed again as it comes (what is kept of a
+    // script is its lines, not their commands); stops at the first error. The `dialog` lines
     // after a command drive the modal dialog it opens. What a command changes in the document is
     // one step of its undo history (Host::CommitStep; a gesture's lines together are one).
     // Relative file names in the script are taken from the place's folder; warnings name its

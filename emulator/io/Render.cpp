@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <sstream>
 #include <vector>
 
 #include "document/Colour.h"
 #include "io/AtomicFile.h"
+#include "io/RenderBands.h"
 #include "io/RenderKept.h"
 #include "io/RenderOpaque.h"
 #include "io/RenderPaint.h"
@@ -181,7 +183,9 @@ void DrawPath(const Art& shape, cairo_t* cr, double pageHeight, OpaquePainter& o
     bool any = false;
     // A plain stroke (no fill, no dashes, the document's space) is drawn only where it reaches
     // the area asked for; anything else whole.
-    const bool cut = area != nullptr && !fill && !more.userSpace && more.dashes.empty() && style.stroke.dash.count == 0;
+    // (A gradient is laid over the path's extents, which must stay the whole path's.)
+    const bool cut = area != nullptr && !fill && !more.stroke && !more.userSpace && more.dashes.empty() &&
+                     style.stroke.dash.count == 0;
     const double reach = cut ? StrokeReach(style.stroke) : 0;
     const auto add = [&](const Art& path) {
         return cut ? AddCurvesMeeting(path, *area, reach, cr) : AddSubpath(path, cr);
@@ -318,6 +322,16 @@ bool CheckPage(const Document& document, std::string* error) {
     return false;
 }
 
+// `seconds` since 1970-01-01 UTC as cairo takes a PDF's dates (ISO 8601, "Z" for UTC); empty
+// when the time cannot be told as a date.
+std::string PdfDate(std::int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (time != seconds || ::gmtime_r(&time, &utc) == nullptr) return {};
+    char text[sizeof "YYYY-MM-DDThh:mm:ssZ" + 1];
+    return std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc) != 0 ? text : std::string();
+}
+
 // Finite, with an inverse cairo can compute.
 bool Invertible(const cairo_matrix_t& m) {
     for (const double value : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
@@ -326,15 +340,14 @@ bool Invertible(const cairo_matrix_t& m) {
     return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
-
-bool WritePng(int width, int height, const std::filesystem::path& file, std::string* error,
-              const std::function<void(cairo_t*)>& draw) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    draw(cr);
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
+// Writes the picture `paint` draws into an image surface of `width` by `height` pixels, with alpha
+// or opaque, whole as PNG over `file`; `paint` answers the first error of its drawing.
+bool WriteImagePng(int width, int height, bool alpha, const std::filesystem::path& file, std::string* error,
+                   const std::function<cairo_status_t(cairo_surface_t*)>& paint) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(alpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+    cairo_status_t status = cairo_surface_status(surface);
+    if (status == CAIRO_STATUS_SUCCESS) status = paint(surface);
     cairo_surface_flush(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     bool done = false;
@@ -353,6 +366,15 @@ bool WritePng(int width, int height, const std::filesystem::path& file, std::str
     }
     cairo_surface_destroy(surface);
     return done;
+}
+
+}  // namespace
+
+bool WritePng(int width, int height, const std::filesystem::path& file, std::string* error,
+              const std::function<void(cairo_t*)>& draw, bool alpha) {
+    return WriteImagePng(width, height, alpha, file, error, [&](cairo_surface_t* surface) {
+        return DrawInBands(surface, 1, [&](cairo_t* cr, const Band&) { draw(cr); });
+    });
 }
 
 std::optional<host::RealRect> InkBounds(const Document& document, const Art& art) {
@@ -474,12 +496,22 @@ bool ExportPng(const Document& document, const std::filesystem::path& file, cons
         return false;
     }
 
-    return WritePng(static_cast<int>(width), static_cast<int>(height), file, error, [&](cairo_t* cr) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, scale, scale);
-        DrawDocument(document, cr);
-    });
+    const std::optional<std::uint32_t> background = options.background;
+    const auto under = [&](cairo_t* cr) {
+        if (background) {  // 0xRRGGBB: a byte each
+            constexpr int kRedShift = 16, kGreenShift = 8;
+            constexpr std::uint32_t kByteMask = 0xff;
+            constexpr double kByteLevels = 255;
+            cairo_set_source_rgb(cr, (*background >> kRedShift & kByteMask) / kByteLevels,
+                                 (*background >> kGreenShift & kByteMask) / kByteLevels,
+                                 (*background & kByteMask) / kByteLevels);
+            cairo_paint(cr);
+        }
+    };
+    // In bands on the machine's cores, or whole on one thread (RenderBands.h).
+    return WriteImagePng(
+        static_cast<int>(width), static_cast<int>(height), !background, file, error,
+        [&](cairo_surface_t* surface) { return DrawPageInBands(document, surface, scale, options.threads, under); });
 }
 
 void DrawView(const Document& document, const ViewPicture& view, cairo_t* cr) {
@@ -521,12 +553,25 @@ bool ExportViewPng(const Document& document, const ViewPicture& view, const std:
 }
 
 bool ExportPdf(const Document& document, const std::filesystem::path& file, std::string* error) {
+    return ExportPdf(document, file, PdfInfo{}, error);
+}
+
+bool ExportPdf(const Document& document, const std::filesystem::path& file, const PdfInfo& info, std::string* error) {
     if (!CheckPage(document, error)) return false;
     return Replace(
         file,
         [&](Sink& sink, std::string* why) {
             cairo_surface_t* surface =
                 cairo_pdf_surface_create_for_stream(WriteToSink, &sink, document.width, document.height);
+            if (!info.title.empty())
+                cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, info.title.c_str());
+            if (!info.creator.empty())
+                cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
+            if (info.created) {
+                const std::string date = PdfDate(*info.created);
+                if (!date.empty())
+                    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+            }
             cairo_t* cr = cairo_create(surface);
             DrawDocument(document, cr);
             cairo_show_page(cr);

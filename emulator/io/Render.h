@@ -15,12 +15,20 @@
 
 namespace emu {
 
+// White, as RenderOptions::background takes it.
+inline constexpr std::uint32_t kWhiteBackground = 0xffffff;
+
 struct RenderOptions {
     double scale = 2.0;  // pixels per point for PNG
+    // 0xRRGGBB painted under the page; none leaves the page transparent (the PNG has alpha).
+    std::optional<std::uint32_t> background = kWhiteBackground;
+    // The threads that draw it, in bands of rows (RenderBands.h): 0 the machine's cores, 1 the
+    // calling thread alone, drawing it whole. The picture is the same with any number.
+    int threads = 0;
 };
 
-// The page on white, ceil(width * scale) by ceil(height * scale) pixels. A scale that is not
-// finite and positive, a page that is not, or an image above kMaxImageSide pixels a side is
+// The page on its background, ceil(width * scale) by ceil(height * scale) pixels. A scale that is
+// not finite and positive, a page that is not, or an image above kMaxImageSide pixels a side is
 // refused.
 inline constexpr double kMaxImageSide = 16384;
 
@@ -30,6 +38,16 @@ bool ExportPng(const Document& document, const std::filesystem::path& file, cons
                std::string* error);
 // One page of the document's size in points.
 bool ExportPdf(const Document& document, const std::filesystem::path& file, std::string* error);
+
+// What a PDF says of itself; an empty text is left out.
+struct PdfInfo {
+    std::string title;
+    std::string creator;  // the program that made the document
+    // When it was made, in seconds since 1970-01-01 UTC; none: now.
+    std::optional<std::int64_t> created;
+};
+// As above, with `info` in the PDF's document information.
+bool ExportPdf(const Document& document, const std::filesystem::path& file, const PdfInfo& info, std::string* error);
 
 // What DrawDocument draws of a document, and what it shares with other threads drawing it.
 struct DrawScope {
@@ -87,9 +105,10 @@ void DrawDocument(const Document& document, cairo_t* cr, const DrawScope& scope 
 // (a clip path, a mask, a filter or markers kept from its file: DrawnThroughLibrsvg) or inside it.
 std::optional<host::RealRect> InkBounds(const Document& document, const Art& art);
 
-// Draws an opaque picture of `width` by `height` pixels (each 1 or more) with `draw` and writes it
-// whole as PNG over `file`; false with the reason in *error when it cannot be drawn or written.
+// Draws an opaque picture of `width` by `height` pixels (each 1 or more) with `draw`, or one with
+// alpha (starting transparent) when `alpha`, and writes it whole as PNG over `file`; false with the
+// reason in *error when it cannot be drawn or written.
 bool WritePng(int width, int height, const std::filesystem::path& file, std::string* error,
-              const std::function<void(cairo_t*)>& draw);
+              const std::function<void(cairo_t*)>& draw, bool alpha = false);
 
 }  // namespace emu

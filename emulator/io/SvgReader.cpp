@@ -101,11 +101,11 @@ std::unique_ptr<Document> ParseSvg(std::string_view text, const TextLayout& layo
         try {
             const svg::Expansion expansion = svg::ExpandEntities(text);
             const std::string_view xml = expansion.Text();
-            if (std::count(xml.begin(), xml.end(), '<') > static_cast<std::ptrdiff_t>(kMaxMarkup)) {
+            if (svg::CountOf(xml, '<') > kMaxMarkup) {
                 // Refused before parsing: the parsed tree of millions of tiny elements would take
                 // far more memory than the file.
                 failure.message = "more than " + std::to_string(kMaxMarkup) + " elements";
-            } else if (std::count(xml.begin(), xml.end(), '=') > static_cast<std::ptrdiff_t>(2 * kMaxMarkup)) {
+            } else if (svg::CountOf(xml, '=') > 2 * kMaxMarkup) {
                 failure.message = "more than " + std::to_string(2 * kMaxMarkup) + " attributes";
             } else {
                 svg::Reader reader(xml, layout);

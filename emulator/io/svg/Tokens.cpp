@@ -1,20 +1,46 @@
 #include "io/svg/Tokens.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "document/TextCodec.h"
+#include "host/Utf8.h"
 
 namespace emu::svg {
 namespace {
 
 constexpr std::size_t kMaxQuoted = 40;  // bytes of the input a message shows
 
+// What a double holds exactly: whole numbers up to 2^53 and the powers of ten up to 10^22.
+constexpr std::uint64_t kMaxExactMantissa = std::uint64_t{1} << 53;
+constexpr int kMaxExactPower = 22;
+constexpr std::array<double, kMaxExactPower + 1> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Digits (leading zeros too) a 64-bit whole number always holds.
+constexpr int kMaxExactDigits = 19;
+constexpr int kTen = 10;
+// Past this, an exponent (or a count of fraction digits) is only told to be large.
+constexpr int kMaxExponent = 100'000;
+
+// The length of the run of digits at s[at]; *mantissa takes them (times ten for each) and *count
+// counts them. Past kMaxExactDigits in all, *mantissa is no longer the digits' value.
+std::size_t DigitRun(std::string_view s, std::size_t at, std::uint64_t* mantissa, int* count) {
+    std::uint64_t value = *mantissa;
+    std::size_t end = at;
+    for (; end < s.size() && IsDigit(s[end]); ++end) value = value * kTen + static_cast<std::uint64_t>(s[end] - '0');
+    *mantissa = value;
+    *count += static_cast<int>(std::min<std::size_t>(end - at, kMaxExponent));
+    return end - at;
+}
+
 }  // namespace
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int HexDigit(char c) {
@@ -66,34 +92,78 @@ std::string TokenAt(std::string_view s, std::size_t at) {
     return Quote(s.substr(at, end - at));
 }
 
-std::string Valid(std::string_view utf8) { return EncodeUtf8(DecodeUtf8(utf8)); }
+std::size_t CountOf(std::string_view s, char c) {
+    std::size_t count = 0;
+    const char* at = s.data();
+    const char* const end = at + s.size();
+    while (at < end) {
+        at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+        if (at == nullptr) break;
+        ++count;
+        ++at;
+    }
+    return count;
+}
+
+std::string Valid(std::string_view utf8) {
+    // ASCII a word at a time, then the rest by UTF-8's rule.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+    std::size_t ascii = 0;
+    for (std::uint64_t word = 0; ascii + kWordBytes <= utf8.size(); ascii += kWordBytes) {
+        std::memcpy(&word, utf8.data() + ascii, kWordBytes);
+        if ((word & kHighBits) != 0) break;
+    }
+    return host::IsValidUtf8(utf8.substr(ascii)) ? std::string(utf8) : EncodeUtf8(DecodeUtf8(utf8));
+}
 
 Scan ScanNumber(std::string_view s, std::size_t& i, double* value) {
     const std::size_t start = i;
     std::size_t j = i;
+    const bool negative = j < s.size() && s[j] == '-';
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    const std::size_t digits = j;
-    while (j < s.size() && IsDigit(s[j])) ++j;
-    bool any = j > digits;
+    // The digits as a whole number and the power of ten that scales it, while they fit.
+    std::uint64_t mantissa = 0;
+    int digitCount = 0, scale = 0;
+    const std::size_t integer = DigitRun(s, j, &mantissa, &digitCount);
+    bool any = integer > 0;
+    j += integer;
     if (j < s.size() && s[j] == '.') {
-        std::size_t k = j + 1;
-        while (k < s.size() && IsDigit(s[k])) ++k;
-        if (k > j + 1 || any) {
+        std::uint64_t fraction = mantissa;
+        int fractionCount = digitCount;
+        const std::size_t digits = DigitRun(s, j + 1, &fraction, &fractionCount);
+        if (digits > 0 || any) {
             any = true;
-            j = k;
+            mantissa = fraction;
+            digitCount = fractionCount;
+            scale -= static_cast<int>(std::min<std::size_t>(digits, kMaxExponent));
+            j += 1 + digits;
         }
     }
     if (!any) return j > start ? Scan::Bad : Scan::None;
     bool negativeExponent = false;
     if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {
         std::size_t k = j + 1;
-        bool negative = false;
-        if (k < s.size() && (s[k] == '+' || s[k] == '-')) negative = s[k++] == '-';
+        bool minus = false;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-')) minus = s[k++] == '-';
         if (k < s.size() && IsDigit(s[k])) {
-            while (k < s.size() && IsDigit(s[k])) ++k;
+            int exponent = 0;
+            for (; k < s.size() && IsDigit(s[k]); ++k)
+                exponent = std::min(exponent * kTen + (s[k] - '0'), kMaxExponent);
+            scale += minus ? -exponent : exponent;
             j = k;
-            negativeExponent = negative;
+            negativeExponent = minus;
         }
+    }
+    // Both the digits and the power of ten exact as doubles: one product or quotient, which IEEE
+    // rounds to nearest, is the nearest double.
+    if (digitCount <= kMaxExactDigits && mantissa <= kMaxExactMantissa && scale >= -kMaxExactPower &&
+        scale <= kMaxExactPower) {
+        const auto whole = static_cast<double>(mantissa);
+        const double magnitude = scale < 0 ? whole / kExactPowers[-scale] : whole * kExactPowers[scale];
+        *value = negative ? -magnitude : magnitude;
+        i = j;
+        return Scan::Ok;
     }
     const char* first = s.data() + start + (s[start] == '+' ? 1 : 0);
     const char* last = s.data() + j;

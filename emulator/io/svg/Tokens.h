@@ -10,8 +10,8 @@
 namespace emu::svg {
 
 // XML white space, and the form feed CSS adds.
-bool IsSpace(char c);
-bool IsDigit(char c);
+inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // ASCII letters only; other bytes are left as they are.
 char Lower(char c);
 // The value of a hexadecimal digit of either case; -1 when `c` is none.
@@ -30,6 +30,9 @@ std::string Quote(std::string_view token);
 // The text from s[at] to the next space or comma (at least one byte), quoted for a message.
 std::string TokenAt(std::string_view s, std::size_t at);
 
+// How many bytes of `s` are `c`.
+std::size_t CountOf(std::string_view s, char c);
+
 // Any bytes as valid UTF-8: invalid sequences become U+FFFD.
 std::string Valid(std::string_view utf8);
 
@@ -41,7 +44,8 @@ enum class Scan {
 
 // An SVG number at s[i] (sign, digits, fraction, exponent); on Ok, *value holds it and i is past
 // it, else both are left as they were. An exponent is taken only when digits follow, so "2em" is
-// 2 and a unit. Too large a number is Bad; one too small for a double is 0.
+// 2 and a unit. The value is the double nearest the decimal (as std::from_chars reads it). Too
+// large a number is Bad; one too small for a double is 0.
 Scan ScanNumber(std::string_view s, std::size_t& i, double* value);
 
 // Skips white space and at most one comma with the white space after it.
