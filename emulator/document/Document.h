@@ -226,6 +226,9 @@ struct ArtKept {
     std::uint64_t geometry = 0, paint = 0, meta = 0;
     // Opaque art that stood at the root of the file, outside layers: written back there.
     bool atRoot = false;
+    // Art whose paint the document does not model (a text stroked, or filled with a gradient or
+    // pattern): drawn through librsvg, as it is written.
+    bool paintedApart = false;
 };
 
 // What a document read from a file keeps of the file's outermost element, so that saving writes

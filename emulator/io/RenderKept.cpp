@@ -24,6 +24,7 @@ bool Drawn(const Art& art) { return art.kind != host::ArtKind::Unknown || (art.k
 
 bool DrawnThroughLibrsvg(const Art& art) {
     if (art.kind == host::ArtKind::Unknown || !art.kept) return false;
+    if (art.kept->paintedApart) return true;
     for (const auto& [name, value] : art.kept->attributes)
         if (IsEffect(name) && !svg::Trim(value).empty() && svg::Trim(value) != kNone) return true;
     return false;

@@ -12,7 +12,8 @@
 namespace emu {
 
 // True when `art` (not opaque) keeps a `clip-path`, `mask`, `filter`, `marker`, `marker-start`,
-// `marker-mid` or `marker-end` other than `none`: it is drawn, with all it holds, through librsvg.
+// `marker-mid` or `marker-end` other than `none`, or paint the document does not model
+// (ArtKept::paintedApart): it is drawn, with all it holds, through librsvg.
 bool DrawnThroughLibrsvg(const Art& art);
 
 // True when `art` or art around it (its groups, its layer's) is drawn through librsvg.

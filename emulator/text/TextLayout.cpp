@@ -333,13 +333,28 @@ void TextLayout::Draw(cairo_t* cr, std::span<const TextSpan> spans) const {
     const std::shared_ptr<const Line> line = impl.Get(spans);
     double x = 0, y = 0;
     if (cairo_has_current_point(cr)) cairo_get_current_point(cr, &x, &y);
+    // On pixels, the glyphs' outlines are filled where the layout puts them: cairo's glyph cache
+    // would round each glyph to a whole pixel. Vector surfaces keep the glyphs as text.
+    const bool outlines = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+    cairo_new_path(cr);
     for (const Piece& piece : line->pieces) {
         cairo_save(cr);
         cairo_translate(cr, x + piece.x, y - piece.shift);
         cairo_scale(cr, piece.scale * PANGO_SCALE, piece.scale * PANGO_SCALE);
         cairo_move_to(cr, 0, 0);
-        pango_cairo_show_glyph_string(cr, piece.run->item->analysis.font, piece.run->glyphs);
+        if (outlines) {
+            pango_cairo_glyph_string_path(cr, piece.run->item->analysis.font, piece.run->glyphs);
+        } else {
+            pango_cairo_show_glyph_string(cr, piece.run->item->analysis.font, piece.run->glyphs);
+        }
         cairo_restore(cr);
+    }
+    if (outlines) {
+        // Outlines of a glyph's parts may overlap: they fill by the nonzero rule, as glyphs do.
+        const cairo_fill_rule_t rule = cairo_get_fill_rule(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, rule);
     }
     cairo_move_to(cr, x + line->width, y);
 }

@@ -83,7 +83,9 @@ public:
 
     // Draws the line with the left end of its baseline at cairo's current point (the user-space
     // origin when there is none), in cairo's user space (points, y down), with cairo's source,
-    // laid out exactly as Measure measures it. The current point moves to the end of the line.
+    // laid out exactly as Measure measures it. The current point moves to the end of the line;
+    // any other current path is dropped. On an image surface the glyphs' outlines are filled
+    // (nonzero rule) at their exact, fractional places; other surfaces (PDF) get them as text.
     void Draw(cairo_t* cr, std::span<const TextSpan> spans) const;
 
     const FontCatalogue& Fonts() const { return fonts_; }

@@ -1,11 +1,13 @@
-// Art that keeps a clip path, a mask, a filter or markers from its file, and <use> copies of
-// modelled art, drawn by the host as rsvg-convert draws the same file: the PNG export, a view drawn
+// Art that keeps a clip path, a mask, a filter or markers from its file, <use> copies of modelled
+// art and texts, drawn by the host as rsvg-convert draws the same file: the PNG export, a view drawn
 // in tiles (as the desktop and snapshots draw it) and a vector surface (as the PDF export draws).
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -89,6 +91,16 @@ const std::vector<Case>& Cases() {
               R"svg(stroke-dasharray="3 1" stroke-linejoin="round" filter="url(#o)"/></g>)svg"
               R"svg(<text x="6" y="44" font-family="DejaVu Sans" font-size="12" fill="#006000" )svg"
               R"svg(filter="url(#o)" transform="scale(1.2 1)">Zi<tspan font-weight="bold">de</tspan></text>)svg")},
+        // Texts painted as the document does not paint them: stroked, filled with a gradient in
+        // box units, across two lines.
+        {"painted texts",
+         Page(
+             R"svg(<defs><linearGradient id="g" x1="0" x2="1"><stop offset="0" stop-color="#ff0000"/>)svg"
+             R"svg(<stop offset="1" stop-color="#0000ff"/></linearGradient></defs><g transform="rotate(-4 24 24)">)svg"
+             R"svg(<text x="3" y="20" font-family="DejaVu Sans" font-weight="bold" font-size="16" fill="#ffe000" )svg"
+             R"svg(stroke="#000000" stroke-width="1.5">Zid</text></g><text x="2" y="42" font-family="DejaVu Sans" )svg"
+             R"svg(font-weight="bold" font-size="18" fill="url(#g)">e<tspan x="24" y="34" stroke="#00a000">de</tspan>)svg"
+             R"svg(</text>)svg")},
         // A layer with a clip, holding groups, a marked path and a use of another path in it.
         {"nested",
          Page(R"svg(<defs><clipPath id="c" clipPathUnits="objectBoundingBox"><circle cx="0.5" cy="0.5" )svg"
@@ -130,11 +142,12 @@ protected:
         return line.empty() ? kWhole : std::stod(line);
     }
 
-    // rsvg-convert's picture of `svg` at `zoom` pixels a CSS pixel, written beside it.
-    fs::path Reference(const fs::path& svg, double zoom = 1) {
+    // rsvg-convert's picture of `svg` at `zoom` pixels a CSS pixel, written beside it;
+    // `environment` comes before the command (NAME=value and a space each).
+    fs::path Reference(const fs::path& svg, double zoom = 1, const std::string& environment = {}) {
         const fs::path png = folder_ / (svg.stem().string() + "-reference-" + std::to_string(zoom) + ".png");
-        const std::string command = std::string(ZIDEDE_RSVG_CONVERT) + " -z " + std::to_string(zoom) + " -o " +
-                                    Quoted(png) + " " + Quoted(svg) + " 2>&1 && echo drawn";
+        const std::string command = environment + std::string(ZIDEDE_RSVG_CONVERT) + " -z " + std::to_string(zoom) +
+                                    " -o " + Quoted(png) + " " + Quoted(svg) + " 2>&1 && echo drawn";
         EXPECT_EQ(Output(command), "drawn\n") << "rsvg-convert (librsvg2-bin, make deps) could not draw " << svg;
         return png;
     }
@@ -177,6 +190,18 @@ protected:
         cairo_surface_destroy(recording);
     }
 
+    // `document` (texts the host draws itself), exported and drawn in tiles, within kMaxShare of
+    // `reference`; the pictures are written at `stem` and a suffix.
+    static void ExpectDrawnAs(const Document& document, const fs::path& reference, const fs::path& stem) {
+        std::string error;
+        const fs::path exported = stem.string() + "-export.png";
+        ASSERT_TRUE(emu::ExportPng(document, exported, {kPixelsPerPoint}, &error)) << error;
+        EXPECT_LE(Share(reference, exported), kMaxShare) << "the PNG export";
+        const fs::path tiled = stem.string() + "-tiles.png";
+        ASSERT_TRUE(emu::WritePng(kSide, kSide, tiled, &error, [&](cairo_t* cr) { DrawTiles(document, cr); })) << error;
+        EXPECT_LE(Share(reference, tiled), kMaxShare) << "the view in tiles";
+    }
+
     std::unique_ptr<Document> Open(const fs::path& file) {
         emu::SvgError error;
         auto document = emu::OpenSvg(file, layout_, &error);
@@ -217,6 +242,49 @@ TEST_F(RenderKeptTest, EveryPictureOfTheHostAgreesWithRsvgConvert) {
         EXPECT_LE(Share(Reference(svg, emu::kSvgPointsPerPixel), recorded), kMaxShare) << "a vector surface";
         EXPECT_TRUE(emu::ExportPdf(*document, folder_ / (std::string(c.name) + ".pdf"), &error)) << error;
     }
+}
+
+// Small texts at fractions of a pixel: no glyph is moved to a whole pixel.
+TEST_F(RenderKeptTest, TextsAtFractionsOfAPixelDrawAsRsvgConvertDrawsThem) {
+    const fs::path svg = folder_ / "fractions.svg";
+    zidede::testing::WriteBytes(
+        svg, Page(R"svg(<text x="2.3" y="14.6" font-family="DejaVu Sans" font-size="9">Wimbledon</text>)svg"
+                  R"svg(<text x="3.7" y="30.2" font-family="DejaVu Sans" font-size="7.5" fill="#200080">illicit )svg"
+                  R"svg(filling</text><text x="1.45" y="42.8" font-family="DejaVu Serif" font-size="11" )svg"
+                  R"svg(transform="rotate(3)" fill="#600000">Ajax 42</text>)svg"));
+    auto document = Open(svg);
+    ASSERT_NE(document, nullptr);
+    ExpectDrawnAs(*document, Reference(svg), folder_ / "fractions");
+}
+
+// Families that are not installed are found as fontconfig's configuration finds them, for
+// rsvg-convert and the host alike: what "serif" and "monospace" stand for, a family's twin.
+TEST_F(RenderKeptTest, FamiliesNotInstalledAreTheOnesFontconfigPutsInTheirPlace) {
+    const char* pinned = std::getenv("FONTCONFIG_FILE");
+    const fs::path conf = folder_ / "aliases.conf";
+    zidede::testing::WriteBytes(
+        conf, std::string(R"(<?xml version="1.0"?><fontconfig><include ignore_missing="no">)") +
+                  (pinned != nullptr ? pinned : "/etc/fonts/fonts.conf") +
+                  R"(</include><alias><family>serif</family><prefer><family>DejaVu Serif</family></prefer></alias>)"
+                  R"(<alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>)"
+                  R"(<alias><family>Bitstream Vera Serif</family><prefer><family>DejaVu Serif</family></prefer>)"
+                  R"(</alias></fontconfig>)");
+    FcConfig* config = FcConfigCreate();
+    ASSERT_TRUE(FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(conf.c_str()), FcTrue));
+    ASSERT_TRUE(FcConfigBuildFonts(config));
+    emu::FontCatalogue fonts(config);
+    FcConfigDestroy(config);  // the catalogue holds its own reference
+    const emu::TextLayout layout(fonts);
+
+    const fs::path svg = folder_ / "families.svg";
+    zidede::testing::WriteBytes(
+        svg, Page(R"svg(<text x="2" y="14" font-family="serif" font-size="12">Ajax</text><text x="2" y="28" )svg"
+                  R"svg(font-family="Unknown Face, monospace" font-size="10">iiMM</text><text x="2" y="42" )svg"
+                  R"svg(font-family="'Bitstream Vera Serif', sans-serif" font-size="12">Rif</text>)svg"));
+    emu::SvgError error;
+    auto document = emu::OpenSvg(svg, layout, &error);
+    ASSERT_NE(document, nullptr) << error.message;
+    ExpectDrawnAs(*document, Reference(svg, 1, "FONTCONFIG_FILE=" + Quoted(conf) + " "), folder_ / "families");
 }
 
 // What librsvg draws for art reaches past its geometry (a blur, markers) or depends on all of it

@@ -23,6 +23,25 @@ FontSlant SlantOf(int fontconfigSlant) {
                                                 : FontSlant::Normal;
 }
 
+// The family names fontconfig's configuration gives for `families`, in its order of preference
+// (each name followed by its aliases, then the defaults), in lower case; empty without a config.
+std::vector<std::string> Substitutes(FcConfig* config, const std::vector<std::string>& families) {
+    std::vector<std::string> names;
+    if (config == nullptr) return names;
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) return names;
+    for (const std::string& family : families)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (FcConfigSubstitute(config, pattern, FcMatchPattern)) {
+        FcDefaultSubstitute(pattern);
+        FcChar8* family = nullptr;
+        for (int k = 0; FcPatternGetString(pattern, FC_FAMILY, k, &family) == FcResultMatch; ++k)
+            names.push_back(LowerCopy(reinterpret_cast<const char*>(family)));
+    }
+    FcPatternDestroy(pattern);
+    return names;
+}
+
 }  // namespace
 
 std::int32_t FontMatcher::Find(std::string_view exact, std::string_view families, int weight, FontSlant slant,
@@ -95,6 +114,10 @@ std::int32_t FontMatcher::Match(std::string_view exact, std::string_view familyL
         return found;
     };
     for (const std::string& family : families)
+        if (const std::int32_t face = best(family); face >= 0) return face;
+    // None is installed: the first installed family fontconfig puts in their place (a metric
+    // twin, what "serif" or "monospace" stand for), as Pango, and so librsvg, finds it.
+    for (const std::string& family : Substitutes(fonts_.Config(), families))
         if (const std::int32_t face = best(family); face >= 0) return face;
     // No family is installed: the default face's family, in the weight and slant asked for.
     const std::int32_t fallback = std::max(fonts_.DefaultFace(), 0);

@@ -21,9 +21,10 @@ public:
 
     // The face named `exact` (a full or PostScript name, as data-font holds it) while it is of a
     // family of `families` or that list is empty; else the best of the first family of the CSS
-    // list that is installed (slant first, then width, then weight, CSS-like); else the default
-    // face's family in that slant, width and weight. `weight` is 1..1000, `stretch` a percentage.
-    // The catalogue must hold a face.
+    // list that is installed (slant first, then width, then weight, CSS-like); else the best of
+    // the first installed family the catalogue's fontconfig configuration puts in the list's place
+    // (its aliases and defaults); else the default face's family in that slant, width and weight.
+    // `weight` is 1..1000, `stretch` a percentage. The catalogue must hold a face.
     std::int32_t Find(std::string_view exact, std::string_view families, int weight, FontSlant slant, double stretch);
 
 private:

@@ -55,11 +55,19 @@ void Reader::ReadText(const pugi::xml_node& node, const Context& context, Art* g
         holder = NewArt(host::ArtKind::Group, group, node);
         ReadArtAttributes(node, holder, false);
     }
+    // The document paints texts with flat fills only: a text stroked, or filled with a paint
+    // server, is drawn as its file has it.
+    bool apart = false;
+    for (const TextLine* line : shown)
+        for (const Chunk& chunk : line->chunks)
+            apart = apart || chunk.style.stroke.kind != Paint::None || chunk.style.fill.kind == Paint::Url;
     for (TextLine* line : shown) {
         Art* text = MakeText(node, *line, context, shown.size() == 1, holder);
         if (shown.size() == 1) ReadArtAttributes(node, text, false);
+        if (apart && shown.size() == 1) KeptOf(text).paintedApart = true;
         document_->TextChanged(*text);
     }
+    if (apart && shown.size() > 1) KeptOf(holder).paintedApart = true;
 }
 
 void Reader::Collect(const pugi::xml_node& element, const Style& style, const Context& context,
