@@ -129,6 +129,7 @@ bool ParseSetValue(Args& args, DialogLine* command) {
 bool ParseTypeText(Args& args, DialogLine* command) {
     std::string text;
     if (!ParseItem(args, command) || !args.Word(&text, "a text") || !args.Done()) return false;
+    if (!host::IsValidUtf8(text)) return args.Fail("the text is not UTF-8");
     command->action = DialogAction::TypeText(command->item, text);
     return true;
 }

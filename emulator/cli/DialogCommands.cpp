@@ -1,20 +1,8 @@
 // The handlers of `menu`, `panel` and `dialog`.
 #include "base/SafeText.h"
 #include "cli/CommandHandlers.h"
-#include "host/Utf8.h"
 
 namespace emu::cmd {
-
-namespace {
-
-// What a typing line refuses, as `draw text` does: a text that is not UTF-8.
-constexpr const char* kNotUtf8 = "the text is not UTF-8";
-
-bool TypesText(const DialogAction& action) {
-    return action.kind == DialogAction::Kind::TypeText || action.kind == DialogAction::Kind::EditText;
-}
-
-}  // namespace
 
 bool ChooseMenuItem(const MenuText& command, Context& context) {
     const host::ErrCode code = context.Core().ChooseMenuItem(command.text);
@@ -27,7 +15,6 @@ bool ActOnPanel(const DialogLine& command, Context& context) {
     DialogManager& dialogs = context.Core().Dialogs();
     const host::DialogHandle panel = dialogs.LastFloating();
     if (panel == nullptr) return context.Fail("there is no panel");
-    if (TypesText(command.action) && !host::IsValidUtf8(command.action.text)) return context.Fail(kNotUtf8);
     DialogAction action = command.action;
     const host::ErrCode code = dialogs.Perform(action.In(dialogs.Inspect(panel)->name));
     if (code == kItemInactiveErr && command.item == host::kDialogMenuItem)
@@ -40,16 +27,6 @@ bool ActOnPanel(const DialogLine& command, Context& context) {
 }
 
 bool QueueForModalDialog(const DialogLine& command, Context& context) {
-    if (TypesText(command.action) && !host::IsValidUtf8(command.action.text)) {
-        // A modal line's failure names its line in the error of the command that opened the
-        // dialog (as `snapshot dialog`'s does); nothing is typed.
-        const std::string why = "line " + std::to_string(context.Line()) + ": " + kNotUtf8;
-        context.Core().ModalActions().QueueObserver([why](DialogManager&, host::DialogHandle, std::string* error) {
-            *error = why;
-            return false;
-        });
-        return true;
-    }
     context.Core().ModalActions().Queue(command.action);
     return true;
 }

@@ -1,5 +1,5 @@
 // A script line that types a text that is not UTF-8 into the panel or a dialog fails with the
-// reason `draw text` gives, and nothing of it is typed.
+// reason `draw text` gives, as the script is checked: none of its lines runs.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -40,24 +40,21 @@ protected:
 const Case kCases[] = {
     {"PanelField", "panel text 48 \"Vis\xFF\"\nmouse move 150 150\n", "3: the text is not UTF-8"},
     {"PanelFieldTruncated", "panel text 48 \"Vis \xC3\"\n", "3: the text is not UTF-8"},
-    {"DialogField", "panel choose 47 11\ndialog text 12 \"Vis\xFF\"\ndialog click 1\n",
-     "3: modal dialog \"bidon\": line 4: the text is not UTF-8"},
+    {"DialogField", "panel choose 47 11\ndialog text 12 \"Vis\xFF\"\ndialog click 1\n", "4: the text is not UTF-8"},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-// The line fails with the reason; the panel's free text, the label's text and the stored first
-// preferred text are what they were.
+// The line fails with the reason before any line runs: no label is drawn, the panel's free text
+// and the stored first preferred text are the factory ones.
 TEST_P(TypedTextScriptTest, FailsWithTheReasonAndTypesNothing) {
     const Case& c = GetParam();
     emu::Session session(options_);
     session.Launch();
     EXPECT_EQ(zidede::testing::RunScript(session, std::string(kStart) + c.script, folder_), c.error);
     const json dump = json::parse(emu::DumpSession(session.Core()));
+    EXPECT_TRUE(dump["document"]["layers"][0]["art"].empty());
     EXPECT_EQ(dump["panel"]["items"]["48"]["text"], "Customized text 1");
-    const json label = dump["document"]["layers"][0]["art"][0];
-    ASSERT_TRUE(label.contains("children")) << label;
-    EXPECT_EQ(label["children"][0]["contents"], "Customized text 1");
     bool stored = false;
     for (const json& entry : dump["preferences"])
         if (entry["key"] == "TexteLibre1") {
