@@ -1,6 +1,7 @@
 #include "io/RenderOpaque.h"
 
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,19 @@ void LinkedIds(std::string_view xml, const std::function<void(std::string_view)>
     }
 }
 
+// librsvg lays its texts out on the calling thread's default font map, which Pango makes for each
+// thread and destroys as the thread ends, possibly while its own font thread still works for it
+// (the drawing threads of bands and tiles end after each picture). Every thread that calls librsvg
+// takes one font map made for the process, never destroyed; its callers serialise their calls
+// (DrawScope::sharedLock).
+void ShareLibrsvgFontMap() {
+    static PangoFontMap* const shared = pango_cairo_font_map_new();
+    thread_local bool set = false;
+    if (set) return;
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(shared));
+    set = true;
+}
+
 }  // namespace
 
 bool DrawsOnItsOwn(const ArtKept& kept) {
@@ -134,6 +148,7 @@ void OpaquePainter::DrawFragment(std::string_view fragment, cairo_t* cr) {
     text += fragment;
     text += "</svg>";
 
+    ShareLibrsvgFontMap();
     GError* error = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), &error);
